@@ -1,0 +1,25 @@
+// beh.cpp: the animals and the wait that fauna and fauna_b share.
+#include "zvire.h"
+
+Pes pes;
+Kocka kocka;
+
+void tri_zvirata()
+{
+    pes.Inicializuj();
+    pes.Tisk();
+
+    Zvire *zvire = new Zvire;
+    zvire->Inicializuj();
+    zvire->Tisk();
+
+    kocka.Inicializuj();
+    rtl::write_line(kocka.jmeno, kocka.Zvuky());
+    rtl::check_io();
+}
+
+void cekej()
+{
+    rtl::skip_line();
+    rtl::check_io();
+}

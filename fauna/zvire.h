@@ -1,0 +1,38 @@
+// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is
+// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.
+#pragma once
+
+#include <string>
+
+#include "rtl.h"
+
+struct Zvire {
+    std::string jmeno;
+
+    void Inicializuj() { jmeno = "Zvire  "; }
+    std::string Zvuky() const { return "nezname"; }
+
+    void Tisk() const
+    {
+        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal
+        rtl::write_line(jmeno, zvuk);
+        rtl::check_io();
+    }
+};
+
+// The dog has no sound of its own: it keeps Zvire's.
+struct Pes : Zvire {
+    void Inicializuj() { jmeno = "Pes   "; }
+};
+
+struct Kocka : Zvire {
+    void Inicializuj() { jmeno = "Kocka   "; }
+    std::string Zvuky() const { return "mnouka"; }
+};
+
+// The run that both programs share: a dog, a general animal on the heap and a cat. The cat's
+// line is the only one that reaches Kocka's own Zvuky.
+void tri_zvirata();
+
+// Waits for a line of input and drops it.
+void cekej();

@@ -1,0 +1,31 @@
+// device.h: the one thing the text files need of the system, a device that moves bytes.
+#pragma once
+
+#include <cstddef>
+
+namespace rtl {
+
+// What one system call on a device did.
+struct Transfer {
+    std::size_t count = 0;  // bytes moved; a read that moves none is the end of input
+    int error = 0;          // 0, interrupted, or the system's own error code
+};
+
+// The call was cut short before it moved anything; the same call can be made again.
+inline constexpr int interrupted = -1;
+
+class Device {
+public:
+    // Makes the device ready for use. Returns 0 or the system's error code, and tells
+    // whether the device is a character device (a console, or the null device).
+    virtual int open(bool &character_device) = 0;
+
+    // One system call each. A write moves at least one byte or reports an error.
+    virtual Transfer write(const char *data, std::size_t size) = 0;
+    virtual Transfer read(char *data, std::size_t size) = 0;
+
+protected:
+    ~Device() = default;
+};
+
+}  // namespace rtl

@@ -1,0 +1,74 @@
+// system.cpp: the run-time layer on POSIX: file descriptors 0, 1 and 2.
+#include "../system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rtl::sys {
+
+namespace {
+
+Transfer outcome(ssize_t moved)
+{
+    if (moved >= 0)
+        return {static_cast<std::size_t>(moved), 0};
+    return {0, errno == EINTR ? interrupted : errno};
+}
+
+class Descriptor final : public Device {
+public:
+    explicit constexpr Descriptor(int fd) : fd_(fd) {}
+
+    int open(bool &character_device) override
+    {
+        struct stat status;
+        if (fstat(fd_, &status) != 0)
+            return errno;
+        character_device = S_ISCHR(status.st_mode);
+        return 0;
+    }
+
+    Transfer write(const char *data, std::size_t size) override { return outcome(::write(fd_, data, size)); }
+    Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size)); }
+
+private:
+    int fd_;
+};
+
+Descriptor output_descriptor{STDOUT_FILENO};
+Descriptor input_descriptor{STDIN_FILENO};
+
+}  // namespace
+
+void start()
+{
+    // A pipe whose reader has gone is a write error, as on the programs' own platform,
+    // not a signal that kills the process before it can report.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+Device &standard_output() { return output_descriptor; }
+Device &standard_input() { return input_descriptor; }
+
+void report(const char *line)
+{
+    char text[300];
+    const std::size_t length = std::strlen(line) < sizeof text - 1 ? std::strlen(line) : sizeof text - 1;
+    std::memcpy(text, line, length);
+    text[length] = '\n';
+    for (std::size_t sent = 0; sent <= length;) {
+        const ssize_t moved = ::write(STDERR_FILENO, text + sent, length + 1 - sent);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return;
+        sent += static_cast<std::size_t>(moved);
+    }
+}
+
+const char *describe(int error) { return std::strerror(error); }
+
+}  // namespace rtl::sys

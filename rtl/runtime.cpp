@@ -1,0 +1,91 @@
+// runtime.cpp: start-up, shutdown, I/O checks, error reports and the heap of the run-time layer.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "rtl.h"
+#include "system.h"
+#include "textfile.h"
+
+namespace rtl {
+
+namespace {
+
+const char *program_name = "";
+OutputFile output{sys::standard_output()};
+InputFile input{sys::standard_input()};
+
+void *zeroed_block(std::size_t size) { return std::calloc(1, size); }
+HeapSource heap_source = zeroed_block;
+
+// Composes "program: what: reason" in place: a report must work when the heap is gone.
+void report(const char *what, const char *reason)
+{
+    char line[256];
+    line[0] = '\0';
+    for (const char *piece : {program_name, ": ", what, reason ? ": " : "", reason ? reason : ""})
+        std::strncat(line, piece, sizeof line - std::strlen(line) - 1);
+    sys::report(line);
+}
+
+// Ends the run on its first failure: what standard output still holds goes out, then the
+// failure is reported, and so is a failure of that last write.
+[[noreturn]] void fail(const char *what, const char *reason)
+{
+    const bool output_had_failed = output.error() != 0;
+    output.flush();
+    report(what, reason);
+    if (!output_had_failed && output.error() != 0)
+        report("cannot write standard output", sys::describe(output.error()));
+    std::exit(1);
+}
+
+}  // namespace
+
+int run(const char *program, void (*body)())
+{
+    program_name = program;
+    sys::start();
+    body();
+    output.flush();
+    check_io();
+    return 0;
+}
+
+void write_line(std::string_view first, std::string_view second)
+{
+    output.write(first);
+    output.write(second);
+    output.write_line_end();
+}
+
+void skip_line() { input.skip_line(); }
+
+void check_io()
+{
+    if (output.error() != 0)
+        fail("cannot write standard output", sys::describe(output.error()));
+    if (input.error() != 0)
+        fail("cannot read standard input", sys::describe(input.error()));
+}
+
+void *allocate(std::size_t size)
+{
+    void *block = heap_source(size == 0 ? 1 : size);
+    if (!block)
+        fail("out of memory", nullptr);
+    return block;
+}
+
+void set_heap_source(HeapSource source) { heap_source = source; }
+
+}  // namespace rtl
+
+// Every C++ allocation of the programs takes the layer's heap, so that lack of storage ends
+// the run with the layer's report instead of an exception that nothing catches.
+void *operator new(std::size_t size) { return rtl::allocate(size); }
+void *operator new[](std::size_t size) { return rtl::allocate(size); }
+void operator delete(void *block) noexcept { std::free(block); }
+void operator delete[](void *block) noexcept { std::free(block); }
+void operator delete(void *block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void *block, std::size_t) noexcept { std::free(block); }

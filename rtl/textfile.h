@@ -1,0 +1,62 @@
+// textfile.h: the buffered text files behind standard output and standard input.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "device.h"
+
+namespace rtl {
+
+inline constexpr std::size_t text_buffer_size = 128;
+
+// A text file open for writing. It opens its device at the first write; on a character
+// device every line end sends the line out, elsewhere the buffer leaves only when it is
+// full or when it is flushed. The first failure sticks: later writes do nothing.
+class OutputFile {
+public:
+    explicit OutputFile(Device &device) : device_(device) {}
+
+    void write(std::string_view text);
+    void write_line_end();
+    void flush();
+
+    // 0, or the system's error code of the first failure.
+    int error() const { return error_; }
+
+private:
+    bool ready();
+
+    Device &device_;
+    char buffer_[text_buffer_size];
+    std::size_t used_ = 0;
+    bool opened_ = false;
+    bool character_device_ = false;
+    int error_ = 0;
+};
+
+// A text file open for reading, taken from its device in pieces of at most one buffer.
+// A byte 26 (Ctrl+Z) ends the input as the end of the device does. The first failure sticks.
+class InputFile {
+public:
+    explicit InputFile(Device &device) : device_(device) {}
+
+    // Passes over the rest of the current line, its line feed included.
+    void skip_line();
+
+    bool at_end() const { return at_end_; }
+    int error() const { return error_; }
+
+private:
+    bool fill();
+
+    Device &device_;
+    char buffer_[text_buffer_size];
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
+    bool opened_ = false;
+    bool at_end_ = false;
+    int error_ = 0;
+};
+
+}  // namespace rtl

@@ -1,0 +1,74 @@
+// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by
+// late binding, so every animal answers with its own word.
+#include <new>
+#include <string>
+
+#include "rtl.h"
+
+class Zvire {
+public:
+    std::string jmeno;
+
+    // The constructor, in its two forms: in place, on storage that already exists, or
+    // allocating, on new zero-filled heap storage. Each binds the object to its own type's
+    // operations and then sets its name.
+    static Zvire &Inicializuj(rtl::Storage<Zvire> &misto) { return postav(misto, "Zvire  "); }
+    static Zvire *Inicializuj() { return &Inicializuj(rtl::allocate<Zvire>()); }
+
+    virtual std::string Zvuky() const { return "nezname"; }
+
+    void Tisk() const
+    {
+        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire
+        rtl::write_line(jmeno, zvuk);
+        rtl::check_io();
+    }
+
+protected:
+    template <class Typ>
+    static Typ &postav(rtl::Storage<Typ> &misto, const char *jmeno)
+    {
+        Typ *zvire = new (misto.bytes) Typ;
+        zvire->jmeno = jmeno;
+        return *zvire;
+    }
+};
+
+class Pes : public Zvire {
+public:
+    static Pes &Inicializuj(rtl::Storage<Pes> &misto) { return postav(misto, "Pes    "); }
+    static Pes *Inicializuj() { return &Inicializuj(rtl::allocate<Pes>()); }
+
+    std::string Zvuky() const override { return "steka"; }
+};
+
+class Kocka : public Zvire {
+public:
+    static Kocka &Inicializuj(rtl::Storage<Kocka> &misto) { return postav(misto, "Kocka  "); }
+    static Kocka *Inicializuj() { return &Inicializuj(rtl::allocate<Kocka>()); }
+
+    std::string Zvuky() const override { return "mnouka"; }
+};
+
+// All zeros, and so without any binding, until their constructors run.
+rtl::Storage<Pes> pes;
+rtl::Storage<Kocka> kocka;
+
+void beh()
+{
+    Pes::Inicializuj(pes).Tisk();
+
+    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();
+
+    // The cat's own Zvuky, called directly and bound early, gives the same word as Tisk would.
+    const Kocka &mourek = Kocka::Inicializuj(kocka);
+    rtl::write_line(mourek.jmeno, mourek.Kocka::Zvuky());
+    rtl::check_io();
+
+    Kocka::Inicializuj()->Tisk();
+
+    rtl::skip_line();
+    rtl::check_io();
+}
+
+int main() { return rtl::run("xfauna1x", beh); }
