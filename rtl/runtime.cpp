@@ -32,6 +32,11 @@ void report(const char *what, const char *reason)
 // failure is reported, and so is a failure of that last write.
 [[noreturn]] void fail(const char *what, const char *reason)
 {
+    // Whatever runs during exit and fails again must not start the report over.
+    static bool failing = false;
+    if (failing)
+        std::_Exit(1);
+    failing = true;
     const bool output_had_failed = output.error() != 0;
     output.flush();
     report(what, reason);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# demo.sh: builds the four programs and runs them one after another, as a learner would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh native
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+run() {
+    local program=$1 folder=$2 wait=$3 about=$4
+    printf '\n== %s: %s\n== it waits for %s\n' "$program" "$about" "$wait" >&2
+    "build/default/$folder/$program"
+}
+run fauna1 fauna1 "one key (and Enter, on a terminal that reads whole lines)" "late binding, numeric sound codes"
+run xfauna1x xfauna1x "a line (Enter)" "late binding, sound words"
+run fauna fauna "a line (Enter)" "early binding: the dog says nezname"
+run fauna_b fauna "a line (Enter)" "early binding, and one more animal in static storage"

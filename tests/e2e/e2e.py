@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+"""e2e.py: runs one built program as a whole process over every case of standard input crossed
+with every case of standard output, and checks what a user would see: the stdout bytes, what
+had reached stdout before any input was given, the stderr lines and the exit status.
+
+The expected result of every cell follows from the rules of its input case and its output
+case (see expect()); nothing is written out cell by cell. The same table runs against a
+Windows build when --emulator names the command that runs it.
+"""
+
+import argparse
+import concurrent.futures
+import dataclasses
+import errno
+import os
+import pty
+import re
+import select
+import shlex
+import sys
+import tempfile
+import time
+import tty
+
+# What each program prints, line by line, without the line end, and how it reads at the end.
+PROGRAMS = {
+    "fauna1": dict(lines=[b"pes steka", b"kocka mnouka"], reads="char", checks_io=False),
+    "xfauna1x": dict(
+        lines=[b"Pes    steka", b"Zvire  nezname", b"Kocka  mnouka", b"Kocka  mnouka"], reads="line", checks_io=True
+    ),
+    "fauna": dict(lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka"], reads="line", checks_io=True),
+    "fauna_b": dict(
+        lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka", b"Zvire  nezname"],
+        reads="line",
+        checks_io=True,
+    ),
+}
+
+# The system's own words for each failure, as the programs report them.
+REASONS = {
+    "posix": {
+        "closed": "Bad file descriptor",
+        "full": "No space left on device",
+        "broken_pipe": "Broken pipe",
+        "directory": "Is a directory",
+        "out_of_memory": None,
+    },
+    "windows": {
+        "closed": "The handle is invalid.",
+        "full": "There is not enough space on the disk.",
+        "broken_pipe": "The pipe is being closed.",
+        "directory": "Access denied.",
+        "out_of_memory": None,
+    },
+}
+
+BIG = 64 << 20
+
+
+@dataclasses.dataclass(frozen=True)
+class Input:
+    """A case of standard input. A pipe is held open and given `steps` one after another; the
+    program is expected to wait until what it was given ends its read."""
+
+    name: str
+    kind: str  # file, pipe, closed, directory
+    data: bytes = b""  # a file's bytes
+    steps: tuple = ()  # pieces written to a pipe, each after a pause
+    close: bool = False  # the pipe's writing end is closed before the program starts
+    size: int = 0  # a file of this many bytes, none of them a line feed
+
+
+@dataclasses.dataclass(frozen=True)
+class Output:
+    """A case of standard output."""
+
+    name: str
+    kind: str  # file, pipe, terminal, null, full, closed, broken_pipe
+    character: bool  # a character device: a checked program sends each line at once
+    fails: str = ""  # the failure that every write meets, a key of REASONS
+
+
+INPUTS = [
+    Input("empty", "file"),
+    Input("several_lines", "file", data=b"jedna\r\ndva\r\ntri\r\n"),
+    Input("lines_waiting_on_a_pipe", "pipe", steps=(b"jedna\ndva\n",)),
+    Input("typed_key_then_line_feed", "pipe", steps=(b"x", b"\n")),
+    Input("carriage_return_then_line_feed", "pipe", steps=(b"\r", b"\n")),
+    Input("ctrl_z", "pipe", steps=(b"\x1a",)),
+    Input("closed_pipe", "pipe", close=True),
+    Input("big_without_line_feed", "file", size=BIG),
+    Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
+    Input("closed", "closed"),
+    Input("directory", "directory"),
+]
+
+OUTPUTS = [
+    Output("file", "file", character=False),
+    Output("pipe", "pipe", character=False),
+    Output("terminal", "terminal", character=True),
+    Output("null", "null", character=True),
+    Output("full", "full", character=True, fails="full"),
+    Output("closed", "closed", character=False, fails="closed"),
+    Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
+]
+
+
+@dataclasses.dataclass
+class Expect:
+    status: int
+    stdout: bytes | None  # None where nothing can be read back
+    stderr: list
+    before_input: bytes | None  # what stdout shows before the first piece of input
+    ends_after: int  # how many input steps the program takes before it ends
+
+
+def ends_read(program, given, closed):
+    """Whether the program's read is over once it has been given these bytes."""
+    if closed:
+        return True
+    if PROGRAMS[program]["reads"] == "char":
+        return len(given) > 0
+    return b"\n" in given or b"\x1a" in given
+
+
+def expect(program, inp, out, platform):
+    spec = PROGRAMS[program]
+    name = program
+    reasons = REASONS[platform]
+    text = b"".join(line + b"\r\n" for line in spec["lines"])
+    stderr = []
+    reads = True
+    if spec["checks_io"]:
+        # A checked program stops at the first line that fails: on a character device that is
+        # line 1; elsewhere the lines wait in the buffer until the run ends.
+        if out.fails and out.character or out.kind == "closed":
+            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+            reads = False
+        else:
+            if inp.kind in ("closed", "directory"):
+                stderr.append(f"{name}: cannot read standard input: {reasons[inp.kind]}")
+            if out.fails:
+                stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+    elif out.fails:
+        # fauna1 checks nothing while it runs; its exit reports output that was lost.
+        stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+
+    ends_after = 0
+    if reads and inp.kind == "pipe":
+        given = b""
+        while not ends_read(program, given, inp.close) and ends_after < len(inp.steps):
+            given += inp.steps[ends_after]
+            ends_after += 1
+        assert ends_read(program, given, inp.close), (program, inp.name)
+
+    visible = out.kind in ("file", "pipe", "terminal")
+    return Expect(
+        status=1 if stderr else 0,
+        stdout=text if visible else None,
+        stderr=stderr,
+        before_input=(text if out.character else b"") if visible else None,
+        ends_after=ends_after,
+    )
+
+
+@dataclasses.dataclass
+class Seen:
+    status: int | None = None
+    stdout: bytes = b""
+    stderr: bytes = b""
+    before_input: bytes | None = None
+    problems: list = dataclasses.field(default_factory=list)
+
+
+class Cell:
+    """One run of the program, with its standard streams set up as the cell says."""
+
+    def __init__(self, command, inp, out, exp, timing, workdir, env=None):
+        self.command, self.inp, self.out, self.exp, self.timing = command, inp, out, exp, timing
+        self.workdir, self.env = workdir, env
+        self.seen = Seen()
+        self.ours = []  # descriptors of ours to close at the end
+
+    def keep(self, fd):
+        self.ours.append(fd)
+        return fd
+
+    def stdin(self):
+        inp = self.inp
+        if inp.kind == "file":
+            path = big_file(self.workdir, inp.size) if inp.size else self.file("stdin", inp.data)
+            return self.keep(os.open(path, os.O_RDONLY)), None
+        if inp.kind == "pipe":
+            r, w = os.pipe()
+            self.keep(r)
+            if inp.close:
+                os.close(w)
+                return r, None
+            return r, self.keep(w)
+        if inp.kind == "directory":
+            return self.keep(os.open(self.workdir, os.O_RDONLY | os.O_DIRECTORY)), None
+        return None, None
+
+    def stdout(self):
+        kind = self.out.kind
+        if kind == "file":
+            self.out_path = os.path.join(self.workdir, f"stdout-{id(self)}")
+            return self.keep(os.open(self.out_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)), None
+        if kind in ("pipe", "broken_pipe"):
+            r, w = os.pipe()
+            self.keep(w)
+            if kind == "broken_pipe":
+                os.close(r)
+                return w, None
+            return w, self.keep(r)
+        if kind == "terminal":
+            master, slave = pty.openpty()
+            tty.setraw(slave)
+            return self.keep(slave), self.keep(master)
+        if kind in ("null", "full"):
+            return self.keep(os.open(f"/dev/{kind}", os.O_WRONLY)), None
+        return None, None
+
+    def file(self, name, data):
+        path = os.path.join(self.workdir, f"{name}-{id(self)}")
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def run(self):
+        try:
+            self._run()
+        finally:
+            for fd in self.ours:
+                try:
+                    os.close(fd)
+                except OSError:
+                    pass
+        return self.seen
+
+    def _run(self):
+        seen, t = self.seen, self.timing
+        child_in, feed = self.stdin()
+        child_out, self.reader = self.stdout()
+        err_r, err_w = os.pipe()
+        self.keep(err_r)
+        self.keep(err_w)
+        actions = []
+        for fd, target in ((child_in, 0), (child_out, 1), (err_w, 2)):
+            if fd is None:
+                actions.append((os.POSIX_SPAWN_CLOSE, target))
+            else:
+                actions.append((os.POSIX_SPAWN_DUP2, fd, target))
+        env = dict(os.environ, **(self.env or {}))
+        pid = os.posix_spawnp(self.command[0], self.command, env, file_actions=actions)
+        # The child has its own copies now; ours would keep the pipes and the terminal open.
+        for fd in (child_in, child_out, err_w):
+            if fd is not None and fd not in (feed, self.reader):
+                os.close(fd)
+                self.ours.remove(fd)
+        self.err = err_r
+        self.pid = pid
+
+        deadline = time.monotonic() + t.timeout
+        if self.inp.steps:
+            self.pump(time.monotonic() + t.settle, want=self.exp.before_input)
+            seen.before_input = self.screen()
+            for i, step in enumerate(self.inp.steps):
+                if i >= self.exp.ends_after:
+                    break
+                if self.exited():
+                    seen.problems.append(f"ended before input step {i + 1} of {len(self.inp.steps)}")
+                    break
+                try:
+                    os.write(feed, step)
+                except OSError as e:
+                    seen.problems.append(f"could not give input step {i + 1}: {e}")
+                self.pump(time.monotonic() + (t.settle if i + 1 < self.exp.ends_after else 0))
+        while not self.exited() and time.monotonic() < deadline:
+            self.pump(min(deadline, time.monotonic() + 0.05))
+        if not self.exited():
+            seen.problems.append("still waiting for input when it should have ended")
+            os.kill(pid, 9)
+            os.waitpid(pid, 0)
+        if feed is not None:
+            os.close(feed)
+            self.ours.remove(feed)
+        self.pump(0, drain=True)
+        seen.stdout = self.screen()
+
+    def exited(self):
+        if self.seen.status is None:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.seen.status = os.waitstatus_to_exitcode(status)
+        return self.seen.status is not None
+
+    def screen(self):
+        if self.out.kind == "file":
+            with open(self.out_path, "rb") as f:
+                return f.read()
+        return self.seen.stdout
+
+    def pump(self, deadline, want=None, drain=False):
+        """Reads stdout and stderr as they come until the deadline, or sooner once stdout shows
+        `want`; while draining, until both are at their end after the child has gone."""
+        fds = [fd for fd in (self.reader, self.err) if fd is not None]
+        while fds:
+            if want and self.seen.stdout.startswith(want):
+                return
+            left = deadline - time.monotonic()
+            if not drain and left <= 0:
+                return
+            ready, _, _ = select.select(fds, [], [], 0.2 if drain else left)
+            if not ready and drain:
+                return
+            for fd in ready:
+                try:
+                    chunk = os.read(fd, 65536)
+                except OSError as e:
+                    if e.errno != errno.EIO:  # EIO: a terminal whose other side has gone
+                        raise
+                    chunk = b""
+                if not chunk:
+                    fds.remove(fd)
+                elif fd == self.err:
+                    self.seen.stderr += chunk
+                else:
+                    self.seen.stdout += chunk
+        if not drain:
+            time.sleep(max(0.0, deadline - time.monotonic()))
+
+
+def big_file(workdir, size):
+    path = os.path.join(workdir, f"big-{size}")
+    if not os.path.exists(path):
+        with open(path + ".part", "wb") as f:
+            block = b"x" * (1 << 20)
+            for _ in range(size >> 20):
+                f.write(block)
+        os.replace(path + ".part", path)
+    return path
+
+
+class Timing:
+    def __init__(self, emulated):
+        scale = 10 if emulated else 1
+        self.settle = 0.3 * scale
+        self.timeout = 10.0 * scale
+
+
+# Terminal control sequences that an emulated console adds around the text.
+CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][A-Z0-9]|\x1b[=>]")
+
+
+def compare(exp, seen, out, emulated):
+    problems = list(seen.problems)
+    if seen.status != exp.status:
+        problems.append(f"exit status {seen.status}, expected {exp.status}")
+
+    def shown(data):
+        if emulated and out.kind == "terminal":
+            return CONTROL.sub(b"", data)
+        return data
+
+    if exp.stdout is not None and shown(seen.stdout) != exp.stdout:
+        problems.append(f"stdout {seen.stdout!r}, expected {exp.stdout!r}")
+    if exp.before_input is not None and seen.before_input is not None and shown(seen.before_input) != exp.before_input:
+        problems.append(f"before any input stdout showed {seen.before_input!r}, expected {exp.before_input!r}")
+    lines = seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
+    if lines != exp.stderr:
+        problems.append(f"stderr {lines!r}, expected {exp.stderr!r}")
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--program", required=True, choices=sorted(PROGRAMS))
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--failing", help="the same program built with a heap that fails on request")
+    ap.add_argument("--platform", default="posix", choices=sorted(REASONS))
+    ap.add_argument("--emulator", default="", help="command prefix that runs the program")
+    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--only", help="run only the cells whose name matches this pattern")
+    args = ap.parse_args()
+
+    prefix = shlex.split(args.emulator.replace(";", " "))
+    emulated = bool(prefix)
+    timing = Timing(emulated)
+    command = prefix + [os.path.abspath(args.exe)]
+    results = []
+    with tempfile.TemporaryDirectory(prefix="e2e-") as workdir:
+        big_file(workdir, BIG)
+        cells = []
+        for inp in INPUTS:
+            for out in OUTPUTS:
+                cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
+        # Arguments on the command line change nothing.
+        cells.append(("arguments stdin=several_lines stdout=file", command + ["-h", "--help", "x y"], INPUTS[1], OUTPUTS[0]))
+        if args.only:
+            cells = [c for c in cells if re.search(args.only, c[0])]
+
+        def run(cell):
+            name, cmd, inp, out = cell
+            exp = expect(args.program, inp, out, args.platform)
+            seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+            return name, compare(exp, seen, out, emulated)
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            results = list(pool.map(run, cells))
+        if args.failing and not args.only:
+            results += allocation_walk(args, prefix, workdir, timing)
+        if not emulated and not args.only and PROGRAMS[args.program]["reads"] == "line":
+            results.append(memory_check(command, timing))
+
+    failed = 0
+    for name, problems in results:
+        print(f"{'ok  ' if not problems else 'FAIL'} {args.program} {name}")
+        for p in problems:
+            print(f"       {p}")
+        failed += bool(problems)
+    print(f"{len(results) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+def allocation_walk(args, prefix, workdir, timing):
+    """Fails each allocation of a run in turn. Each run ends with the full output and status 0
+    (there was no such allocation, and the walk is over) or with status 1, the out-of-memory
+    report and the lines printed before it."""
+    spec = PROGRAMS[args.program]
+    full = [line + b"\r\n" for line in spec["lines"]]
+    command = prefix + [os.path.abspath(args.failing)]
+    results = []
+    n = 0
+    while True:
+        n += 1
+        cell = Cell(command, INPUTS[1], OUTPUTS[0], None, timing, workdir, env={"FAIL_ALLOCATION": str(n)})
+        cell.exp = Expect(0, None, [], None, 0)
+        seen = cell.run()
+        problems = list(seen.problems)
+        stderr = seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
+        if seen.status == 0 and seen.stdout == b"".join(full) and not stderr:
+            break
+        prefixes = [b"".join(full[:k]) for k in range(len(full) + 1)]
+        if seen.status != 1 or stderr != [f"{args.program}: out of memory"] or seen.stdout not in prefixes:
+            problems.append(f"status {seen.status}, stderr {stderr!r}, stdout {seen.stdout!r}")
+        results.append((f"allocation {n} fails", problems))
+        if problems or n > 100:
+            break
+    if not results:
+        results.append(("allocation walk", ["no allocation could be made to fail"]))
+    print(f"allocation points walked: {len(results)}")
+    return results
+
+
+def memory_check(command, timing):
+    """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
+    peak is read from the running process while it still waits for the rest of its line."""
+    peaks = {}
+    for size in (64 << 10, BIG):
+        r, w = os.pipe()
+        null = os.open(os.devnull, os.O_WRONLY)
+        pid = os.posix_spawn(command[0], command, os.environ, file_actions=[
+            (os.POSIX_SPAWN_DUP2, r, 0), (os.POSIX_SPAWN_DUP2, null, 1)])
+        os.close(r)
+        os.close(null)
+        block = b"x" * (1 << 16)
+        for _ in range(size // len(block)):
+            os.write(w, block)
+        time.sleep(timing.settle)
+        with open(f"/proc/{pid}/status") as status:
+            peaks[size] = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+        os.close(w)
+        os.waitpid(pid, 0)
+    small, big = peaks[64 << 10], peaks[BIG]
+    problems = []
+    if big > small + 32:  # KiB: a few pages of noise; a line that was kept would show 64 MiB
+        problems.append(f"peak memory {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB one")
+    return (f"memory: peak {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB line", problems)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,144 @@
+// runtime_test.cpp: the run-time layer's checks, reports and shutdown, over fake devices; and
+// the early-bound animals of fauna, which print through it.
+#include <cerrno>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "zvire.h"
+#include "fake_system.h"
+#include "rtl.h"
+
+namespace {
+
+// Each test gets fresh devices; a test that ends the run does so in a child process.
+class Runtime : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fake_output = FakeDevice{};
+        fake_input = FakeDevice{};
+    }
+};
+
+// A test that ends the run starts its child afresh, so that the layer's state is its own.
+class RuntimeDeathTest : public Runtime {
+protected:
+    void SetUp() override
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        Runtime::SetUp();
+    }
+};
+
+TEST_F(Runtime, ShutdownWritesOutWhatIsLeftAndReturnsZero)
+{
+    EXPECT_EQ(rtl::run("test", [] {
+                  rtl::write_line("Pes    ", "steka");
+                  rtl::check_io();
+              }),
+              0);
+    EXPECT_EQ(fake_output.written(), "Pes    steka\r\n");
+}
+
+TEST_F(RuntimeDeathTest, FailedLineEndsTheRunWithTheReportAndStatusOne)
+{
+    fake_output.character = true;
+    fake_output.script = {{}, {ENOSPC}};
+    EXPECT_EXIT(rtl::run("test",
+                         [] {
+                             rtl::write_line("one", "");
+                             rtl::check_io();
+                             rtl::write_line("two", "");
+                             rtl::check_io();
+                             rtl::write_line("three", "");  // never reached
+                         }),
+                testing::ExitedWithCode(1), "^test: cannot write standard output: No space left on device\n$");
+}
+
+TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
+{
+    fake_input.open_error = EBADF;
+    EXPECT_EXIT(rtl::run("test",
+                         [] {
+                             rtl::write_line("one", "");
+                             rtl::check_io();
+                             rtl::skip_line();
+                             rtl::check_io();
+                             std::fputs("after the read\n", stderr);
+                         }),
+                testing::ExitedWithCode(1), "^test: cannot read standard input: Bad file descriptor\n$");
+}
+
+TEST_F(RuntimeDeathTest, FailedReadAndThenFailedLastWriteAreBothReportedInTheirOrder)
+{
+    fake_input.open_error = EISDIR;
+    fake_output.script = {{EPIPE}};
+    EXPECT_EXIT(rtl::run("test",
+                         [] {
+                             rtl::write_line("one", "");
+                             rtl::check_io();
+                             rtl::skip_line();
+                             rtl::check_io();
+                         }),
+                testing::ExitedWithCode(1),
+                "^test: cannot read standard input: Is a directory\n"
+                "test: cannot write standard output: Broken pipe\n$");
+}
+
+TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
+{
+    fake_output.script = {{EPIPE}};
+    EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1),
+                "^test: cannot write standard output: Broken pipe\n$");
+}
+
+// Keeps an allocation that nothing reads from being left out by the compiler.
+Zvire *volatile kept;
+
+// The fake device itself needs the heap, so no line is written here; the end-to-end walk over
+// the allocations checks the lines that come before the report.
+TEST_F(RuntimeDeathTest, LackOfHeapStorageEndsTheRunWithItsReport)
+{
+    EXPECT_EXIT(rtl::run("test",
+                         [] {
+                             rtl::set_heap_source([](std::size_t) -> void * { return nullptr; });
+                             kept = new Zvire;
+                         }),
+                testing::ExitedWithCode(1), "^test: out of memory\n$");
+}
+
+TEST_F(Runtime, HeapStorageIsAllZeros)
+{
+    constexpr std::size_t size = 4096;
+    const unsigned char *block = static_cast<unsigned char *>(rtl::allocate(size));
+    for (std::size_t i = 0; i < size; ++i)
+        ASSERT_EQ(block[i], 0) << "byte " << i;
+}
+
+// The animals of fauna: every Tisk reports Zvire's sound, the cat's included.
+TEST_F(Runtime, EarlyBoundTiskReportsTheGeneralSoundForEveryAnimal)
+{
+    rtl::run("fauna", [] {
+        Pes pes;
+        pes.Inicializuj();
+        pes.Tisk();
+        Kocka kocka;
+        kocka.Inicializuj();
+        kocka.Tisk();
+        Zvire zvire;
+        zvire.Inicializuj();
+        zvire.Tisk();
+    });
+    EXPECT_EQ(fake_output.written(), "Pes   nezname\r\nKocka   nezname\r\nZvire  nezname\r\n");
+}
+
+TEST(Fauna, OnlyTheCatsOwnZvukyCalledDirectlyMeows)
+{
+    Kocka kocka;
+    kocka.Inicializuj();
+    EXPECT_EQ(kocka.Zvuky(), "mnouka");
+    EXPECT_EQ(static_cast<const Zvire &>(kocka).Zvuky(), "nezname");
+}
+
+}  // namespace

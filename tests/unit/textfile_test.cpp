@@ -1,0 +1,217 @@
+// textfile_test.cpp: buffering, line ends, pieces and sticky failures of the text files.
+#include <cerrno>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fake_device.h"
+#include "textfile.h"
+
+using rtl::InputFile;
+using rtl::OutputFile;
+
+namespace {
+
+const std::string line = "Pes    steka\r\n";
+
+TEST(OutputFile, RedirectedOutputLeavesInOneWriteWhenFlushed)
+{
+    FakeDevice file;
+    OutputFile out{file};
+    for (int i = 0; i < 4; ++i) {
+        out.write("Pes    ");
+        out.write("steka");
+        out.write_line_end();
+    }
+    EXPECT_TRUE(file.writes.empty()) << "a file gets nothing before the flush";
+    out.flush();
+    EXPECT_EQ(file.writes, std::vector<std::string>{line + line + line + line});
+    EXPECT_EQ(out.error(), 0);
+}
+
+TEST(OutputFile, CharacterDeviceGetsEachLineAtItsEnd)
+{
+    FakeDevice console;
+    console.character = true;
+    OutputFile out{console};
+    out.write("Pes    ");
+    out.write("steka");
+    EXPECT_TRUE(console.writes.empty()) << "no line goes out before its end";
+    out.write_line_end();
+    out.write("Zvire  nezname");
+    out.write_line_end();
+    EXPECT_EQ(console.writes, (std::vector<std::string>{line, "Zvire  nezname\r\n"}));
+}
+
+TEST(OutputFile, FullBufferGoesOutAtOnce)
+{
+    struct Case {
+        std::size_t size;
+        std::vector<std::size_t> before_flush;
+        std::vector<std::size_t> after_flush;
+    };
+    const Case cases[] = {
+        {127, {}, {127}},
+        {128, {128}, {128}},
+        {129, {128}, {128, 1}},
+        {300, {128, 128}, {128, 128, 44}},
+    };
+    for (const Case &c : cases) {
+        FakeDevice file;
+        OutputFile out{file};
+        const std::string text(c.size, 'x');
+        out.write(text);
+        auto sizes = [&] {
+            std::vector<std::size_t> all;
+            for (const std::string &w : file.writes)
+                all.push_back(w.size());
+            return all;
+        };
+        EXPECT_EQ(sizes(), c.before_flush) << c.size << " bytes";
+        out.flush();
+        EXPECT_EQ(sizes(), c.after_flush) << c.size << " bytes";
+        EXPECT_EQ(file.written(), text);
+    }
+}
+
+TEST(OutputFile, ShortAndInterruptedWritesStillDeliverEveryByteInOrder)
+{
+    FakeDevice pipe;
+    pipe.script = {{0, 5}, {rtl::interrupted}, {0, 1}, {rtl::interrupted}, {rtl::interrupted}, {0, 3}};
+    OutputFile out{pipe};
+    out.write("Kocka  mnouka");
+    out.write_line_end();
+    out.flush();
+    EXPECT_EQ(pipe.written(), "Kocka  mnouka\r\n");
+    EXPECT_EQ(out.error(), 0);
+}
+
+TEST(OutputFile, DeviceThatCannotBeOpenedFailsTheFirstWriteAndStaysFailed)
+{
+    FakeDevice closed;
+    closed.open_error = EBADF;
+    OutputFile out{closed};
+    out.write("Pes    ");
+    out.write_line_end();
+    out.flush();
+    out.write("Zvire  ");
+    out.flush();
+    EXPECT_EQ(out.error(), EBADF);
+    EXPECT_EQ(closed.opens, 1) << "a failed open is not tried again";
+    EXPECT_TRUE(closed.writes.empty());
+}
+
+TEST(OutputFile, FirstWriteFailureSticksAndNothingIsSentAfterIt)
+{
+    FakeDevice console;
+    console.character = true;
+    console.script = {{}, {ENOSPC}, {}};
+    OutputFile out{console};
+    out.write("one");
+    out.write_line_end();
+    out.write("two");
+    out.write_line_end();
+    out.write("three");
+    out.write_line_end();
+    out.flush();
+    EXPECT_EQ(out.error(), ENOSPC);
+    EXPECT_EQ(console.writes, std::vector<std::string>{"one\r\n"});
+    EXPECT_EQ(console.script.size(), 1u) << "the device is not called after the failure";
+}
+
+// What one skip_line leaves behind, for inputs given as the pieces that the device hands out.
+struct LineCase {
+    const char *name;
+    std::string input;
+    std::size_t piece;
+    std::string rest;  // what is left on the device after the line
+    bool at_end;
+};
+
+class SkipLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(SkipLine, StopsAfterTheLineFeedOrAtTheEnd)
+{
+    const LineCase &c = GetParam();
+    FakeDevice device;
+    device.input = c.input;
+    for (std::size_t i = 0; i < c.input.size() + 2; ++i)
+        device.script.push_back({0, c.piece});
+    InputFile in{device};
+    in.skip_line();
+    EXPECT_EQ(in.error(), 0);
+    EXPECT_EQ(in.at_end(), c.at_end);
+    EXPECT_EQ(device.input, c.rest);
+    for (std::size_t size : device.asked)
+        EXPECT_EQ(size, rtl::text_buffer_size) << "the device is asked for one buffer at a time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SkipLine,
+    testing::Values(LineCase{"empty", "", 128, "", true},
+                    LineCase{"one_line", "abc\n", 128, "", false},
+                    LineCase{"no_line_feed", "abc", 128, "", true},
+                    LineCase{"carriage_return_alone_goes_on", "ab\rcd\n", 128, "", false},
+                    LineCase{"cr_and_lf_in_two_pieces", "ab\r\n", 3, "", false},
+                    LineCase{"lf_at_the_start_of_a_piece", "abc\nrest", 3, "st", false},
+                    LineCase{"ctrl_z_ends_the_input", "ab\x1a" "cd\n", 128, "", true},
+                    LineCase{"ctrl_z_in_a_later_piece", "abcd\x1a\nx", 2, "x", true},
+                    LineCase{"ctrl_z_first", "\x1a\n", 1, "\n", true},
+                    LineCase{"long_line", std::string(1000, 'x') + "\n" + std::string(200, 'y'), 128,
+                             std::string(177, 'y'), false}),
+    [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+
+TEST(InputFile, TheRestOfAPieceServesTheNextLine)
+{
+    FakeDevice device;
+    device.input = "one\ntwo\nthree";
+    InputFile in{device};
+    in.skip_line();
+    EXPECT_EQ(device.asked.size(), 1u);
+    in.skip_line();
+    EXPECT_EQ(device.asked.size(), 1u) << "the second line was already in the buffer";
+    EXPECT_FALSE(in.at_end());
+    in.skip_line();
+    EXPECT_TRUE(in.at_end());
+}
+
+TEST(InputFile, InterruptedReadsAreMadeAgain)
+{
+    FakeDevice device;
+    device.input = "ab\n";
+    device.script = {{rtl::interrupted}, {0, 1}, {rtl::interrupted}, {0, 5}};
+    InputFile in{device};
+    in.skip_line();
+    EXPECT_EQ(in.error(), 0);
+    EXPECT_FALSE(in.at_end());
+    EXPECT_EQ(device.input, "");
+}
+
+TEST(InputFile, FailuresStick)
+{
+    struct Case {
+        const char *name;
+        int open_error;
+        std::deque<Step> script;
+        int error;
+    };
+    const Case cases[] = {
+        {"cannot open", EBADF, {}, EBADF},
+        {"first read fails", 0, {{EISDIR}}, EISDIR},
+        {"read fails after a piece", 0, {{0, 2}, {EIO}}, EIO},
+    };
+    for (const Case &c : cases) {
+        FakeDevice device;
+        device.open_error = c.open_error;
+        device.script = c.script;
+        device.input = "abcdef\n";
+        InputFile in{device};
+        in.skip_line();
+        in.skip_line();
+        EXPECT_EQ(in.error(), c.error) << c.name;
+        EXPECT_EQ(device.opens, 1) << c.name;
+        EXPECT_LE(device.asked.size(), c.script.size()) << c.name << ": no read after the failure";
+    }
+}
+
+}  // namespace
