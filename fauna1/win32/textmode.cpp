@@ -1,0 +1,62 @@
+// textmode.cpp: standard output of fauna1 on Windows: the C runtime's own text-mode stdout,
+// with one check added: a write that failed during the run is reported when the program exits,
+// with status 1, instead of the run passing for a success.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <windows.h>
+
+namespace {
+
+// The system's own words for the failure: the Windows error code that the C runtime kept, or,
+// when the runtime failed the write itself (a handle it never had open, a disk that took
+// nothing), its errno.
+const char *reason()
+{
+    const int c_error = errno;
+    const unsigned long system_error = _doserrno;
+    static char text[256];
+    DWORD length = 0;
+    if (system_error != 0)
+        length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, system_error, 0,
+                                text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
+        --length;
+    if (length == 0)
+        return std::strerror(c_error);
+    text[length] = '\0';
+    return text;
+}
+
+class OutputCheck {
+public:
+    OutputCheck()
+    {
+        // On a console each piece must be there before the program waits for its key. The
+        // runtime gives such a stdout no buffer already; saying so makes sure of it, and lets
+        // each piece go out in one write instead of a write for every character.
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (output != INVALID_HANDLE_VALUE && output != nullptr && GetFileType(output) == FILE_TYPE_CHAR)
+            std::setvbuf(stdout, nullptr, _IONBF, 0);
+    }
+
+    // Runs after main returns, before the standard streams are torn down; what stdout still
+    // holds goes out here, so that its failure can be seen.
+    ~OutputCheck()
+    {
+        std::cout.flush();
+        const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.bad();
+        if (!failed)
+            return;
+        for (const char *piece : {"fauna1: cannot write standard output: ", reason(), "\n"})
+            std::fputs(piece, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
+
+OutputCheck output_check;
+
+}  // namespace

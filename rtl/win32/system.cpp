@@ -1,0 +1,113 @@
+// system.cpp: the run-time layer on Windows: the standard handles of a console process.
+#include "../system.h"
+
+#include <cstdio>
+#include <cstring>
+#include <windows.h>
+
+namespace rtl::sys {
+
+namespace {
+
+Transfer failure()
+{
+    const DWORD error = GetLastError();
+    // A call that failed without saying why still has to count as a failure.
+    return {0, error != 0 ? static_cast<int>(error) : static_cast<int>(ERROR_GEN_FAILURE)};
+}
+
+// One call moves at most 1 GiB, well within what its DWORD count can hold.
+DWORD piece(std::size_t size) { return size < 0x40000000 ? static_cast<DWORD>(size) : 0x40000000; }
+
+class StandardHandle final : public Device {
+public:
+    explicit constexpr StandardHandle(DWORD which) : which_(which) {}
+
+    int open(bool &character_device) override
+    {
+        // Asked at the first use, as the text files open their devices then.
+        handle_ = GetStdHandle(which_);
+        if (handle_ == INVALID_HANDLE_VALUE || handle_ == nullptr)
+            return ERROR_INVALID_HANDLE;
+        SetLastError(0);
+        const DWORD type = GetFileType(handle_);
+        if (type == FILE_TYPE_UNKNOWN && GetLastError() != 0)
+            return static_cast<int>(GetLastError());
+        character_device = type == FILE_TYPE_CHAR;
+        return 0;
+    }
+
+    Transfer write(const char *data, std::size_t size) override
+    {
+        DWORD moved = 0;
+        if (!WriteFile(handle_, data, piece(size), &moved, nullptr))
+            return failure();
+        // A write that reports success and moves nothing would be retried for ever.
+        if (moved == 0)
+            return {0, ERROR_WRITE_FAULT};
+        return {moved, 0};
+    }
+
+    Transfer read(char *data, std::size_t size) override
+    {
+        DWORD moved = 0;
+        if (!ReadFile(handle_, data, piece(size), &moved, nullptr)) {
+            // The writing end of the pipe has been closed: that is the end of the input.
+            if (GetLastError() == ERROR_BROKEN_PIPE)
+                return {0, 0};
+            return failure();
+        }
+        return {moved, 0};
+    }
+
+private:
+    DWORD which_;
+    HANDLE handle_ = nullptr;
+};
+
+StandardHandle output_handle{STD_OUTPUT_HANDLE};
+StandardHandle input_handle{STD_INPUT_HANDLE};
+
+}  // namespace
+
+// The console process gets its standard handles from the system; there is nothing to prepare.
+void start() {}
+
+Device &standard_output() { return output_handle; }
+Device &standard_input() { return input_handle; }
+
+void report(const char *line)
+{
+    const HANDLE error_handle = GetStdHandle(STD_ERROR_HANDLE);
+    if (error_handle == INVALID_HANDLE_VALUE || error_handle == nullptr)
+        return;
+    char text[300];
+    const std::size_t length = std::strlen(line) < sizeof text - 2 ? std::strlen(line) : sizeof text - 2;
+    std::memcpy(text, line, length);
+    text[length] = '\r';
+    text[length + 1] = '\n';
+    for (std::size_t sent = 0; sent < length + 2;) {
+        DWORD moved = 0;
+        if (!WriteFile(error_handle, text + sent, static_cast<DWORD>(length + 2 - sent), &moved, nullptr) || moved == 0)
+            return;
+        sent += moved;
+    }
+}
+
+// The system's message for the code, without the line end it comes with. Kept in static
+// storage: a report must work when the heap is gone.
+const char *describe(int error)
+{
+    static char text[256];
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
+        --length;
+    if (length == 0)
+        std::snprintf(text, sizeof text, "system error %d", error);
+    else
+        text[length] = '\0';
+    return text;
+}
+
+}  // namespace rtl::sys
