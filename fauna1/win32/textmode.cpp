@@ -12,9 +12,12 @@ namespace {
 
 // The system's own words for the failure: the Windows error code that the C runtime kept, or,
 // when the runtime failed the write itself (a handle it never had open, a disk that took
-// nothing), its errno.
+// nothing), its errno. The runtime keeps only its latest error, so when the read failed as
+// well the kept code may be the read's: then no reason is given rather than a wrong one.
 const char *reason()
 {
+    if (std::ferror(stdin))
+        return nullptr;
     const int c_error = errno;
     const unsigned long system_error = _doserrno;
     static char text[256];
@@ -50,7 +53,8 @@ public:
         const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.bad();
         if (!failed)
             return;
-        for (const char *piece : {"fauna1: cannot write standard output: ", reason(), "\n"})
+        const char *why = reason();
+        for (const char *piece : {"fauna1: cannot write standard output", why ? ": " : "", why ? why : "", "\n"})
             std::fputs(piece, stderr);
         std::fflush(stderr);
         std::_Exit(1);

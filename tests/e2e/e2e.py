@@ -36,22 +36,39 @@ PROGRAMS = {
     ),
 }
 
-# The system's own words for each failure, as the programs report them.
-REASONS = {
-    "posix": {
-        "closed": "Bad file descriptor",
-        "full": "No space left on device",
-        "broken_pipe": "Broken pipe",
-        "directory": "Is a directory",
-        "out_of_memory": None,
-    },
-    "windows": {
-        "closed": "The handle is invalid.",
-        "full": "There is not enough space on the disk.",
-        "broken_pipe": "The pipe is being closed.",
-        "directory": "Access denied.",
-        "out_of_memory": None,
-    },
+# What differs from platform to platform: the system's own words for each failure, and how
+# fauna1's C runtime treats its standard streams.
+PLATFORMS = {
+    "posix": dict(
+        reasons={
+            "closed": "Bad file descriptor",
+            "full": "No space left on device",
+            "broken_pipe": "Broken pipe",
+            "directory": "Is a directory",
+        },
+        fauna1_reasons={},
+        # The text-mode layer holds redirected output until the program ends.
+        fauna1_shows_before_read=False,
+        fauna1_text_mode_input=False,
+        fauna1_reason_after_failed_read=True,
+    ),
+    # The Windows build under wine, in wine's words for the system's errors.
+    "wine": dict(
+        reasons={
+            "closed": "Invalid handle.",
+            "full": "Disk full.",
+            "broken_pipe": "Pipe not connected.",
+            "directory": "Invalid function.",
+        },
+        # Where its runtime never had a standard output, fauna1 can say only what errno says.
+        fauna1_reasons={"closed": "Bad file descriptor"},
+        # Its runtime keeps only its latest error: after a failed read too, no reason is given.
+        fauna1_reason_after_failed_read=False,
+        # The C runtime writes out what stdout holds before it reads stdin.
+        fauna1_shows_before_read=True,
+        # stdin is in text mode: a carriage return waits to see whether a line feed follows.
+        fauna1_text_mode_input=True,
+    ),
 }
 
 BIG = 64 << 20
@@ -77,7 +94,7 @@ class Output:
     name: str
     kind: str  # file, pipe, terminal, null, full, closed, broken_pipe
     character: bool  # a character device: a checked program sends each line at once
-    fails: str = ""  # the failure that every write meets, a key of REASONS
+    fails: str = ""  # the failure that every write meets, a key of the platform's reasons
 
 
 INPUTS = [
@@ -114,11 +131,13 @@ class Expect:
     ends_after: int  # how many input steps the program takes before it ends
 
 
-def ends_read(program, given, closed):
+def ends_read(program, platform, given, closed):
     """Whether the program's read is over once it has been given these bytes."""
     if closed:
         return True
     if PROGRAMS[program]["reads"] == "char":
+        if PLATFORMS[platform]["fauna1_text_mode_input"]:
+            return given not in (b"", b"\r")
         return len(given) > 0
     return b"\n" in given or b"\x1a" in given
 
@@ -126,7 +145,8 @@ def ends_read(program, given, closed):
 def expect(program, inp, out, platform):
     spec = PROGRAMS[program]
     name = program
-    reasons = REASONS[platform]
+    rules = PLATFORMS[platform]
+    reasons = dict(rules["reasons"], **(rules["fauna1_reasons"] if program == "fauna1" else {}))
     text = b"".join(line + b"\r\n" for line in spec["lines"])
     stderr = []
     reads = True
@@ -143,22 +163,26 @@ def expect(program, inp, out, platform):
                 stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
     elif out.fails:
         # fauna1 checks nothing while it runs; its exit reports output that was lost.
-        stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+        if inp.kind in ("closed", "directory") and not rules["fauna1_reason_after_failed_read"]:
+            stderr.append(f"{name}: cannot write standard output")
+        else:
+            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
 
     ends_after = 0
     if reads and inp.kind == "pipe":
         given = b""
-        while not ends_read(program, given, inp.close) and ends_after < len(inp.steps):
+        while not ends_read(program, platform, given, inp.close) and ends_after < len(inp.steps):
             given += inp.steps[ends_after]
             ends_after += 1
-        assert ends_read(program, given, inp.close), (program, inp.name)
+        assert ends_read(program, platform, given, inp.close), (program, inp.name)
 
     visible = out.kind in ("file", "pipe", "terminal")
+    shows_at_once = out.character or (program == "fauna1" and rules["fauna1_shows_before_read"])
     return Expect(
         status=1 if stderr else 0,
         stdout=text if visible else None,
         stderr=stderr,
-        before_input=(text if out.character else b"") if visible else None,
+        before_input=(text if shows_at_once else b"") if visible else None,
         ends_after=ends_after,
     )
 
@@ -176,7 +200,8 @@ class Cell:
     """One run of the program, with its standard streams set up as the cell says."""
 
     def __init__(self, command, inp, out, exp, timing, workdir, env=None):
-        self.command, self.inp, self.out, self.exp, self.timing = command, inp, out, exp, timing
+        self.inp, self.out, self.exp, self.timing = inp, out, exp, timing
+        self.command = command.with_missing(stdin=inp.kind == "closed", stdout=out.kind == "closed")
         self.workdir, self.env = workdir, env
         self.seen = Seen()
         self.ours = []  # descriptors of ours to close at the end
@@ -199,7 +224,7 @@ class Cell:
             return r, self.keep(w)
         if inp.kind == "directory":
             return self.keep(os.open(self.workdir, os.O_RDONLY | os.O_DIRECTORY)), None
-        return None, None
+        return self.missing(os.O_RDONLY), None
 
     def stdout(self):
         kind = self.out.kind
@@ -219,7 +244,14 @@ class Cell:
             return self.keep(slave), self.keep(master)
         if kind in ("null", "full"):
             return self.keep(os.open(f"/dev/{kind}", os.O_WRONLY)), None
-        return None, None
+        return self.missing(os.O_WRONLY), None
+
+    def missing(self, mode):
+        """A stream that the program does not have: closed, or, where a launcher takes the
+        handle away, anything harmless in its place for the emulator itself."""
+        if self.command.launcher:
+            return self.keep(os.open(os.devnull, mode))
+        return None
 
     def file(self, name, data):
         path = os.path.join(self.workdir, f"{name}-{id(self)}")
@@ -252,7 +284,8 @@ class Cell:
             else:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
-        pid = os.posix_spawnp(self.command[0], self.command, env, file_actions=actions)
+        argv = self.command.argv
+        pid = os.posix_spawnp(argv[0], argv, env, file_actions=actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.
         for fd in (child_in, child_out, err_w):
             if fd is not None and fd not in (feed, self.reader):
@@ -342,6 +375,32 @@ def big_file(workdir, size):
     return path
 
 
+@dataclasses.dataclass(frozen=True)
+class Command:
+    """How to start the program: through the emulator, if any, and the launcher, if a stream
+    is to be missing and missing streams need one."""
+
+    prefix: list
+    exe: str
+    args: tuple = ()
+    launcher: str = ""
+    flags: tuple = ()
+
+    def with_missing(self, stdin, stdout):
+        if not self.launcher:
+            return self
+        flags = (("--no-stdin",) if stdin else ()) + (("--no-stdout",) if stdout else ())
+        return dataclasses.replace(self, flags=flags)
+
+    @property
+    def argv(self):
+        if self.flags:
+            # Started from inside the emulator, the program is named by a Windows path.
+            exe = "Z:" + self.exe.replace("/", "\\")
+            return self.prefix + [self.launcher, *self.flags, exe, *self.args]
+        return self.prefix + [self.exe, *self.args]
+
+
 class Timing:
     def __init__(self, emulated):
         scale = 10 if emulated else 1
@@ -378,8 +437,9 @@ def main():
     ap.add_argument("--program", required=True, choices=sorted(PROGRAMS))
     ap.add_argument("--exe", required=True)
     ap.add_argument("--failing", help="the same program built with a heap that fails on request")
-    ap.add_argument("--platform", default="posix", choices=sorted(REASONS))
+    ap.add_argument("--platform", default="posix", choices=sorted(PLATFORMS))
     ap.add_argument("--emulator", default="", help="command prefix that runs the program")
+    ap.add_argument("--launcher", default="", help="program that starts it with a missing standard handle")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--only", help="run only the cells whose name matches this pattern")
     args = ap.parse_args()
@@ -387,7 +447,7 @@ def main():
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulated = bool(prefix)
     timing = Timing(emulated)
-    command = prefix + [os.path.abspath(args.exe)]
+    command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher))
     results = []
     with tempfile.TemporaryDirectory(prefix="e2e-") as workdir:
         big_file(workdir, BIG)
@@ -396,7 +456,7 @@ def main():
             for out in OUTPUTS:
                 cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
         # Arguments on the command line change nothing.
-        cells.append(("arguments stdin=several_lines stdout=file", command + ["-h", "--help", "x y"], INPUTS[1], OUTPUTS[0]))
+        cells.append(("arguments stdin=several_lines stdout=file", dataclasses.replace(command, args=("-h", "--help", "x y")), INPUTS[1], OUTPUTS[0]))
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 
@@ -429,7 +489,7 @@ def allocation_walk(args, prefix, workdir, timing):
     report and the lines printed before it."""
     spec = PROGRAMS[args.program]
     full = [line + b"\r\n" for line in spec["lines"]]
-    command = prefix + [os.path.abspath(args.failing)]
+    command = Command(prefix, os.path.abspath(args.failing))
     results = []
     n = 0
     while True:
@@ -454,13 +514,14 @@ def allocation_walk(args, prefix, workdir, timing):
 
 
 def memory_check(command, timing):
+    argv = command.argv
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
     peaks = {}
     for size in (64 << 10, BIG):
         r, w = os.pipe()
         null = os.open(os.devnull, os.O_WRONLY)
-        pid = os.posix_spawn(command[0], command, os.environ, file_actions=[
+        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[
             (os.POSIX_SPAWN_DUP2, r, 0), (os.POSIX_SPAWN_DUP2, null, 1)])
         os.close(r)
         os.close(null)
