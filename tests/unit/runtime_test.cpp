@@ -1,6 +1,7 @@
 // runtime_test.cpp: the run-time layer's checks, reports and shutdown, over fake devices; and
 // the early-bound animals of fauna, which print through it.
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -111,9 +112,11 @@ TEST_F(RuntimeDeathTest, LackOfHeapStorageEndsTheRunWithItsReport)
 TEST_F(Runtime, HeapStorageIsAllZeros)
 {
     constexpr std::size_t size = 4096;
-    const unsigned char *block = static_cast<unsigned char *>(rtl::allocate(size));
+    unsigned char *block = static_cast<unsigned char *>(rtl::allocate(size));
     for (std::size_t i = 0; i < size; ++i)
         ASSERT_EQ(block[i], 0) << "byte " << i;
+    // The layer's heap is the C heap; given back, the block leaves the leak check quiet.
+    std::free(block);
 }
 
 // The animals of fauna: every Tisk reports Zvire's sound, the cat's included.
