@@ -8,6 +8,11 @@ cmake --build --preset default
 
 run() {
     local program=$1 folder=$2 wait=$3 about=$4
+    # fauna1 takes the key but not the Enter after it; left on the terminal, that Enter would
+    # end the next program's wait before the learner has read its lines.
+    if [ -t 0 ]; then
+        while read -r -s -t 0.1 -n 1000 _; do :; done
+    fi
     printf '\n== %s: %s\n== it waits for %s\n' "$program" "$about" "$wait" >&2
     "build/default/$folder/$program"
 }
