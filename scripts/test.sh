@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# test.sh: builds and runs every test suite: the native build, and the 32-bit Windows build
-# under wine. Installs what it needs when it can. The last line says what ran.
+# test.sh: builds and runs every test suite: the native build, the 32-bit Windows build under
+# wine, the native build under the sanitizers, and the text files' fuzz target. Installs what
+# it needs when it can. The last line says what ran.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,26 @@ windows_suite() {
     return $status
 }
 
+# The fuzz target: its corpus and its faulty copies of the text files replayed, then a search of
+# a minute for new inputs. A finding fails the suite; copied into tests/fuzz/corpus, it stays
+# as a regression that the replay runs.
+fuzz_suite() {
+    local work=build/fuzz/search
+    cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
+        cmake --build build/fuzz -j 2 &&
+        ctest --test-dir build/fuzz --output-on-failure -j 2 || return 1
+    rm -rf "$work/findings"
+    mkdir -p "$work/corpus" "$work/findings"
+    if ! build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
+        "$work/corpus" tests/fuzz/corpus >"$work/log" 2>&1; then
+        tail -n 40 "$work/log"
+        echo "fuzz: FOUND an input that fails the target: $(ls "$work/findings")" \
+            "in $work/findings; keep it in tests/fuzz/corpus"
+        return 1
+    fi
+    echo "fuzz: $(grep '^Done ' "$work/log")"
+}
+
 scripts/install-deps.sh native || exit 1
 step native cmake --workflow --preset ci
 
@@ -35,6 +56,16 @@ elif [ "${CI:-}" = true ]; then
     failed+=("windows (the cross compiler or wine could not be installed)")
 else
     skipped+=("windows (the cross compiler or wine is missing; see above)")
+fi
+
+step sanitizers cmake --workflow --preset asan
+
+if scripts/install-deps.sh sanitizers; then
+    step fuzz fuzz_suite
+elif [ "${CI:-}" = true ]; then
+    failed+=("fuzz (clang could not be installed)")
+else
+    skipped+=("fuzz (clang or its run-time libraries are missing; see above)")
 fi
 
 if [ ${#failed[@]} -ne 0 ]; then
