@@ -6,7 +6,7 @@ set -uo pipefail
 
 packages_for() {
     case $1 in
-        native) echo cmake make g++ python3 googletest ;;
+        native) echo cmake make g++ python3 googletest libc++-14-dev libc++abi-14-dev ;;
         windows) echo g++-mingw-w64-i686 wine wine32:i386 ;;
         sanitizers) echo clang-14 libclang-rt-14-dev ;;
     esac

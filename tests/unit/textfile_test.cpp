@@ -128,6 +128,9 @@ struct LineCase {
     bool at_end;
 };
 
+// Named in the test's output by its name alone.
+void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
+
 class SkipLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SkipLine, StopsAfterTheLineFeedOrAtTheEnd)
