@@ -68,6 +68,14 @@ else
     skipped+=("fuzz (clang or its run-time libraries are missing; see above)")
 fi
 
+# The figures that the suites printed, for the README's account of what they cover.
+for build in ci mingw asan; do
+    log=build/$build/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || continue
+    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "$log" | sort -u | sed "s/^/figures ($build): /"
+done
+[ -f build/fuzz/search/log ] && echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
+
 if [ ${#failed[@]} -ne 0 ]; then
     echo "test.sh: FAILED: ${failed[*]}; passed: ${ran[*]:-none}"
     exit 1

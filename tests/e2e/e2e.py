@@ -468,6 +468,7 @@ def main():
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))
+        print(f"{args.program}: matrix of {len(INPUTS)} input cases by {len(OUTPUTS)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing)
         if not emulated and not args.only and PROGRAMS[args.program]["reads"] == "line":
@@ -479,7 +480,7 @@ def main():
         for p in problems:
             print(f"       {p}")
         failed += bool(problems)
-    print(f"{len(results) - failed} passed, {failed} failed")
+    print(f"{args.program}: {len(results) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 
@@ -509,7 +510,7 @@ def allocation_walk(args, prefix, workdir, timing):
             break
     if not results:
         results.append(("allocation walk", ["no allocation could be made to fail"]))
-    print(f"allocation points walked: {len(results)}")
+    print(f"{args.program}: allocation points walked: {len(results)}")
     return results
 
 
