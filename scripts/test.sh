@@ -15,6 +15,20 @@ step() {
     if "$@"; then ran+=("$name"); else failed+=("$name"); fi
 }
 
+# A suite that needs tools beyond the native ones. In CI they must be there; elsewhere the suite
+# may be left out when they cannot be installed, and the last line says so.
+step_needing() {
+    local name=$1 tools=$2 what=$3
+    shift 3
+    if scripts/install-deps.sh "$tools"; then
+        step "$name" "$@"
+    elif [ "${CI:-}" = true ]; then
+        failed+=("$name ($what could not be installed)")
+    else
+        skipped+=("$name ($what is missing; see above)")
+    fi
+}
+
 # One wine server for the whole Windows suite, in a prefix of its own under the build folder.
 windows_suite() {
     export WINEPREFIX="$PWD/build/mingw/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -50,23 +64,9 @@ fuzz_suite() {
 scripts/install-deps.sh native || exit 1
 step native cmake --workflow --preset ci
 
-if scripts/install-deps.sh windows; then
-    step windows windows_suite
-elif [ "${CI:-}" = true ]; then
-    failed+=("windows (the cross compiler or wine could not be installed)")
-else
-    skipped+=("windows (the cross compiler or wine is missing; see above)")
-fi
-
+step_needing windows windows "the cross compiler or wine" windows_suite
 step sanitizers cmake --workflow --preset asan
-
-if scripts/install-deps.sh sanitizers; then
-    step fuzz fuzz_suite
-elif [ "${CI:-}" = true ]; then
-    failed+=("fuzz (clang could not be installed)")
-else
-    skipped+=("fuzz (clang or its run-time libraries are missing; see above)")
-fi
+step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite
 
 # The figures that the suites printed, for the README's account of what they cover.
 for build in ci mingw asan; do

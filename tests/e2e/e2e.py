@@ -296,7 +296,9 @@ class Cell:
 
         deadline = time.monotonic() + t.timeout
         if self.inp.steps:
-            self.pump(time.monotonic() + t.settle, want=self.exp.before_input)
+            # Text that should be there is waited for longer, since it ends the wait when it comes.
+            want = self.exp.before_input
+            self.pump(time.monotonic() + t.settle * (5 if want else 1), want=want)
             seen.before_input = self.screen()
             for i, step in enumerate(self.inp.steps):
                 if i >= self.exp.ends_after:
@@ -440,6 +442,8 @@ def main():
     ap.add_argument("--platform", default="posix", choices=sorted(PLATFORMS))
     ap.add_argument("--emulator", default="", help="command prefix that runs the program")
     ap.add_argument("--launcher", default="", help="program that starts it with a missing standard handle")
+    ap.add_argument("--no-memory-check", action="store_true",
+                    help="leave out the memory check, for builds whose memory is not the program's own")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--only", help="run only the cells whose name matches this pattern")
     args = ap.parse_args()
@@ -471,7 +475,7 @@ def main():
         print(f"{args.program}: matrix of {len(INPUTS)} input cases by {len(OUTPUTS)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing)
-        if not emulated and not args.only and PROGRAMS[args.program]["reads"] == "line":
+        if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
             results.append(memory_check(command, timing))
 
     failed = 0
