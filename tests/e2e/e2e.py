@@ -476,7 +476,7 @@ def main():
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing)
         if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
-            results.append(memory_check(command, timing))
+            results.append(memory_check(args.program, command, timing))
 
     failed = 0
     for name, problems in results:
@@ -518,7 +518,7 @@ def allocation_walk(args, prefix, workdir, timing):
     return results
 
 
-def memory_check(command, timing):
+def memory_check(program, command, timing):
     argv = command.argv
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
@@ -542,7 +542,9 @@ def memory_check(command, timing):
     problems = []
     if big > small + 32:  # KiB: a few pages of noise; a line that was kept would show 64 MiB
         problems.append(f"peak memory {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB one")
-    return (f"memory: peak {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB line", problems)
+    name = f"memory: peak {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB line"
+    print(f"{program}: {name}")
+    return (name, problems)
 
 
 if __name__ == "__main__":
