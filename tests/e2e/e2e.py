@@ -153,7 +153,7 @@ def expect(program, inp, out, platform):
     if spec["checks_io"]:
         # A checked program stops at the first line that fails: on a character device that is
         # line 1; elsewhere the lines wait in the buffer until the run ends.
-        if out.fails and out.character or out.kind == "closed":
+        if (out.fails and out.character) or out.kind == "closed":
             stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
             reads = False
         else:
