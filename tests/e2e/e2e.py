@@ -143,14 +143,14 @@ def ends_read(program, platform, given, closed):
 
 
 def expect(program, inp, out, platform):
-    spec = PROGRAMS[program]
+    program_rules = PROGRAMS[program]
     name = program
     rules = PLATFORMS[platform]
     reasons = dict(rules["reasons"], **(rules["fauna1_reasons"] if program == "fauna1" else {}))
-    text = b"".join(line + b"\r\n" for line in spec["lines"])
+    text = b"".join(line + b"\r\n" for line in program_rules["lines"])
     stderr = []
     reads = True
-    if spec["checks_io"]:
+    if program_rules["checks_io"]:
         # A checked program stops at the first line that fails: on a character device that is
         # line 1; elsewhere the lines wait in the buffer until the run ends.
         if (out.fails and out.character) or out.kind == "closed":
@@ -492,8 +492,8 @@ def allocation_walk(args, prefix, workdir, timing):
     """Fails each allocation of a run in turn. Each run ends with the full output and status 0
     (there was no such allocation, and the walk is over) or with status 1, the out-of-memory
     report and the lines printed before it."""
-    spec = PROGRAMS[args.program]
-    full = [line + b"\r\n" for line in spec["lines"]]
+    program_rules = PROGRAMS[args.program]
+    full = [line + b"\r\n" for line in program_rules["lines"]]
     command = Command(prefix, os.path.abspath(args.failing))
     results = []
     n = 0
