@@ -6,7 +6,8 @@
 
 #include "rtl.h"
 
-struct Zvire {
+class Zvire {
+public:
     std::string jmeno;
 
     void Inicializuj() { jmeno = "Zvire  "; }
@@ -21,11 +22,13 @@ struct Zvire {
 };
 
 // The dog has no sound of its own: it keeps Zvire's.
-struct Pes : Zvire {
+class Pes : public Zvire {
+public:
     void Inicializuj() { jmeno = "Pes   "; }
 };
 
-struct Kocka : Zvire {
+class Kocka : public Zvire {
+public:
     void Inicializuj() { jmeno = "Kocka   "; }
     std::string Zvuky() const { return "mnouka"; }
 };

@@ -32,7 +32,8 @@ void report(const char *what, const char *reason)
 // failure is reported, and so is a failure of that last write.
 [[noreturn]] void fail(const char *what, const char *reason)
 {
-    // Whatever runs during exit and fails again must not start the report over.
+    // Whatever runs while the run is being ended and fails in its turn (a device or an exit
+    // handler that wants the heap that has just run out) must not start the report over.
     static bool failing = false;
     if (failing)
         std::_Exit(1);

@@ -26,10 +26,10 @@ public:
 
 protected:
     template <class Typ>
-    static Typ &postav(rtl::Storage<Typ> &misto, const char *jmeno)
+    static Typ &postav(rtl::Storage<Typ> &misto, const char *text)
     {
-        Typ *zvire = new (misto.bytes) Typ;
-        zvire->jmeno = jmeno;
+        Typ *zvire = new (misto.bytes) Typ;  // binds it: from here on, Zvuky is Typ's
+        zvire->jmeno = text;
         return *zvire;
     }
 };
@@ -50,19 +50,20 @@ public:
     std::string Zvuky() const override { return "mnouka"; }
 };
 
-// All zeros, and so without any binding, until their constructors run.
-rtl::Storage<Pes> pes;
-rtl::Storage<Kocka> kocka;
+// Room for the global dog and cat: all zeros, and so without any binding, until their
+// constructors run on it.
+rtl::Storage<Pes> misto_pro_psa;
+rtl::Storage<Kocka> misto_pro_kocku;
 
 void beh()
 {
-    Pes::Inicializuj(pes).Tisk();
+    Pes::Inicializuj(misto_pro_psa).Tisk();
 
     Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();
 
     // The cat's own Zvuky, called directly and bound early, gives the same word as Tisk would.
-    const Kocka &mourek = Kocka::Inicializuj(kocka);
-    rtl::write_line(mourek.jmeno, mourek.Kocka::Zvuky());
+    const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);
+    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());
     rtl::check_io();
 
     Kocka::Inicializuj()->Tisk();

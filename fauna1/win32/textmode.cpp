@@ -20,16 +20,24 @@ const char *reason()
         return nullptr;
     const int c_error = errno;
     const unsigned long system_error = _doserrno;
-    static char text[256];
-    DWORD length = 0;
-    if (system_error != 0)
-        length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, system_error, 0,
-                                text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
-        --length;
-    if (length == 0)
+    if (system_error == 0)
         return std::strerror(c_error);
-    text[length] = '\0';
+    // In the code page of where the report goes: a console shows its own, not the system's
+    // ANSI one, and would garble the accents of a localized message.
+    static wchar_t message[256];
+    static char text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, system_error,
+                                  0, message, 256, nullptr);
+    while (length > 0 && (message[length - 1] == L'\n' || message[length - 1] == L'\r' || message[length - 1] == L' '))
+        --length;
+    DWORD mode;
+    const UINT page = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_ACP;
+    const int size = length == 0 ? 0
+                                 : WideCharToMultiByte(page, 0, message, static_cast<int>(length), text,
+                                                       sizeof text - 1, nullptr, nullptr);
+    if (size <= 0)
+        return std::strerror(c_error);
+    text[size] = '\0';
     return text;
 }
 

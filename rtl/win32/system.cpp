@@ -94,19 +94,27 @@ void report(const char *line)
     }
 }
 
-// The system's message for the code, without the line end it comes with. Kept in static
-// storage: a report must work when the heap is gone.
+// The system's message for the code, without the line end it comes with, in the code page of
+// the place it goes to: a console shows its own code page, not the system's ANSI one, and
+// would garble the accents of a localized message. Kept in static storage: a report must work
+// when the heap is gone.
 const char *describe(int error)
 {
-    static char text[256];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
+    static wchar_t message[256];
+    static char text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  static_cast<DWORD>(error), 0, message, 256, nullptr);
+    while (length > 0 && (message[length - 1] == L'\n' || message[length - 1] == L'\r' || message[length - 1] == L' '))
         --length;
-    if (length == 0)
+    DWORD mode;
+    const UINT page = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_ACP;
+    const int size = length == 0 ? 0
+                                 : WideCharToMultiByte(page, 0, message, static_cast<int>(length), text,
+                                                       sizeof text - 1, nullptr, nullptr);
+    if (size <= 0)
         std::snprintf(text, sizeof text, "system error %d", error);
     else
-        text[length] = '\0';
+        text[size] = '\0';
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> writes;  // the bytes that each write moved
     std::vector<std::size_t> asked;   // the size that each read asked for
     int opens = 0;
+    bool echo = false;                // also copy what each write moves to stderr
 
     std::string written() const
     {
@@ -47,6 +49,8 @@ public:
             return {0, step.error};
         const std::size_t count = std::min(size, step.limit);
         writes.emplace_back(data, count);
+        if (echo)
+            std::fwrite(data, 1, count, stderr);
         return {count, 0};
     }
 

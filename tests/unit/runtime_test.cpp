@@ -1,7 +1,9 @@
 // runtime_test.cpp: the run-time layer's checks, reports and shutdown, over fake devices; and
 // the early-bound animals of fauna, which print through it.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,8 @@ TEST_F(RuntimeDeathTest, FailedLineEndsTheRunWithTheReportAndStatusOne)
                              rtl::check_io();
                              rtl::write_line("two", "");
                              rtl::check_io();
-                             rtl::write_line("three", "");  // never reached
+                             std::fputs("after the failed check\n", stderr);
+                             rtl::write_line("three", "");
                          }),
                 testing::ExitedWithCode(1), "^test: cannot write standard output: No space left on device\n$");
 }
@@ -60,6 +63,7 @@ TEST_F(RuntimeDeathTest, FailedLineEndsTheRunWithTheReportAndStatusOne)
 TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
 {
     fake_input.open_error = EBADF;
+    fake_output.echo = true;
     EXPECT_EXIT(rtl::run("test",
                          [] {
                              rtl::write_line("one", "");
@@ -68,7 +72,7 @@ TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
                              rtl::check_io();
                              std::fputs("after the read\n", stderr);
                          }),
-                testing::ExitedWithCode(1), "^test: cannot read standard input: Bad file descriptor\n$");
+                testing::ExitedWithCode(1), "^one\r\ntest: cannot read standard input: Bad file descriptor\n$");
 }
 
 TEST_F(RuntimeDeathTest, FailedReadAndThenFailedLastWriteAreBothReportedInTheirOrder)
@@ -111,7 +115,11 @@ TEST_F(RuntimeDeathTest, LackOfHeapStorageEndsTheRunWithItsReport)
 
 TEST_F(Runtime, HeapStorageIsAllZeros)
 {
+    // Storage used and given back first, so that the heap has a dirty block of this size to give.
     constexpr std::size_t size = 4096;
+    void *used = rtl::allocate(size);
+    std::memset(used, 0xAA, size);
+    std::free(used);
     unsigned char *block = static_cast<unsigned char *>(rtl::allocate(size));
     for (std::size_t i = 0; i < size; ++i)
         ASSERT_EQ(block[i], 0) << "byte " << i;
