@@ -8,6 +8,8 @@
 #include <iostream>
 #include <windows.h>
 
+#include "system_message.h"
+
 namespace {
 
 // The system's own words for the failure: the Windows error code that the C runtime kept, or,
@@ -22,23 +24,8 @@ const char *reason()
     const unsigned long system_error = _doserrno;
     if (system_error == 0)
         return std::strerror(c_error);
-    // In the code page of where the report goes: a console shows its own, not the system's
-    // ANSI one, and would garble the accents of a localized message.
-    static wchar_t message[256];
-    static char text[512];
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, system_error,
-                                  0, message, 256, nullptr);
-    while (length > 0 && (message[length - 1] == L'\n' || message[length - 1] == L'\r' || message[length - 1] == L' '))
-        --length;
-    DWORD mode;
-    const UINT page = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_ACP;
-    const int size = length == 0 ? 0
-                                 : WideCharToMultiByte(page, 0, message, static_cast<int>(length), text,
-                                                       sizeof text - 1, nullptr, nullptr);
-    if (size <= 0)
-        return std::strerror(c_error);
-    text[size] = '\0';
-    return text;
+    const char *message = system_message(system_error);
+    return message ? message : std::strerror(c_error);
 }
 
 class OutputCheck {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <windows.h>
 
+#include "system_message.h"
+
 namespace rtl::sys {
 
 namespace {
@@ -94,27 +96,12 @@ void report(const char *line)
     }
 }
 
-// The system's message for the code, without the line end it comes with, in the code page of
-// the place it goes to: a console shows its own code page, not the system's ANSI one, and
-// would garble the accents of a localized message. Kept in static storage: a report must work
-// when the heap is gone.
 const char *describe(int error)
 {
-    static wchar_t message[256];
-    static char text[512];
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  static_cast<DWORD>(error), 0, message, 256, nullptr);
-    while (length > 0 && (message[length - 1] == L'\n' || message[length - 1] == L'\r' || message[length - 1] == L' '))
-        --length;
-    DWORD mode;
-    const UINT page = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_ACP;
-    const int size = length == 0 ? 0
-                                 : WideCharToMultiByte(page, 0, message, static_cast<int>(length), text,
-                                                       sizeof text - 1, nullptr, nullptr);
-    if (size <= 0)
-        std::snprintf(text, sizeof text, "system error %d", error);
-    else
-        text[size] = '\0';
+    if (const char *message = system_message(static_cast<unsigned long>(error)))
+        return message;
+    static char text[32];
+    std::snprintf(text, sizeof text, "system error %d", error);
     return text;
 }
 
