@@ -1,8 +1,14 @@
 // beh.cpp: the animals and the wait that fauna and fauna_b share.
+#include "beh.h"
+
 #include "zvire.h"
+
+namespace {
 
 Pes pes;
 Kocka kocka;
+
+}  // namespace
 
 void tri_zvirata()
 {

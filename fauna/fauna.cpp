@@ -1,5 +1,6 @@
 // fauna: a dog, a general animal and a cat, their sounds bound early.
-#include "zvire.h"
+#include "beh.h"
+#include "rtl.h"
 
 int main()
 {

@@ -1,7 +1,13 @@
 // fauna_b: fauna, and then one more general animal, kept in static storage.
+#include "beh.h"
+#include "rtl.h"
 #include "zvire.h"
 
+namespace {
+
 Zvire zvire;
+
+}  // namespace
 
 int main()
 {

@@ -32,10 +32,3 @@ public:
     void Inicializuj() { jmeno = "Kocka   "; }
     std::string Zvuky() const { return "mnouka"; }
 };
-
-// The run that both programs share: a dog, a general animal on the heap and a cat. The cat's
-// line is the only one that reaches Kocka's own Zvuky.
-void tri_zvirata();
-
-// Waits for a line of input and drops it.
-void cekej();

@@ -21,13 +21,13 @@ private:
     std::streambuf *previous_;
 };
 
-template <class Typ>
+template <class Animal>
 std::string line_of()
 {
-    Typ zvire;
-    zvire.Inicializuj();
+    Animal animal;
+    animal.Inicializuj();
     CapturedOutput out;
-    zvire.Tisk();
+    animal.Tisk();
     return out.text();
 }
 
@@ -49,18 +49,18 @@ TEST(Fauna1, InicializujThroughTheBaseNamesTheBaseButTheSoundStaysTheDogs)
 }
 
 // Counts the calls of Zvuky and answers with a code of its choosing.
-class Pocitadlo : public Zvire {
+class CountingAnimal : public Zvire {
 public:
-    explicit Pocitadlo(int kod) : kod_(kod) { Inicializuj(); }
+    explicit CountingAnimal(int code) : code_(code) { Inicializuj(); }
     int Zvuky() const override
     {
-        ++volani;
-        return kod_;
+        ++calls;
+        return code_;
     }
-    mutable int volani = 0;
+    mutable int calls = 0;
 
 private:
-    int kod_;
+    int code_;
 };
 
 TEST(Fauna1, TiskAsksForTheSoundOnceBeforeEachOfItsThreeTests)
@@ -75,11 +75,11 @@ TEST(Fauna1, TiskAsksForTheSoundOnceBeforeEachOfItsThreeTests)
         {13, "zvire\n"},  // no word for a code it does not know
     };
     for (const auto &c : cases) {
-        Pocitadlo zvire{c.code};
+        CountingAnimal animal{c.code};
         CapturedOutput out;
-        zvire.Tisk();
+        animal.Tisk();
         EXPECT_EQ(out.text(), c.line) << "code " << c.code;
-        EXPECT_EQ(zvire.volani, 3) << "code " << c.code;
+        EXPECT_EQ(animal.calls, 3) << "code " << c.code;
     }
 }
 

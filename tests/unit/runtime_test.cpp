@@ -1,5 +1,4 @@
-// runtime_test.cpp: the run-time layer's checks, reports and shutdown, over fake devices; and
-// the early-bound animals of fauna, which print through it.
+// runtime_test.cpp: the run-time layer's checks, reports and shutdown, over fake devices.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "zvire.h"
 #include "fake_system.h"
 #include "rtl.h"
 
@@ -99,7 +97,7 @@ TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
 }
 
 // Keeps an allocation that nothing reads from being left out by the compiler.
-Zvire *volatile kept;
+int *volatile kept;
 
 // The fake device itself needs the heap, so no line is written here; the end-to-end walk over
 // the allocations checks the lines that come before the report.
@@ -108,7 +106,7 @@ TEST_F(RuntimeDeathTest, LackOfHeapStorageEndsTheRunWithItsReport)
     EXPECT_EXIT(rtl::run("test",
                          [] {
                              rtl::set_heap_source([](std::size_t) -> void * { return nullptr; });
-                             kept = new Zvire;
+                             kept = new int;
                          }),
                 testing::ExitedWithCode(1), "^test: out of memory\n$");
 }
@@ -125,31 +123,6 @@ TEST_F(Runtime, HeapStorageIsAllZeros)
         ASSERT_EQ(block[i], 0) << "byte " << i;
     // The layer's heap is the C heap; given back, the block leaves the leak check quiet.
     std::free(block);
-}
-
-// The animals of fauna: every Tisk reports Zvire's sound, the cat's included.
-TEST_F(Runtime, EarlyBoundTiskReportsTheGeneralSoundForEveryAnimal)
-{
-    rtl::run("fauna", [] {
-        Pes pes;
-        pes.Inicializuj();
-        pes.Tisk();
-        Kocka kocka;
-        kocka.Inicializuj();
-        kocka.Tisk();
-        Zvire zvire;
-        zvire.Inicializuj();
-        zvire.Tisk();
-    });
-    EXPECT_EQ(fake_output.written(), "Pes   nezname\r\nKocka   nezname\r\nZvire  nezname\r\n");
-}
-
-TEST(Fauna, OnlyTheCatsOwnZvukyCalledDirectlyMeows)
-{
-    Kocka kocka;
-    kocka.Inicializuj();
-    EXPECT_EQ(kocka.Zvuky(), "mnouka");
-    EXPECT_EQ(static_cast<const Zvire &>(kocka).Zvuky(), "nezname");
 }
 
 }  // namespace
