@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     }
 
     int status;
-    if (waitpid(pid, &status, 0) != pid)  /* the stop at exec */
+    if (waitpid(pid, &status, 0) != pid) /* the stop at exec */
         return fail("waitpid");
     if (!WIFSTOPPED(status)) {
         fprintf(stderr, "peak: %s did not start\n", argv[2]);

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # install-deps.sh: installs what the build and the tests need and the machine lacks, when it
-# can (as root, through apt-get). Usage: install-deps.sh native|windows|sanitizers ...
+# can (as root, through apt-get). Usage: install-deps.sh native|libcxx|clang|format|windows|sanitizers ...
 # Exits non-zero when something is missing and cannot be installed.
 set -uo pipefail
+. "$(dirname "$0")/llvm.sh"
 
 packages_for() {
     case $1 in
-        native) echo cmake make g++ python3 googletest libc++-14-dev libc++abi-14-dev ;;
-        windows) echo g++-mingw-w64-i686 wine wine32:i386 ;;
-        sanitizers) echo clang-14 libclang-rt-14-dev ;;
+        native) echo cmake make g++ python3 libgtest-dev ;;
+        libcxx) echo "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;
+        clang) echo "clang-$llvm_version" ;;
+        format) echo "clang-format-$llvm_version" ;;
+        # The cross build compiles GoogleTest from its sources.
+        windows) echo googletest g++-mingw-w64-i686 wine wine32:i386 ;;
+        sanitizers) echo "clang-$llvm_version libclang-rt-$llvm_version-dev" ;;
     esac
 }
 

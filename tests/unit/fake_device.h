@@ -25,7 +25,7 @@ public:
     std::vector<std::string> writes;  // the bytes that each write moved
     std::vector<std::size_t> asked;   // the size that each read asked for
     int opens = 0;
-    bool echo = false;                // also copy what each write moves to stderr
+    bool echo = false;  // also copy what each write moves to stderr
 
     std::string written() const
     {

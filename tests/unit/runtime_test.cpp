@@ -34,10 +34,11 @@ protected:
 
 TEST_F(Runtime, ShutdownWritesOutWhatIsLeftAndReturnsZero)
 {
-    EXPECT_EQ(rtl::run("test", [] {
-                  rtl::write_line("Pes    ", "steka");
-                  rtl::check_io();
-              }),
+    EXPECT_EQ(rtl::run("test",
+                       [] {
+                           rtl::write_line("Pes    ", "steka");
+                           rtl::check_io();
+                       }),
               0);
     EXPECT_EQ(fake_output.written(), "Pes    steka\r\n");
 }

@@ -149,20 +149,22 @@ TEST_P(SkipLine, StopsAfterTheLineFeedOrAtTheEnd)
         EXPECT_EQ(size, rtl::text_buffer_size) << "the device is asked for one buffer at a time";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, SkipLine,
-    testing::Values(LineCase{"empty", "", 128, "", true},
-                    LineCase{"one_line", "abc\n", 128, "", false},
-                    LineCase{"no_line_feed", "abc", 128, "", true},
-                    LineCase{"carriage_return_alone_goes_on", "ab\rcd\n", 128, "", false},
-                    LineCase{"cr_and_lf_in_two_pieces", "ab\r\n", 3, "", false},
-                    LineCase{"lf_at_the_start_of_a_piece", "abc\nrest", 3, "st", false},
-                    LineCase{"ctrl_z_ends_the_input", "ab\x1a" "cd\n", 128, "", true},
-                    LineCase{"ctrl_z_in_a_later_piece", "abcd\x1a\nx", 2, "x", true},
-                    LineCase{"ctrl_z_first", "\x1a\n", 1, "\n", true},
-                    LineCase{"long_line", std::string(1000, 'x') + "\n" + std::string(200, 'y'), 128,
-                             std::string(177, 'y'), false}),
-    [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, SkipLine,
+                         testing::Values(LineCase{"empty", "", 128, "", true},
+                                         LineCase{"one_line", "abc\n", 128, "", false},
+                                         LineCase{"no_line_feed", "abc", 128, "", true},
+                                         LineCase{"carriage_return_alone_goes_on", "ab\rcd\n", 128, "", false},
+                                         LineCase{"cr_and_lf_in_two_pieces", "ab\r\n", 3, "", false},
+                                         LineCase{"lf_at_the_start_of_a_piece", "abc\nrest", 3, "st", false},
+                                         LineCase{"ctrl_z_ends_the_input",
+                                                  "ab\x1a"
+                                                  "cd\n",
+                                                  128, "", true},
+                                         LineCase{"ctrl_z_in_a_later_piece", "abcd\x1a\nx", 2, "x", true},
+                                         LineCase{"ctrl_z_first", "\x1a\n", 1, "\n", true},
+                                         LineCase{"long_line", std::string(1000, 'x') + "\n" + std::string(200, 'y'),
+                                                  128, std::string(177, 'y'), false}),
+                         [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 TEST(InputFile, TheRestOfAPieceServesTheNextLine)
 {
