@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh native
+# With libc++ fauna1 starts faster; without it, it is built on the compiler's own library.
+scripts/install-deps.sh libcxx || true
 cmake --preset default >/dev/null
 cmake --build --preset default
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# test.sh: builds and runs every test suite: the native build, the 32-bit Windows build under
-# wine, the native build under the sanitizers, and the text files' fuzz target. Installs what
-# it needs when it can. The last line says what ran.
+# test.sh: builds and runs every test suite: the native build, the same without LLVM's libc++,
+# the native build with clang, the layout of the sources, the 32-bit Windows build under wine,
+# the native build under the sanitizers, and the text files' fuzz target. Installs what it needs
+# when it can. The last line says what ran.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,9 +47,7 @@ windows_suite() {
 # as a regression that the replay runs.
 fuzz_suite() {
     local work=build/fuzz/search
-    cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
-        cmake --build build/fuzz -j 2 &&
-        ctest --test-dir build/fuzz --output-on-failure -j 2 || return 1
+    cmake --workflow --preset fuzz || return 1
     rm -rf "$work/findings"
     mkdir -p "$work/corpus" "$work/findings"
     if ! build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
@@ -62,7 +61,13 @@ fuzz_suite() {
 }
 
 scripts/install-deps.sh native || exit 1
+# fauna1 takes its iostreams from libc++ where it is installed, and builds without it elsewhere;
+# CI holds the native build to the figures of libc++.
+scripts/install-deps.sh libcxx || [ "${CI:-}" != true ] || exit 1
 step native cmake --workflow --preset ci
+step no-libcxx cmake --workflow --preset no-libcxx
+step_needing clang clang "clang" cmake --workflow --preset clang
+step_needing format format "clang-format" scripts/check-format.sh
 
 step_needing windows windows "the cross compiler or wine" windows_suite
 step sanitizers cmake --workflow --preset asan
