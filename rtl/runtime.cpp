@@ -89,9 +89,9 @@ void set_heap_source(HeapSource source) { heap_source = source; }
 
 // Every C++ allocation of the programs takes the layer's heap, so that lack of storage ends
 // the run with the layer's report instead of an exception that nothing catches. These replace
-// the C++ library's own operators for the whole program because runtime.o is always linked:
-// every program calls run, which lives here. The library's, which throw bad_alloc, are then
-// never taken from it.
+// the C++ library's own operators in the whole program because runtime.o is always linked:
+// every program calls run, which lives here. With them defined, the linker never takes the
+// library's, which throw bad_alloc, out of its archive.
 void *operator new(std::size_t size) { return rtl::allocate(size); }
 void *operator new[](std::size_t size) { return rtl::allocate(size); }
 void operator delete(void *block) noexcept { std::free(block); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install-deps.sh: installs what the build and the tests need and the machine lacks, when it
-# can (as root, through apt-get). Usage: install-deps.sh native|libcxx|clang|format|windows|sanitizers ...
-# Exits non-zero when something is missing and cannot be installed.
+# can (as root, through apt-get). Exits non-zero when something is missing and cannot be
+# installed. Usage: install-deps.sh native|libcxx|clang|format|windows|sanitizers ...
 set -uo pipefail
 . "$(dirname "$0")/llvm.sh"
 
