@@ -7,7 +7,7 @@ set -uo pipefail
 
 packages_for() {
     case $1 in
-        native) echo cmake make g++ python3 libgtest-dev ;;
+        native) echo cmake make g++ python3 libgtest-dev gdb ;;
         libcxx) echo "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;
         clang) echo "clang-$llvm_version" ;;
         format) echo "clang-format-$llvm_version" ;;
