@@ -112,7 +112,13 @@ class Binary:
         """The bytes of the file image from start to end."""
         dump = run([self.objdump, "-s", f"--start-address={start:#x}", f"--stop-address={end:#x}", self.path])
         data = bytearray()
+        sections = 0
         for line in dump.splitlines():
+            # Only the first section that holds the range: the debug information's sections
+            # number their contents from 0 and can seem to hold any small address.
+            sections += line.startswith("Contents of section ")
+            if sections > 1:
+                break
             m = re.match(r"^ ([0-9a-f]{4,}) (.{35})  ", line)
             if not m:
                 continue

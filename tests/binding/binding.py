@@ -124,7 +124,7 @@ def platform_facts(build):
 
 
 def dumps(value):
-    return json.dumps(value, indent=1, sort_keys=True) + "\n"
+    return json.dumps(value, indent=1, sort_keys=True, ensure_ascii=False) + "\n"
 
 
 def differs(committed_path, text, label):
