@@ -142,7 +142,7 @@ class Binary:
             start = found[0]["address"]
             data = self.read(start, self.end_of(found[0]))
             words = [int.from_bytes(data[i : i + self.pointer], "little") for i in range(0, len(data), self.pointer)]
-            tables[typ] = [self.name_at(word) or f"(no function)" for word in words[2:]]
+            tables[typ] = [self.name_at(word) or "(no function)" for word in words[2:]]
         return tables
 
     def layout(self):
@@ -195,7 +195,8 @@ class Binary:
         return found
 
     def _calls_in(self, start, end):
-        listing = run([self.objdump, "-d", "--no-show-raw-insn", f"--start-address={start:#x}", f"--stop-address={end:#x}", self.path])
+        bounds = [f"--start-address={start:#x}", f"--stop-address={end:#x}"]
+        listing = run([self.objdump, "-d", "--no-show-raw-insn", *bounds, self.path])
         instructions = []
         for line in listing.splitlines():
             m = re.match(r"^\s+[0-9a-f]+:\s+(?:(?:notrack|bnd|rex\.\w+)\s+)*(\S+)\s*(.*?)\s*$", line)

@@ -17,13 +17,11 @@ import argparse
 import difflib
 import json
 import os
-import re
 import shutil
 import sys
 
 import binaries
 import page
-
 from binaries import LATE, RUNS, TISK
 
 

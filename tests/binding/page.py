@@ -18,14 +18,23 @@ EXPERIMENTS = {
     "fauna_virtual_zvuky": dict(
         program="fauna",
         file="zvire.h",
-        edits=[('    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)],
+        edits=[
+            (
+                '    std::string Zvuky() const { return "nezname"; }',
+                '    virtual std::string Zvuky() const { return "nezname"; }',
+                1,
+            )
+        ],
         title="Make fauna's `Zvuky` virtual",
         edit="In `fauna/zvire.h`, `Zvire`'s `std::string Zvuky() const` becomes `virtual std::string Zvuky() const`.",
     ),
     "fauna1_early_zvuky": dict(
         program="fauna1",
         file="zvire.h",
-        edits=[("virtual int Zvuky() const", "int Zvuky() const", 1), ("int Zvuky() const override", "int Zvuky() const", 2)],
+        edits=[
+            ("virtual int Zvuky() const", "int Zvuky() const", 1),
+            ("int Zvuky() const override", "int Zvuky() const", 2),
+        ],
         title="Take `virtual` off fauna1's `Zvuky`",
         edit="In `fauna1/zvire.h`, `virtual int Zvuky() const` becomes `int Zvuky() const` (and `Pes` and `Kocka` "
         "lose their `override`, which the compiler refuses once there is nothing to override).",
@@ -492,7 +501,8 @@ def experiments_section(page, native):
     }
     for name, experiment in EXPERIMENTS.items():
         result = native["experiments"][name]
-        page.add(f"### {experiment['title']}", "", experiment["edit"], "", f"| `{experiment['program']}` | with the edit |", "|---|---|")
+        page.add(f"### {experiment['title']}", "", experiment["edit"], "")
+        page.add(f"| `{experiment['program']}` | with the edit |", "|---|---|")
         for i in range(max(len(result["program"]), len(result["edited"]))):
             cells = [f"`{lines[i]}`" if i < len(lines) else "" for lines in (result["program"], result["edited"])]
             page.add(f"| {cells[0]} | {cells[1]} |")
