@@ -158,7 +158,9 @@ class Binary:
                 continue
             attribute = re.match(r"^\s+<[0-9a-f]+>\s+(DW_AT_\w+)\s*: (.*)$", line)
             if attribute and stack:
-                value = re.sub(r"^\(indirect (?:line )?string, offset: 0x[0-9a-f]+\): ", "", attribute.group(2))
+                # A name kept in the string section reads "(indirect string, offset: 0x1f): jmeno",
+                # or "(indexed string: 0x4): jmeno" in DWARF 5.
+                value = re.sub(r"^\((?:indirect|indexed) [^)]*\): ", "", attribute.group(2))
                 stack[-1]["attributes"][attribute.group(1)] = value.strip()
                 self._note(stack, layout)
         return layout
