@@ -21,6 +21,10 @@ RUNS = {
 }
 
 
+# The registers that address the stack frame.
+FRAME = ("%rbp", "%rsp", "%ebp", "%esp")
+
+
 def default_signals():
     """In the child before it starts a program: every signal at its default disposition and
     none blocked, whatever the process that started this one had set."""
@@ -222,14 +226,19 @@ class Binary:
 
     def _slot(self, operand, before):
         """The slot of the table that an indirect call takes its target from: a load from the
-        table pointer plus the slot's offset, either in the call itself or just before it."""
+        table pointer plus the slot's offset, in the call itself or as the last write of the
+        register that the call takes (the sanitizers put their checks in between). A load from
+        the stack frame is a saved pointer, not a table."""
         memory = re.fullmatch(r"\*(-?0x[0-9a-f]+)?\((%\w+)\)", operand)
         if memory:
             return int(memory.group(1) or "0", 16) // self.pointer + 1
-        register = re.fullmatch(r"\*(%\w+)", operand)
+        register = re.fullmatch(r"\*%[re]?(\w+)", operand)
         if register:
-            for mnemonic, earlier in reversed(before[-8:]):
-                load = re.fullmatch(r"(-?0x[0-9a-f]+)?\((%\w+)\)," + re.escape(register.group(1)), earlier)
-                if mnemonic.startswith("mov") and load:
-                    return int(load.group(1) or "0", 16) // self.pointer + 1
+            written = re.compile(r"(?:^|,)%[re]?" + register.group(1) + "$")
+            for mnemonic, earlier in reversed(before):
+                if written.search(earlier) and not mnemonic.startswith(("cmp", "test")):
+                    load = re.fullmatch(r"(-?0x[0-9a-f]+)?\((%\w+)\),%\w+", earlier)
+                    if mnemonic.startswith("mov") and load and load.group(2) not in FRAME:
+                        return int(load.group(1) or "0", 16) // self.pointer + 1
+                    return None
         return None
