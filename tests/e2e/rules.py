@@ -1,0 +1,195 @@
+"""rules.py: what the end-to-end table expects. The programs and what they print, the platforms
+and their words for each failure, the cases of standard input and standard output, and expect(),
+which derives every cell's result from the rules of its two cases. Nothing here runs a process.
+"""
+
+import dataclasses
+
+# What each program prints, line by line, without the line end, and how it reads at the end.
+PROGRAMS = {
+    "fauna1": dict(
+        lines=[b"pes steka", b"kocka mnouka"],
+        reads="char",
+        checks_io=False,
+        # How fauna1's C runtime treats its standard streams, platform by platform.
+        runtime={
+            "posix": dict(
+                reasons={},
+                # The text-mode layer holds redirected output until the program ends.
+                shows_before_read=False,
+                text_mode_input=False,
+                reason_after_failed_read=True,
+            ),
+            # The Windows build under wine.
+            "wine": dict(
+                # Where its runtime never had a standard output, fauna1 can say only what errno says.
+                reasons={"closed": "Bad file descriptor"},
+                # The C runtime writes out what stdout holds before it reads stdin.
+                shows_before_read=True,
+                # stdin is in text mode: a carriage return waits to see whether a line feed follows.
+                text_mode_input=True,
+                # Its runtime keeps only its latest error: after a failed read too, no reason is given.
+                reason_after_failed_read=False,
+            ),
+        },
+    ),
+    "xfauna1x": dict(
+        lines=[b"Pes    steka", b"Zvire  nezname", b"Kocka  mnouka", b"Kocka  mnouka"], reads="line", checks_io=True
+    ),
+    "fauna": dict(lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka"], reads="line", checks_io=True),
+    "fauna_b": dict(
+        lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka", b"Zvire  nezname"],
+        reads="line",
+        checks_io=True,
+    ),
+}
+
+# The system's own words for each failure, platform by platform.
+PLATFORMS = {
+    "posix": dict(
+        reasons={
+            "closed": "Bad file descriptor",
+            "full": "No space left on device",
+            "broken_pipe": "Broken pipe",
+            "directory": "Is a directory",
+        },
+    ),
+    # The Windows build under wine, in wine's words for the system's errors.
+    "wine": dict(
+        reasons={
+            "closed": "Invalid handle.",
+            "full": "Disk full.",
+            "broken_pipe": "Pipe not connected.",
+            "directory": "Invalid function.",
+        },
+    ),
+}
+
+BIG = 64 << 20
+
+
+@dataclasses.dataclass(frozen=True)
+class Input:
+    """A case of standard input. A pipe is held open and given `steps` one after another; the
+    program is expected to wait until what it was given ends its read."""
+
+    name: str
+    kind: str  # file, pipe, closed, directory
+    data: bytes = b""  # a file's bytes
+    steps: tuple = ()  # pieces written to a pipe, each after a pause
+    close: bool = False  # the pipe's writing end is closed before the program starts
+    size: int = 0  # a file of this many bytes, none of them a line feed
+
+
+@dataclasses.dataclass(frozen=True)
+class Output:
+    """A case of standard output."""
+
+    name: str
+    kind: str  # file, pipe, terminal, null, full, closed, broken_pipe
+    character: bool  # a character device: a checked program sends each line at once
+    fails: str = ""  # the failure that every write meets, a key of the platform's reasons
+
+
+INPUTS = [
+    Input("empty", "file"),
+    Input("several_lines", "file", data=b"jedna\r\ndva\r\ntri\r\n"),
+    Input("lines_waiting_on_a_pipe", "pipe", steps=(b"jedna\ndva\n",)),
+    Input("typed_key_then_line_feed", "pipe", steps=(b"x", b"\n")),
+    Input("carriage_return_then_line_feed", "pipe", steps=(b"\r", b"\n")),
+    Input("ctrl_z", "pipe", steps=(b"\x1a",)),
+    Input("closed_pipe", "pipe", close=True),
+    Input("big_without_line_feed", "file", size=BIG),
+    Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
+    Input("closed", "closed"),
+    Input("directory", "directory"),
+]
+
+OUTPUTS = [
+    Output("file", "file", character=False),
+    Output("pipe", "pipe", character=False),
+    Output("terminal", "terminal", character=True),
+    Output("null", "null", character=True),
+    Output("full", "full", character=True, fails="full"),
+    Output("closed", "closed", character=False, fails="closed"),
+    Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
+]
+
+
+def named(cases, name):
+    """The case of that name."""
+    (case,) = (case for case in cases if case.name == name)
+    return case
+
+
+@dataclasses.dataclass
+class Expect:
+    status: int
+    stdout: bytes | None  # None where nothing can be read back
+    stderr: list
+    before_input: bytes | None  # what stdout shows before the first piece of input
+    ends_after: int  # how many input steps the program takes before it ends
+
+
+def runtime(program, platform):
+    """How the program's own runtime treats its standard streams on the platform; a program
+    of the run-time layer holds no quirks of its own."""
+    quirks = dict(reasons={}, shows_before_read=False, text_mode_input=False, reason_after_failed_read=True)
+    quirks.update(PROGRAMS[program].get("runtime", {}).get(platform, {}))
+    return quirks
+
+
+def ends_read(program, platform, given, closed):
+    """Whether the program's read is over once it has been given these bytes."""
+    if closed:
+        return True
+    if PROGRAMS[program]["reads"] == "char":
+        if runtime(program, platform)["text_mode_input"]:
+            return given not in (b"", b"\r")
+        return len(given) > 0
+    return b"\n" in given or b"\x1a" in given
+
+
+def expect(program, inp, out, platform):
+    program_rules = PROGRAMS[program]
+    name = program
+    quirks = runtime(program, platform)
+    reasons = dict(PLATFORMS[platform]["reasons"], **quirks["reasons"])
+    text = b"".join(line + b"\r\n" for line in program_rules["lines"])
+    stderr = []
+    reads = True
+    if program_rules["checks_io"]:
+        # A checked program stops at the first line that fails: on a character device that is
+        # line 1; elsewhere the lines wait in the buffer until the run ends.
+        if (out.fails and out.character) or out.kind == "closed":
+            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+            reads = False
+        else:
+            if inp.kind in ("closed", "directory"):
+                stderr.append(f"{name}: cannot read standard input: {reasons[inp.kind]}")
+            if out.fails:
+                stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+    elif out.fails:
+        # fauna1 checks nothing while it runs; its exit reports output that was lost.
+        if inp.kind in ("closed", "directory") and not quirks["reason_after_failed_read"]:
+            stderr.append(f"{name}: cannot write standard output")
+        else:
+            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+
+    ends_after = 0
+    if reads and inp.kind == "pipe":
+        given = b""
+        while not ends_read(program, platform, given, inp.close) and ends_after < len(inp.steps):
+            given += inp.steps[ends_after]
+            ends_after += 1
+        assert ends_read(program, platform, given, inp.close), (program, inp.name)
+
+    visible = out.kind in ("file", "pipe", "terminal")
+    shows_at_once = out.character or quirks["shows_before_read"]
+    return Expect(
+        status=1 if stderr else 0,
+        stdout=text if visible else None,
+        stderr=stderr,
+        before_input=(text if shows_at_once else b"") if visible else None,
+        ends_after=ends_after,
+    )
