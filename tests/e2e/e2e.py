@@ -18,12 +18,24 @@ import pty
 import re
 import select
 import shlex
+import signal
 import sys
 import tempfile
 import time
 import tty
 
 from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, named
+
+# Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
+# what is blocked. Each program starts as a shell starts it, every signal at its default and
+# none blocked, so that what a signal does to it is the program's own doing. (glibc keeps two
+# signals of its threads to itself; a program cannot touch those either.)
+ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
+
+
+def spawn(argv, env, file_actions):
+    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=())
+
 
 @dataclasses.dataclass
 class Seen:
@@ -123,7 +135,7 @@ class Cell:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
         argv = self.command.argv
-        pid = os.posix_spawnp(argv[0], argv, env, file_actions=actions)
+        pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.
         for fd in (child_in, child_out, err_w):
             if fd is not None and fd not in (feed, self.reader):
@@ -367,8 +379,7 @@ def memory_check(program, command, timing):
     for size in (64 << 10, BIG):
         r, w = os.pipe()
         null = os.open(os.devnull, os.O_WRONLY)
-        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[
-            (os.POSIX_SPAWN_DUP2, r, 0), (os.POSIX_SPAWN_DUP2, null, 1)])
+        pid = spawn(argv, os.environ, [(os.POSIX_SPAWN_DUP2, r, 0), (os.POSIX_SPAWN_DUP2, null, 1)])
         os.close(r)
         os.close(null)
         block = b"x" * (1 << 16)
