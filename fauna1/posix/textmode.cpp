@@ -16,8 +16,10 @@ class TextMode final : public std::streambuf {
 public:
     TextMode()
     {
-        // A pipe whose reader has gone is a write error to report, not a silent kill.
+        // A pipe whose reader has gone, or a file at its size limit, is a write error to
+        // report, not a silent kill.
         std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
         struct stat status;
         line_at_once_ = fstat(STDOUT_FILENO, &status) == 0 && S_ISCHR(status.st_mode);
         previous_ = std::cout.rdbuf(this);

@@ -45,9 +45,11 @@ Descriptor input_descriptor{STDIN_FILENO};
 
 void start()
 {
-    // A pipe whose reader has gone is a write error, as on the programs' own platform,
-    // not a signal that kills the process before it can report.
+    // A pipe whose reader has gone, or a file that has reached the size limit, is a write
+    // error, as on the programs' own platform, not a signal that kills the process before it
+    // can report. The bytes below the limit stay written.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Device &standard_output() { return output_descriptor; }

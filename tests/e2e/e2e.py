@@ -24,7 +24,7 @@ import tempfile
 import time
 import tty
 
-from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, named
+from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, matrix, named
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -52,6 +52,8 @@ class Cell:
     def __init__(self, command, inp, out, exp, timing, workdir, env=None):
         self.inp, self.out, self.exp, self.timing = inp, out, exp, timing
         self.command = command.with_missing(stdin=inp.kind == "closed", stdout=out.kind == "closed")
+        if out.size_limit is not None:
+            self.command = dataclasses.replace(self.command, size_limit=out.size_limit)
         self.workdir, self.env = workdir, env
         self.seen = Seen()
         self.ours = []  # descriptors of ours to close at the end
@@ -237,6 +239,7 @@ class Command:
     args: tuple = ()
     launcher: str = ""
     flags: tuple = ()
+    size_limit: int | None = None  # the largest file that the program (and its emulator) may write
 
     def with_missing(self, stdin, stdout):
         if not self.launcher:
@@ -246,11 +249,12 @@ class Command:
 
     @property
     def argv(self):
+        limit = [] if self.size_limit is None else ["prlimit", f"--fsize={self.size_limit}", "--"]
         if self.flags:
             # Started from inside the emulator, the program is named by a Windows path.
             exe = "Z:" + self.exe.replace("/", "\\")
-            return self.prefix + [self.launcher, *self.flags, exe, *self.args]
-        return self.prefix + [self.exe, *self.args]
+            return limit + self.prefix + [self.launcher, *self.flags, exe, *self.args]
+        return limit + self.prefix + [self.exe, *self.args]
 
 
 class Timing:
@@ -306,8 +310,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="e2e-") as workdir:
         big_file(workdir, BIG)
         cells = []
-        for inp in INPUTS:
-            for out in OUTPUTS:
+        inputs, outputs = matrix(args.platform)
+        for inp in inputs:
+            for out in outputs:
                 cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
         # Arguments on the command line change nothing.
         with_arguments = dataclasses.replace(command, args=("-h", "--help", "x y"))
@@ -324,7 +329,7 @@ def main():
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))
-        print(f"{args.program}: matrix of {len(INPUTS)} input cases by {len(OUTPUTS)} output cases")
+        print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing)
         if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":

@@ -52,7 +52,9 @@ PLATFORMS = {
             "full": "No space left on device",
             "broken_pipe": "Broken pipe",
             "directory": "Is a directory",
+            "too_large": "File too large",
         },
+        size_limits=True,
     ),
     # The Windows build under wine, in wine's words for the system's errors.
     "wine": dict(
@@ -62,6 +64,9 @@ PLATFORMS = {
             "broken_pipe": "Pipe not connected.",
             "directory": "Invalid function.",
         },
+        # A file-size limit is not a Windows thing: the first write past it kills wine itself,
+        # by SIGXFSZ, before the program can see the write fail.
+        size_limits=False,
     ),
 }
 
@@ -89,6 +94,7 @@ class Output:
     kind: str  # file, pipe, terminal, null, full, closed, broken_pipe
     character: bool  # a character device: a checked program sends each line at once
     fails: str = ""  # the failure that every write meets, a key of the platform's reasons
+    size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
 
 
 INPUTS = [
@@ -113,7 +119,15 @@ OUTPUTS = [
     Output("full", "full", character=True, fails="full"),
     Output("closed", "closed", character=False, fails="closed"),
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
+    Output("file_limited_to_0_bytes", "file", character=False, fails="too_large", size_limit=0),
+    Output("file_limited_to_5_bytes", "file", character=False, fails="too_large", size_limit=5),
 ]
+
+
+def matrix(platform):
+    """The cases of standard input and of standard output that the platform has."""
+    has_size_limits = PLATFORMS[platform]["size_limits"]
+    return INPUTS, [out for out in OUTPUTS if out.size_limit is None or has_size_limits]
 
 
 def named(cases, name):
@@ -188,8 +202,9 @@ def expect(program, inp, out, platform):
     shows_at_once = out.character or quirks["shows_before_read"]
     return Expect(
         status=1 if stderr else 0,
-        stdout=text if visible else None,
+        # What stayed below a size limit is kept.
+        stdout=text[: out.size_limit] if visible else None,
         stderr=stderr,
-        before_input=(text if shows_at_once else b"") if visible else None,
+        before_input=(text[: out.size_limit] if shows_at_once else b"") if visible else None,
         ends_after=ends_after,
     )
