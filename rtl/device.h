@@ -14,6 +14,11 @@ struct Transfer {
 // The call was cut short before it moved anything; the same call can be made again.
 inline constexpr int interrupted = -1;
 
+// A write that moved nothing and gave no error broke the device's rule below; made again, it
+// would move nothing for ever. The text file fails with this, and the run-time layer reports it
+// as the system's own I/O error.
+inline constexpr int moved_nothing = -2;
+
 class Device {
 public:
     // Makes the device ready for use. Returns 0 or the system's error code, and tells

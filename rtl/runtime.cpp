@@ -28,6 +28,9 @@ void report(const char *what, const char *reason)
     sys::report(line);
 }
 
+// The system's words for a failure of a text file.
+const char *reason_for(int error) { return sys::describe(error == moved_nothing ? sys::io_error : error); }
+
 // Ends the run on its first failure: what standard output still holds goes out, then the
 // failure is reported, and so is a failure of that last write.
 [[noreturn]] void fail(const char *what, const char *reason)
@@ -42,7 +45,7 @@ void report(const char *what, const char *reason)
     output.flush();
     report(what, reason);
     if (!output_had_failed && output.error() != 0)
-        report("cannot write standard output", sys::describe(output.error()));
+        report("cannot write standard output", reason_for(output.error()));
     std::exit(1);
 }
 
@@ -70,9 +73,9 @@ void skip_line() { input.skip_line(); }
 void check_io()
 {
     if (output.error() != 0)
-        fail("cannot write standard output", sys::describe(output.error()));
+        fail("cannot write standard output", reason_for(output.error()));
     if (input.error() != 0)
-        fail("cannot read standard input", sys::describe(input.error()));
+        fail("cannot read standard input", reason_for(input.error()));
 }
 
 void *allocate(std::size_t size)

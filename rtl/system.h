@@ -18,4 +18,7 @@ void report(const char *line);
 // The system's own words for one of its error codes.
 const char *describe(int error);
 
+// The system's code for a device that failed without giving a code of its own.
+extern const int io_error;
+
 }  // namespace rtl::sys

@@ -46,7 +46,9 @@ void OutputFile::flush()
     std::size_t sent = 0;
     while (sent < used_ && error_ == 0) {
         const Transfer done = device_.write(buffer_ + sent, used_ - sent);
-        if (done.error == 0)
+        if (done.error == 0 && done.count == 0)
+            error_ = moved_nothing;
+        else if (done.error == 0)
             sent += done.count;
         else if (done.error != interrupted)
             error_ = done.error;

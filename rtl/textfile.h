@@ -21,7 +21,7 @@ public:
     void write_line_end();
     void flush();
 
-    // 0, or the system's error code of the first failure.
+    // 0, or the system's error code of the first failure, or moved_nothing.
     int error() const { return error_; }
 
 private:

@@ -82,8 +82,10 @@ private:
     {
         for (std::size_t sent = 0; sent < used_ && error_ == 0;) {
             const ssize_t moved = ::write(STDOUT_FILENO, buffer_ + sent, used_ - sent);
-            if (moved >= 0)
+            if (moved > 0)
                 sent += static_cast<std::size_t>(moved);
+            else if (moved == 0)
+                error_ = EIO;  // made again, a write that moved nothing would move nothing for ever
             else if (errno != EINTR)
                 error_ = errno;
         }

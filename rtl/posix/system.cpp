@@ -73,4 +73,6 @@ void report(const char *line)
 
 const char *describe(int error) { return std::strerror(error); }
 
+const int io_error = EIO;
+
 }  // namespace rtl::sys

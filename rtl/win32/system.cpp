@@ -44,9 +44,6 @@ public:
         DWORD moved = 0;
         if (!WriteFile(handle_, data, piece(size), &moved, nullptr))
             return failure();
-        // A write that reports success and moves nothing would be retried for ever.
-        if (moved == 0)
-            return {0, ERROR_WRITE_FAULT};
         return {moved, 0};
     }
 
@@ -104,5 +101,7 @@ const char *describe(int error)
     std::snprintf(text, sizeof text, "system error %d", error);
     return text;
 }
+
+const int io_error = ERROR_WRITE_FAULT;
 
 }  // namespace rtl::sys

@@ -1,4 +1,5 @@
 // fake_system.cpp: the run-time layer's system, replaced by fake devices that tests can see.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -21,5 +22,7 @@ void report(const char *line)
 }
 
 const char *describe(int error) { return std::strerror(error); }
+
+const int io_error = EIO;
 
 }  // namespace rtl::sys

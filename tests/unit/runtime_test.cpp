@@ -92,9 +92,18 @@ TEST_F(RuntimeDeathTest, FailedReadAndThenFailedLastWriteAreBothReportedInTheirO
 
 TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
 {
-    fake_output.script = {{EPIPE}};
-    EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1),
-                "^test: cannot write standard output: Broken pipe\n$");
+    const struct {
+        Step write;
+        const char *report;
+    } cases[] = {
+        {{EPIPE}, "^test: cannot write standard output: Broken pipe\n$"},
+        // A device that takes nothing and says nothing is the system's I/O error, not a hang.
+        {{0, 0}, "^test: cannot write standard output: Input/output error\n$"},
+    };
+    for (const auto &c : cases) {
+        fake_output.script = {c.write};
+        EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1), c.report);
+    }
 }
 
 // Keeps an allocation that nothing reads from being left out by the compiler.
@@ -106,6 +115,19 @@ TEST_F(RuntimeDeathTest, LackOfHeapStorageEndsTheRunWithItsReport)
 {
     EXPECT_EXIT(rtl::run("test",
                          [] {
+                             rtl::set_heap_source([](std::size_t) -> void * { return nullptr; });
+                             kept = new int;
+                         }),
+                testing::ExitedWithCode(1), "^test: out of memory\n$");
+}
+
+// Whatever runs while a failure ends the run, such as an exit handler that wants the heap that
+// has just run out, can fail in its turn. The run still ends with one report.
+TEST_F(RuntimeDeathTest, FailureWhileTheRunEndsIsNotReportedAgain)
+{
+    EXPECT_EXIT(rtl::run("test",
+                         [] {
+                             std::atexit([] { kept = new int; });
                              rtl::set_heap_source([](std::size_t) -> void * { return nullptr; });
                              kept = new int;
                          }),

@@ -119,6 +119,18 @@ TEST(OutputFile, FirstWriteFailureSticksAndNothingIsSentAfterIt)
     EXPECT_EQ(console.script.size(), 1u) << "the device is not called after the failure";
 }
 
+TEST(OutputFile, WriteThatMovesNothingFailsInsteadOfBeingMadeAgain)
+{
+    FakeDevice pipe;
+    pipe.script = {{0, 0}, {}};
+    OutputFile out{pipe};
+    out.write("Pes    steka");
+    out.write_line_end();
+    out.flush();
+    EXPECT_EQ(out.error(), rtl::moved_nothing);
+    EXPECT_EQ(pipe.script.size(), 1u) << "the device is not called after the failure";
+}
+
 // What one skip_line leaves behind, for inputs given as the pieces that the device hands out.
 struct LineCase {
     const char *name;
