@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <poll.h>
 #include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,10 +87,21 @@ private:
                 sent += static_cast<std::size_t>(moved);
             else if (moved == 0)
                 error_ = EIO;  // made again, a write that moved nothing would move nothing for ever
+            else if (errno == EAGAIN || errno == EWOULDBLOCK)
+                wait_until_writable();
             else if (errno != EINTR)
                 error_ = errno;
         }
         used_ = 0;
+    }
+
+    // A descriptor that another process left non-blocking says "not yet" instead of waiting.
+    // That is no failure: wait here until it takes more. Its flags are that process's too, so
+    // they stay as they are.
+    static void wait_until_writable()
+    {
+        pollfd output{STDOUT_FILENO, POLLOUT, 0};
+        poll(&output, 1, -1);
     }
 
     std::streambuf *previous_;

@@ -4,19 +4,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace rtl::sys {
 
 namespace {
-
-Transfer outcome(ssize_t moved)
-{
-    if (moved >= 0)
-        return {static_cast<std::size_t>(moved), 0};
-    return {0, errno == EINTR ? interrupted : errno};
-}
 
 class Descriptor final : public Device {
 public:
@@ -31,10 +25,29 @@ public:
         return 0;
     }
 
-    Transfer write(const char *data, std::size_t size) override { return outcome(::write(fd_, data, size)); }
-    Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size)); }
+    Transfer write(const char *data, std::size_t size) override
+    {
+        return outcome(::write(fd_, data, size), POLLOUT);
+    }
+
+    Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size), POLLIN); }
 
 private:
+    Transfer outcome(ssize_t moved, short ready)
+    {
+        if (moved >= 0)
+            return {static_cast<std::size_t>(moved), 0};
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A descriptor that another process left non-blocking says "not yet" instead of
+            // waiting. That is no failure: wait until it is ready, and the call is made again.
+            // Its flags are that process's too, so they stay as they are.
+            pollfd descriptor{fd_, ready, 0};
+            poll(&descriptor, 1, -1);
+            return {0, interrupted};
+        }
+        return {0, errno == EINTR ? interrupted : errno};
+    }
+
     int fd_;
 };
 

@@ -21,6 +21,7 @@ import shlex
 import signal
 import sys
 import tempfile
+import termios
 import time
 import tty
 
@@ -57,6 +58,9 @@ class Cell:
         self.workdir, self.env = workdir, env
         self.seen = Seen()
         self.ours = []  # descriptors of ours to close at the end
+        self.filler = 0  # bytes of ours that fill a full pipe ahead of the program's
+        self.held = False  # the full pipe is not read yet
+        self.flow = None  # our own descriptor of a stopped terminal, to start it again
 
     def keep(self, fd):
         self.ours.append(fd)
@@ -70,6 +74,7 @@ class Cell:
         if inp.kind == "pipe":
             r, w = os.pipe()
             self.keep(r)
+            os.set_blocking(r, not inp.non_blocking)
             if inp.close:
                 os.close(w)
                 return r, None
@@ -90,9 +95,23 @@ class Cell:
                 os.close(r)
                 return w, None
             return w, self.keep(r)
-        if kind == "terminal":
+        if kind == "full_pipe":
+            r, w = os.pipe()
+            os.set_blocking(w, False)
+            try:
+                while True:
+                    self.filler += os.write(w, b"f" * 65536)
+            except BlockingIOError:
+                pass
+            self.held = True
+            return self.keep(w), self.keep(r)
+        if kind in ("terminal", "stopped_terminal"):
             master, slave = pty.openpty()
             tty.setraw(slave)
+            if kind == "stopped_terminal":
+                os.set_blocking(slave, False)
+                termios.tcflow(slave, termios.TCOOFF)
+                self.flow = self.keep(os.dup(slave))
             return self.keep(slave), self.keep(master)
         if kind in ("null", "full"):
             return self.keep(os.open(f"/dev/{kind}", os.O_WRONLY)), None
@@ -163,6 +182,7 @@ class Cell:
                 except OSError as e:
                     seen.problems.append(f"could not give input step {i + 1}: {e}")
                 self.pump(time.monotonic() + (t.settle if i + 1 < self.exp.ends_after else 0))
+        self.release()
         while not self.exited() and time.monotonic() < deadline:
             self.pump(min(deadline, time.monotonic() + 0.05))
         if not self.exited():
@@ -175,6 +195,19 @@ class Cell:
         self.pump(0, drain=True)
         seen.stdout = self.screen()
 
+    def release(self):
+        """Once the program has had its input, and a moment more to meet a full pipe or a stopped
+        terminal, the pipe is read and the terminal started again, as with Ctrl+Q."""
+        if not self.held and self.flow is None:
+            return
+        self.pump(time.monotonic() + self.timing.settle)
+        self.held = False
+        if self.flow is not None:
+            termios.tcflow(self.flow, termios.TCOON)
+            os.close(self.flow)
+            self.ours.remove(self.flow)
+            self.flow = None
+
     def exited(self):
         if self.seen.status is None:
             pid, status = os.waitpid(self.pid, os.WNOHANG)
@@ -186,12 +219,12 @@ class Cell:
         if self.out.kind == "file":
             with open(self.out_path, "rb") as f:
                 return f.read()
-        return self.seen.stdout
+        return self.seen.stdout[self.filler :]
 
     def pump(self, deadline, want=None, drain=False):
         """Reads stdout and stderr as they come until the deadline, or sooner once stdout shows
         `want`; while draining, until both are at their end after the child has gone."""
-        fds = [fd for fd in (self.reader, self.err) if fd is not None]
+        fds = [fd for fd in (None if self.held else self.reader, self.err) if fd is not None]
         while fds:
             if want and self.seen.stdout.startswith(want):
                 return
@@ -274,7 +307,7 @@ def compare(exp, seen, out, emulated):
         problems.append(f"exit status {seen.status}, expected {exp.status}")
 
     def shown(data):
-        if emulated and out.kind == "terminal":
+        if emulated and out.kind in ("terminal", "stopped_terminal"):
             return CONTROL.sub(b"", data)
         return data
 

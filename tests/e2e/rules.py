@@ -19,6 +19,8 @@ PROGRAMS = {
                 shows_before_read=False,
                 text_mode_input=False,
                 reason_after_failed_read=True,
+                # getchar takes "not yet" from a non-blocking stdin for the end of the input.
+                waits_on_non_blocking_input=False,
             ),
             # The Windows build under wine.
             "wine": dict(
@@ -84,6 +86,7 @@ class Input:
     steps: tuple = ()  # pieces written to a pipe, each after a pause
     close: bool = False  # the pipe's writing end is closed before the program starts
     size: int = 0  # a file of this many bytes, none of them a line feed
+    non_blocking: bool = False  # the pipe's reading end is non-blocking, as another process left it
 
 
 @dataclasses.dataclass(frozen=True)
@@ -91,7 +94,10 @@ class Output:
     """A case of standard output."""
 
     name: str
-    kind: str  # file, pipe, terminal, null, full, closed, broken_pipe
+    # file, pipe, terminal, null, full, closed, broken_pipe; and, both left non-blocking by
+    # another process, a pipe that is full and a terminal stopped with Ctrl+S, until the program
+    # has had its input and a moment has passed
+    kind: str
     character: bool  # a character device: a checked program sends each line at once
     fails: str = ""  # the failure that every write meets, a key of the platform's reasons
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
@@ -105,6 +111,7 @@ INPUTS = [
     Input("carriage_return_then_line_feed", "pipe", steps=(b"\r", b"\n")),
     Input("ctrl_z", "pipe", steps=(b"\x1a",)),
     Input("closed_pipe", "pipe", close=True),
+    Input("nothing_yet_on_a_non_blocking_pipe", "pipe", steps=(b"jedna\n",), non_blocking=True),
     Input("big_without_line_feed", "file", size=BIG),
     Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
     Input("closed", "closed"),
@@ -119,6 +126,8 @@ OUTPUTS = [
     Output("full", "full", character=True, fails="full"),
     Output("closed", "closed", character=False, fails="closed"),
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
+    Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
+    Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
     Output("file_limited_to_0_bytes", "file", character=False, fails="too_large", size_limit=0),
     Output("file_limited_to_5_bytes", "file", character=False, fails="too_large", size_limit=5),
 ]
@@ -148,14 +157,20 @@ class Expect:
 def runtime(program, platform):
     """How the program's own runtime treats its standard streams on the platform; a program
     of the run-time layer holds no quirks of its own."""
-    quirks = dict(reasons={}, shows_before_read=False, text_mode_input=False, reason_after_failed_read=True)
+    quirks = dict(
+        reasons={},
+        shows_before_read=False,
+        text_mode_input=False,
+        reason_after_failed_read=True,
+        waits_on_non_blocking_input=True,
+    )
     quirks.update(PROGRAMS[program].get("runtime", {}).get(platform, {}))
     return quirks
 
 
-def ends_read(program, platform, given, closed):
+def ends_read(program, platform, inp, given):
     """Whether the program's read is over once it has been given these bytes."""
-    if closed:
+    if inp.close or (inp.non_blocking and not runtime(program, platform)["waits_on_non_blocking_input"]):
         return True
     if PROGRAMS[program]["reads"] == "char":
         if runtime(program, platform)["text_mode_input"]:
@@ -193,18 +208,25 @@ def expect(program, inp, out, platform):
     ends_after = 0
     if reads and inp.kind == "pipe":
         given = b""
-        while not ends_read(program, platform, given, inp.close) and ends_after < len(inp.steps):
+        while not ends_read(program, platform, inp, given) and ends_after < len(inp.steps):
             given += inp.steps[ends_after]
             ends_after += 1
-        assert ends_read(program, platform, given, inp.close), (program, inp.name)
+        assert ends_read(program, platform, inp, given), (program, inp.name)
 
-    visible = out.kind in ("file", "pipe", "terminal")
-    shows_at_once = out.character or quirks["shows_before_read"]
+    visible = out.kind in ("file", "pipe", "terminal", "full_pipe", "stopped_terminal")
+    shown = text[: out.size_limit]  # what stayed below a size limit is kept
+    if not visible or out.kind == "full_pipe":
+        before_input = None  # a full pipe shows nothing of the program's until it is read
+    elif out.kind == "stopped_terminal":
+        before_input = b""  # nothing at all until it is started again
+    else:
+        # A program that ends without waiting for its input has shown everything by then.
+        ends_at_once = ends_after == 0
+        before_input = shown if out.character or quirks["shows_before_read"] or ends_at_once else b""
     return Expect(
         status=1 if stderr else 0,
-        # What stayed below a size limit is kept.
-        stdout=text[: out.size_limit] if visible else None,
+        stdout=shown if visible else None,
         stderr=stderr,
-        before_input=(text[: out.size_limit] if shows_at_once else b"") if visible else None,
+        before_input=before_input,
         ends_after=ends_after,
     )
