@@ -54,6 +54,10 @@ public:
             // The writing end of the pipe has been closed: that is the end of the input.
             if (GetLastError() == ERROR_BROKEN_PIPE)
                 return {0, 0};
+            // A message longer than the piece has filled the piece: a read like any other, and
+            // the rest of the message comes with the next one.
+            if (GetLastError() == ERROR_MORE_DATA)
+                return {moved, 0};
             return failure();
         }
         return {moved, 0};

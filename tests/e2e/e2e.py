@@ -52,9 +52,7 @@ class Cell:
 
     def __init__(self, command, inp, out, exp, timing, workdir, env=None):
         self.inp, self.out, self.exp, self.timing = inp, out, exp, timing
-        self.command = command.with_missing(stdin=inp.kind == "closed", stdout=out.kind == "closed")
-        if out.size_limit is not None:
-            self.command = dataclasses.replace(self.command, size_limit=out.size_limit)
+        self.command = command.for_cell(inp, out)
         self.workdir, self.env = workdir, env
         self.seen = Seen()
         self.ours = []  # descriptors of ours to close at the end
@@ -274,11 +272,18 @@ class Command:
     flags: tuple = ()
     size_limit: int | None = None  # the largest file that the program (and its emulator) may write
 
-    def with_missing(self, stdin, stdout):
+    def for_cell(self, inp, out):
+        """The command for the cell's streams: a missing stream, or a message-mode pipe, comes
+        from the launcher where there is one; a size limit, from prlimit."""
+        command = dataclasses.replace(self, size_limit=out.size_limit)
         if not self.launcher:
-            return self
-        flags = (("--no-stdin",) if stdin else ()) + (("--no-stdout",) if stdout else ())
-        return dataclasses.replace(self, flags=flags)
+            return command
+        wanted = {
+            "--no-stdin": inp.kind == "closed",
+            "--no-stdout": out.kind == "closed",
+            "--message-stdin": inp.message,
+        }
+        return dataclasses.replace(command, flags=tuple(flag for flag, on in wanted.items() if on))
 
     @property
     def argv(self):

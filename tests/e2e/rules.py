@@ -87,6 +87,7 @@ class Input:
     close: bool = False  # the pipe's writing end is closed before the program starts
     size: int = 0  # a file of this many bytes, none of them a line feed
     non_blocking: bool = False  # the pipe's reading end is non-blocking, as another process left it
+    message: bool = False  # on Windows a message-mode pipe, each step one message
 
 
 @dataclasses.dataclass(frozen=True)
@@ -112,6 +113,8 @@ INPUTS = [
     Input("ctrl_z", "pipe", steps=(b"\x1a",)),
     Input("closed_pipe", "pipe", close=True),
     Input("nothing_yet_on_a_non_blocking_pipe", "pipe", steps=(b"jedna\n",), non_blocking=True),
+    # Longer than the 128-byte piece that the run-time layer reads.
+    Input("one_long_message", "pipe", steps=(b"jedna " * 50 + b"\n",), message=True),
     Input("big_without_line_feed", "file", size=BIG),
     Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
     Input("closed", "closed"),
