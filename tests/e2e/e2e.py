@@ -25,7 +25,7 @@ import termios
 import time
 import tty
 
-from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, matrix, named
+from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, expect_failed_allocation, matrix, named
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -270,12 +270,14 @@ class Command:
     args: tuple = ()
     launcher: str = ""
     flags: tuple = ()
-    size_limit: int | None = None  # the largest file that the program (and its emulator) may write
+    around: tuple = ()  # the Linux tool that the program (and its emulator) is started through
+    faulty_output: str = ""  # where that tool is, when it is faulty_output
 
     def for_cell(self, inp, out):
         """The command for the cell's streams: a missing stream, or a message-mode pipe, comes
         from the launcher where there is one; a size limit, from prlimit."""
-        command = dataclasses.replace(self, size_limit=out.size_limit)
+        around = tuple(self.faulty_output if word == "faulty_output" else word for word in out.around)
+        command = dataclasses.replace(self, around=around)
         if not self.launcher:
             return command
         wanted = {
@@ -287,12 +289,12 @@ class Command:
 
     @property
     def argv(self):
-        limit = [] if self.size_limit is None else ["prlimit", f"--fsize={self.size_limit}", "--"]
+        around = list(self.around)
         if self.flags:
             # Started from inside the emulator, the program is named by a Windows path.
             exe = "Z:" + self.exe.replace("/", "\\")
-            return limit + self.prefix + [self.launcher, *self.flags, exe, *self.args]
-        return limit + self.prefix + [self.exe, *self.args]
+            return around + self.prefix + [self.launcher, *self.flags, exe, *self.args]
+        return around + self.prefix + [self.exe, *self.args]
 
 
 class Timing:
@@ -334,16 +336,21 @@ def main():
     ap.add_argument("--platform", default="posix", choices=sorted(PLATFORMS))
     ap.add_argument("--emulator", default="", help="command prefix that runs the program")
     ap.add_argument("--launcher", default="", help="program that starts it with a missing standard handle")
+    ap.add_argument("--faulty-output", default="", help="tests/support/faulty_output, built for this machine")
     ap.add_argument("--no-memory-check", action="store_true",
                     help="leave out the memory check, for builds whose memory is not the program's own")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--only", help="run only the cells whose name matches this pattern")
     args = ap.parse_args()
+    if PLATFORMS[args.platform]["tools_around"] and not args.faulty_output:
+        ap.error("the outputs of this platform need --faulty-output")
+    args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
 
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulated = bool(prefix)
     timing = Timing(emulated)
-    command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher))
+    command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
+                      faulty_output=args.faulty_output)
     results = []
     with tempfile.TemporaryDirectory(prefix="e2e-") as workdir:
         big_file(workdir, BIG)
@@ -369,7 +376,7 @@ def main():
             results = list(pool.map(run, cells))
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
-            results += allocation_walk(args, prefix, workdir, timing)
+            results += allocation_walk(args, prefix, workdir, timing, outputs)
         if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
             results.append(memory_check(args.program, command, timing))
 
@@ -383,14 +390,19 @@ def main():
     return 1 if failed else 0
 
 
-def allocation_walk(args, prefix, workdir, timing):
+def allocation_walk(args, prefix, workdir, timing, outputs):
     """Fails each allocation of a run in turn. Each run ends with the full output and status 0
     (there was no such allocation, and the walk is over) or with status 1, the out-of-memory
-    report and the lines printed before it."""
+    report and the lines printed before it.
+
+    Then each allocation fails again while standard output fails too, on a character device at
+    its first line and at its third: where the run meets the failed line first, it must end there
+    with the I/O report, and never go on to the allocation."""
     program_rules = PROGRAMS[args.program]
     full = [line + b"\r\n" for line in program_rules["lines"]]
-    command = Command(prefix, os.path.abspath(args.failing))
+    command = Command(prefix, os.path.abspath(args.failing), faulty_output=args.faulty_output)
     results = []
+    lines_before = []  # how many lines each allocation comes after
     n = 0
     while True:
         n += 1
@@ -405,12 +417,22 @@ def allocation_walk(args, prefix, workdir, timing):
         prefixes = [b"".join(full[:k]) for k in range(len(full) + 1)]
         if seen.status != 1 or stderr != [f"{args.program}: out of memory"] or seen.stdout not in prefixes:
             problems.append(f"status {seen.status}, stderr {stderr!r}, stdout {seen.stdout!r}")
+        else:
+            lines_before.append(prefixes.index(seen.stdout))
         results.append((f"allocation {n} fails", problems))
         if problems or n > 100:
             break
     if not results:
         results.append(("allocation walk", ["no allocation could be made to fail"]))
     print(f"{args.program}: allocation points walked: {len(results)}")
+
+    emulated = bool(prefix)
+    for out in (o for o in outputs if o.name in ("full", "terminal_that_fails_from_line_3")):
+        for n, before in enumerate(lines_before, 1):
+            exp = expect_failed_allocation(args.program, out, args.platform, before)
+            cell = Cell(command, named(INPUTS, "several_lines"), out, exp, timing, workdir,
+                        env={"FAIL_ALLOCATION": str(n)})
+            results.append((f"allocation {n} fails stdout={out.name}", compare(exp, cell.run(), out, emulated)))
     return results
 
 

@@ -55,8 +55,9 @@ PLATFORMS = {
             "broken_pipe": "Broken pipe",
             "directory": "Is a directory",
             "too_large": "File too large",
+            "moved_nothing": "Input/output error",
         },
-        size_limits=True,
+        tools_around=True,
     ),
     # The Windows build under wine, in wine's words for the system's errors.
     "wine": dict(
@@ -66,9 +67,10 @@ PLATFORMS = {
             "broken_pipe": "Pipe not connected.",
             "directory": "Invalid function.",
         },
-        # A file-size limit is not a Windows thing: the first write past it kills wine itself,
-        # by SIGXFSZ, before the program can see the write fail.
-        size_limits=False,
+        # A Linux tool around the process does not reach a Windows program's output: wine
+        # writes through descriptors of its own, and the first write past a file-size limit
+        # kills wine itself, by SIGXFSZ, before the program can see the write fail.
+        tools_around=False,
     ),
 }
 
@@ -99,9 +101,11 @@ class Output:
     # another process, a pipe that is full and a terminal stopped with Ctrl+S, until the program
     # has had its input and a moment has passed
     kind: str
-    character: bool  # a character device: a checked program sends each line at once
-    fails: str = ""  # the failure that every write meets, a key of the platform's reasons
+    character: bool  # a character device: each line goes out in a write of its own
+    fails: str = ""  # the failure that writes meet, a key of the platform's reasons
+    fails_from: int = 1  # the first write that fails; on a character device, the first line
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
+    around: tuple = ()  # the Linux tool that the program is started through, to make the output so
 
 
 INPUTS = [
@@ -131,15 +135,22 @@ OUTPUTS = [
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
     Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
     Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
-    Output("file_limited_to_0_bytes", "file", character=False, fails="too_large", size_limit=0),
-    Output("file_limited_to_5_bytes", "file", character=False, fails="too_large", size_limit=5),
+    Output("file_limited_to_0_bytes", "file", character=False, fails="too_large", size_limit=0,
+           around=("prlimit", "--fsize=0", "--")),
+    Output("file_limited_to_5_bytes", "file", character=False, fails="too_large", size_limit=5,
+           around=("prlimit", "--fsize=5", "--")),
+    # A device that breaks its rule: each write moves nothing and gives no error.
+    Output("pipe_that_takes_nothing", "pipe", character=False, fails="moved_nothing",
+           around=("faulty_output", "--moves-nothing")),
+    Output("terminal_that_fails_from_line_3", "terminal", character=True, fails="full", fails_from=3,
+           around=("faulty_output", "--fails-from", "3")),
 ]
 
 
 def matrix(platform):
     """The cases of standard input and of standard output that the platform has."""
-    has_size_limits = PLATFORMS[platform]["size_limits"]
-    return INPUTS, [out for out in OUTPUTS if out.size_limit is None or has_size_limits]
+    tools_around = PLATFORMS[platform]["tools_around"]
+    return INPUTS, [out for out in OUTPUTS if tools_around or not out.around]
 
 
 def named(cases, name):
@@ -187,26 +198,36 @@ def expect(program, inp, out, platform):
     name = program
     quirks = runtime(program, platform)
     reasons = dict(PLATFORMS[platform]["reasons"], **quirks["reasons"])
-    text = b"".join(line + b"\r\n" for line in program_rules["lines"])
+    lines = [line + b"\r\n" for line in program_rules["lines"]]
+    text = b"".join(lines)
+    # On a character device each line is a write of its own, and a failure from a line after
+    # the last is never met; elsewhere the program's one write meets the failure.
+    fails = out.fails if not out.character or out.fails_from <= len(lines) else ""
+    if out.size_limit is not None:
+        shown = text[: out.size_limit]  # what stayed below the size limit is kept
+    elif fails:
+        shown = b"".join(lines[: out.fails_from - 1])
+    else:
+        shown = text
     stderr = []
     reads = True
     if program_rules["checks_io"]:
-        # A checked program stops at the first line that fails: on a character device that is
-        # line 1; elsewhere the lines wait in the buffer until the run ends.
-        if (out.fails and out.character) or out.kind == "closed":
-            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+        # A checked program stops at the first line that fails on a character device; elsewhere
+        # the lines wait in the buffer until the run ends.
+        if (fails and out.character) or out.kind == "closed":
+            stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
             reads = False
         else:
             if inp.kind in ("closed", "directory"):
                 stderr.append(f"{name}: cannot read standard input: {reasons[inp.kind]}")
-            if out.fails:
-                stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
-    elif out.fails:
+            if fails:
+                stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
+    elif fails:
         # fauna1 checks nothing while it runs; its exit reports output that was lost.
         if inp.kind in ("closed", "directory") and not quirks["reason_after_failed_read"]:
             stderr.append(f"{name}: cannot write standard output")
         else:
-            stderr.append(f"{name}: cannot write standard output: {reasons[out.fails]}")
+            stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
 
     ends_after = 0
     if reads and inp.kind == "pipe":
@@ -217,7 +238,6 @@ def expect(program, inp, out, platform):
         assert ends_read(program, platform, inp, given), (program, inp.name)
 
     visible = out.kind in ("file", "pipe", "terminal", "full_pipe", "stopped_terminal")
-    shown = text[: out.size_limit]  # what stayed below a size limit is kept
     if not visible or out.kind == "full_pipe":
         before_input = None  # a full pipe shows nothing of the program's until it is read
     elif out.kind == "stopped_terminal":
@@ -232,4 +252,17 @@ def expect(program, inp, out, platform):
         stderr=stderr,
         before_input=before_input,
         ends_after=ends_after,
+    )
+
+
+def expect_failed_allocation(program, out, platform, lines_before):
+    """A run over several lines of input whose allocation fails after `lines_before` lines have
+    been written. It ends with the out-of-memory report and those lines, unless the output fails
+    at one of them first: a run ends at its first failed line, and never gets to the allocation."""
+    exp = expect(program, named(INPUTS, "several_lines"), out, platform)
+    if out.fails and out.fails_from <= lines_before:
+        return exp
+    lines = b"".join(line + b"\r\n" for line in PROGRAMS[program]["lines"][:lines_before])
+    return dataclasses.replace(
+        exp, status=1, stdout=None if exp.stdout is None else lines, stderr=[f"{program}: out of memory"]
     )
