@@ -25,10 +25,7 @@ public:
         return 0;
     }
 
-    Transfer write(const char *data, std::size_t size) override
-    {
-        return outcome(::write(fd_, data, size), POLLOUT);
-    }
+    Transfer write(const char *data, std::size_t size) override { return outcome(::write(fd_, data, size), POLLOUT); }
 
     Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size), POLLIN); }
 

@@ -135,15 +135,38 @@ OUTPUTS = [
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
     Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
     Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
-    Output("file_limited_to_0_bytes", "file", character=False, fails="too_large", size_limit=0,
-           around=("prlimit", "--fsize=0", "--")),
-    Output("file_limited_to_5_bytes", "file", character=False, fails="too_large", size_limit=5,
-           around=("prlimit", "--fsize=5", "--")),
+    Output(
+        "file_limited_to_0_bytes",
+        "file",
+        character=False,
+        fails="too_large",
+        size_limit=0,
+        around=("prlimit", "--fsize=0", "--"),
+    ),
+    Output(
+        "file_limited_to_5_bytes",
+        "file",
+        character=False,
+        fails="too_large",
+        size_limit=5,
+        around=("prlimit", "--fsize=5", "--"),
+    ),
     # A device that breaks its rule: each write moves nothing and gives no error.
-    Output("pipe_that_takes_nothing", "pipe", character=False, fails="moved_nothing",
-           around=("faulty_output", "--moves-nothing")),
-    Output("terminal_that_fails_from_line_3", "terminal", character=True, fails="full", fails_from=3,
-           around=("faulty_output", "--fails-from", "3")),
+    Output(
+        "pipe_that_takes_nothing",
+        "pipe",
+        character=False,
+        fails="moved_nothing",
+        around=("faulty_output", "--moves-nothing"),
+    ),
+    Output(
+        "terminal_that_fails_from_line_3",
+        "terminal",
+        character=True,
+        fails="full",
+        fails_from=3,
+        around=("faulty_output", "--fails-from", "3"),
+    ),
 ]
 
 

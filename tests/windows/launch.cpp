@@ -14,13 +14,13 @@ namespace {
 HANDLE message_pipe(HANDLE &server)
 {
     const std::string name = "\\\\.\\pipe\\fauna-launch-" + std::to_string(GetCurrentProcessId());
-    server = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_MESSAGE | PIPE_WAIT, 1, 4096, 4096, 0,
-                              nullptr);
+    server =
+        CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_MESSAGE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     if (server == INVALID_HANDLE_VALUE)
         return INVALID_HANDLE_VALUE;
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    const HANDLE client = CreateFileA(name.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, 0, &inherited,
-                                      OPEN_EXISTING, 0, nullptr);
+    const HANDLE client =
+        CreateFileA(name.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, 0, &inherited, OPEN_EXISTING, 0, nullptr);
     DWORD mode = PIPE_READMODE_MESSAGE;
     if (client != INVALID_HANDLE_VALUE && !SetNamedPipeHandleState(client, &mode, nullptr, nullptr)) {
         CloseHandle(client);
