@@ -125,6 +125,18 @@ INPUTS = [
     Input("directory", "directory"),
 ]
 
+def file_limited_to(size):
+    """A file that may not grow past `size` bytes (RLIMIT_FSIZE): the write past it fails."""
+    return Output(
+        f"file_limited_to_{size}_bytes",
+        "file",
+        character=False,
+        fails="too_large",
+        size_limit=size,
+        around=("prlimit", f"--fsize={size}", "--"),
+    )
+
+
 OUTPUTS = [
     Output("file", "file", character=False),
     Output("pipe", "pipe", character=False),
@@ -135,22 +147,8 @@ OUTPUTS = [
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
     Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
     Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
-    Output(
-        "file_limited_to_0_bytes",
-        "file",
-        character=False,
-        fails="too_large",
-        size_limit=0,
-        around=("prlimit", "--fsize=0", "--"),
-    ),
-    Output(
-        "file_limited_to_5_bytes",
-        "file",
-        character=False,
-        fails="too_large",
-        size_limit=5,
-        around=("prlimit", "--fsize=5", "--"),
-    ),
+    file_limited_to(0),
+    file_limited_to(5),
     # A device that breaks its rule: each write moves nothing and gives no error.
     Output(
         "pipe_that_takes_nothing",
