@@ -173,10 +173,6 @@ def render(facts):
     return "\n".join(page.lines).rstrip() + "\n"
 
 
-def same_on_both(page, program, key):
-    return page.of("x86-64", program)[key] == page.of("i686-windows", program)[key]
-
-
 def tables_section(page):
     page.add(
         "## Which animals have a table, and what is in it",

@@ -308,6 +308,11 @@ class Timing:
 CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][A-Z0-9]|\x1b[=>]")
 
 
+def stderr_lines(seen):
+    """The lines that the program wrote to stderr, whichever line end the platform gives them."""
+    return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
+
+
 def compare(exp, seen, out, emulated):
     problems = list(seen.problems)
     if seen.status != exp.status:
@@ -322,7 +327,7 @@ def compare(exp, seen, out, emulated):
         problems.append(f"stdout {seen.stdout!r}, expected {exp.stdout!r}")
     if exp.before_input is not None and seen.before_input is not None and shown(seen.before_input) != exp.before_input:
         problems.append(f"before any input stdout showed {seen.before_input!r}, expected {exp.before_input!r}")
-    lines = seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
+    lines = stderr_lines(seen)
     if lines != exp.stderr:
         problems.append(f"stderr {lines!r}, expected {exp.stderr!r}")
     return problems
@@ -411,7 +416,7 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
         cell.exp = Expect(0, None, [], None, 0)
         seen = cell.run()
         problems = list(seen.problems)
-        stderr = seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
+        stderr = stderr_lines(seen)
         if seen.status == 0 and seen.stdout == b"".join(full) and not stderr:
             break
         prefixes = [b"".join(full[:k]) for k in range(len(full) + 1)]
@@ -437,9 +442,9 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
 
 
 def memory_check(program, command, timing):
-    argv = command.argv
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
+    argv = command.argv
     peaks = {}
     for size in (64 << 10, BIG):
         r, w = os.pipe()
