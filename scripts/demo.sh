@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# demo.sh: builds the four programs and runs them one after another, as a learner would.
+# demo.sh: builds the four programs alone, without the test suites, and runs them one after
+# another, as a learner would. It needs only CMake, make and a C++ compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh native
+. scripts/parallel.sh
+scripts/install-deps.sh programs
 # With libc++ fauna1 starts faster; without it, it is built on the compiler's own library.
 scripts/install-deps.sh libcxx || true
-cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --preset programs >/dev/null
+cmake --build --preset programs
 
 run() {
     local program=$1 folder=$2 wait=$3 about=$4
@@ -16,7 +18,7 @@ run() {
         while read -r -s -t 0.1 -n 1000 _; do :; done
     fi
     printf '\n== %s: %s\n== it waits for %s\n' "$program" "$about" "$wait" >&2
-    "build/default/$folder/$program"
+    "build/programs/$folder/$program"
 }
 run fauna1 fauna1 "one key (and Enter, on a terminal that reads whole lines)" "late binding, numeric sound codes"
 run xfauna1x xfauna1x "a line (Enter)" "late binding, sound words"

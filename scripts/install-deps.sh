@@ -1,39 +1,164 @@
 #!/usr/bin/env bash
-# install-deps.sh: installs what the build and the tests need and the machine lacks, when it
-# can (as root, through apt-get). Exits non-zero when something is missing and cannot be
-# installed. Usage: install-deps.sh native|libcxx|clang|format|windows|arm64|sanitizers ...
+# install-deps.sh: makes sure that the machine has what the named parts of the build need. It
+# looks for each tool itself, by its command or through CMake, so that any machine that has the
+# tools passes, and fills the gaps with apt-get where there is one and it runs as root.
+# Otherwise it names what is missing and how this machine would install it. Exits non-zero while
+# something is missing. Usage: install-deps.sh PART...
+#
+#   programs     CMake, make and a C++ compiler (g++ or clang++): the four programs alone
+#   native       those, Python 3, gdb and GoogleTest: the native suites
+#   libcxx       LLVM's libc++, which fauna1's native build takes where it is installed
+#   clang        clang, of the LLVM release that cmake/llvm.cmake names (so too below)
+#   format       clang-format
+#   sanitizers   clang and its run-time libraries: the sanitizers and libFuzzer
+#   windows      the Debian packages of the Windows build: MinGW-w64, wine, GoogleTest's sources
+#   arm64        the Debian packages of the ARM build: its cross compiler, qemu-user, the same
 set -uo pipefail
-. "$(dirname "$0")/llvm.sh"
+cd "$(dirname "$0")/.."
+. scripts/llvm.sh
 
-packages_for() {
+have() { command -v "$1" >/dev/null 2>&1; }
+
+# The C++ compiler that CMake would take: the one that CXX names, or else the first of the
+# names that CMake tries, in its order.
+have_cxx() {
+    if [ -n "${CXX:-}" ]; then
+        have "${CXX%% *}"
+        return
+    fi
+    local name
+    for name in CC c++ g++ aCC cl bcc xlC icpx icx clang++; do
+        have "$name" && return 0
+    done
+    return 1
+}
+
+# GoogleTest as the suites' configure looks for it: its CMake package, or else its sources.
+# Without CMake and a compiler it cannot be looked for: status 2.
+have_gtest() {
+    have cmake && have_cxx || return 2
+    local probe status
+    probe=$(mktemp -d) || return 1
+    cat >"$probe/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.25)
+project(probe LANGUAGES CXX)
+find_package(GTest QUIET)
+if(NOT GTest_FOUND AND NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+  message(FATAL_ERROR "no GoogleTest")
+endif()
+EOF
+    cmake -S "$probe" -B "$probe/build" >/dev/null 2>&1
+    status=$?
+    rm -rf "$probe"
+    return $status
+}
+
+# Where fauna1's configure looks for libc++ by default.
+have_libcxx() {
+    local root=/usr/lib/llvm-$llvm_version
+    [ -f "$root/include/c++/v1/__config" ] && [ -f "$root/lib/libc++.a" ] && [ -f "$root/lib/libc++abi.a" ]
+}
+
+# clang answers with the whole path of a run-time library that it has, and with the bare name
+# of one that it lacks.
+have_sanitizers() {
+    have "clang-$llvm_version" || return 1
+    local library
+    library=$("clang-$llvm_version" -print-file-name="libclang_rt.fuzzer-$(uname -m).a")
+    [ -f "$library" ]
+}
+
+have_package() { have dpkg-query && dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
+
+# need CHECK WHAT PACKAGES: WHAT, in words, is there when the command CHECK succeeds; the Debian
+# PACKAGES bring it.
+needs=()
+need() { needs+=("$1|$2|$3"); }
+
+needs_of() {
+    local package
     case $1 in
-        native) echo cmake make g++ python3 libgtest-dev gdb ;;
-        libcxx) echo "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;
-        clang) echo "clang-$llvm_version" ;;
-        format) echo "clang-format-$llvm_version" ;;
-        # The cross build compiles GoogleTest from its sources.
-        windows) echo googletest g++-mingw-w64-i686 wine wine32:i386 ;;
-        # The same for the ARM build; qemu-user runs its programs.
-        arm64) echo googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user ;;
-        sanitizers) echo "clang-$llvm_version libclang-rt-$llvm_version-dev" ;;
+        programs)
+            need "have cmake" "CMake" cmake
+            need "have make" "make" make
+            need have_cxx "a C++ compiler (g++ or clang++)" g++
+            ;;
+        native)
+            needs_of programs
+            need "have python3" "Python 3" python3
+            need "have gdb" "gdb" gdb
+            need have_gtest "GoogleTest" libgtest-dev
+            ;;
+        libcxx) need have_libcxx "LLVM's libc++ $llvm_version" "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;
+        clang) need "have clang++-$llvm_version" "clang++-$llvm_version" "clang-$llvm_version" ;;
+        format) need "have clang-format-$llvm_version" "clang-format-$llvm_version" "clang-format-$llvm_version" ;;
+        sanitizers)
+            need have_sanitizers "clang-$llvm_version with its sanitizer libraries" \
+                "clang-$llvm_version libclang-rt-$llvm_version-dev"
+            ;;
+        # The cross builds compile GoogleTest from its sources; qemu-user runs the ARM programs.
+        windows | arm64)
+            local packages="googletest g++-mingw-w64-i686 wine wine32:i386"
+            [ "$1" = arm64 ] && packages="googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user"
+            for package in $packages; do
+                need "have_package $package" "Debian's package $package" "$package"
+            done
+            ;;
+        *)
+            echo "install-deps: no part named $1" >&2
+            exit 2
+            ;;
     esac
 }
 
-missing=()
-for part in "$@"; do
-    for package in $(packages_for "$part"); do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+# Sets missing (in words) and packages (the Debian packages that bring them).
+check() {
+    missing=()
+    packages=()
+    local entry test what brings status
+    for entry in "${needs[@]}"; do
+        IFS='|' read -r test what brings <<<"$entry"
+        $test
+        status=$?
+        [ $status -eq 0 ] && continue
+        [ $status -eq 2 ] && what+=" (not looked for yet: it is looked for through CMake and the compiler)"
+        missing+=("$what")
+        packages+=($brings)
     done
+}
+
+for part in "$@"; do
+    needs_of "$part"
 done
+[ ${#needs[@]} -eq 0 ] && exit 0
+check
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
-    echo "install-deps: missing ${missing[*]}; install them as root (apt-get install ${missing[*]})" >&2
+list() {
+    local words=$1
+    shift
+    for word; do words+=", $word"; done
+    echo "$words"
+}
+if ! have apt-get; then
+    echo "install-deps: missing: $(list "${missing[@]}"); install them with this system's package manager" >&2
     exit 1
 fi
-echo "install-deps: installing ${missing[*]}" >&2
-if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [ "$(id -u)" -ne 0 ]; then
+    how="as root: apt-get install"
+    have sudo && how="sudo apt-get install"
+    echo "install-deps: missing: $(list "${missing[@]}"); to install them, $how ${packages[*]}" >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${packages[*]}" >&2
+if printf '%s\n' "${packages[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >/dev/null && apt-get install -y -qq "${missing[@]}" >/dev/null
+apt-get update -qq >/dev/null && apt-get install -y -qq "${packages[@]}" >/dev/null
+check
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "install-deps: still missing after apt-get: $(list "${missing[@]}")" >&2
+    exit 1
+fi
