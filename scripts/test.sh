@@ -1,10 +1,42 @@
 #!/usr/bin/env bash
-# test.sh: builds and runs every test suite: the native build, the same without LLVM's libc++,
-# the native build with clang, the layout of the sources, the 32-bit Windows build under wine,
-# the native build under the sanitizers, and the text files' fuzz target. Installs what it needs
-# when it can. The last line says what ran.
+# test.sh: builds and runs the test suites named on its command line, or every suite when none is
+# named, and installs what they need when it can. `--list` names the suites. The last line says
+# what ran. Usage: scripts/test.sh [--list | SUITE...]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/parallel.sh
+
+# Every suite, in the order of a full run, and what it checks.
+suites=(
+    "native|the native build with warnings as errors: units, the e2e matrix, the binding"
+    "no-libcxx|the same as on a machine without LLVM's libc++"
+    "clang|the native build with clang"
+    "format|the layout of the sources"
+    "windows|the 32-bit Windows build, its suites under wine"
+    "arm64|the 64-bit ARM build, its suites under qemu-user"
+    "sanitizers|the native suites under AddressSanitizer and UndefinedBehaviorSanitizer"
+    "fuzz|the text files' fuzz target: its corpus and planted faults, then a search of a minute"
+)
+names=()
+for suite in "${suites[@]}"; do names+=("${suite%%|*}"); done
+
+if [ "${1:-}" = --list ]; then
+    for suite in "${suites[@]}"; do printf '%-11s %s\n' "${suite%%|*}" "${suite#*|}"; done
+    exit 0
+fi
+for name in "$@"; do
+    if ! printf '%s\n' "${names[@]}" | grep -qx -- "$name"; then
+        echo "test.sh: no suite named $name; scripts/test.sh --list names them" >&2
+        exit 2
+    fi
+done
+[ $# -eq 0 ] && set -- "${names[@]}"
+
+# The e2e runs show how far they are, on this script's own standard error where it is a
+# terminal or a pipe: ctest holds what a test prints until the test ends.
+if [ -e /proc/$$/fd/2 ] && { [ -t 2 ] || [ -p /dev/stderr ]; }; then
+    export FAUNA_PROGRESS=/proc/$$/fd/2
+fi
 
 failed=()
 ran=()
@@ -36,10 +68,16 @@ windows_suite() {
     mkdir -p "$WINEPREFIX"
     wineserver -p
     wine cmd /c exit >/dev/null 2>&1  # sets the prefix up once, before the suites time anything
+    echo "windows: each program's e2e matrix under wine takes a minute or two; a line tells how far it is" >&2
     cmake --workflow --preset mingw
     local status=$?
     wineserver -k || true
     return $status
+}
+
+arm64_suite() {
+    echo "arm64: each program's e2e matrix under qemu-user takes a while; a line tells how far it is" >&2
+    cmake --workflow --preset arm64
 }
 
 # The fuzz target: its corpus and its faulty copies of the text files replayed, then a search of
@@ -50,6 +88,7 @@ fuzz_suite() {
     cmake --workflow --preset fuzz || return 1
     rm -rf "$work/findings"
     mkdir -p "$work/corpus" "$work/findings"
+    echo "fuzz: searching for new inputs for 60 s" >&2
     if ! build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
         "$work/corpus" tests/fuzz/corpus >"$work/log" 2>&1; then
         tail -n 40 "$work/log"
@@ -60,33 +99,61 @@ fuzz_suite() {
     echo "fuzz: $(grep '^Done ' "$work/log")"
 }
 
-scripts/install-deps.sh native || exit 1
-# fauna1 takes its iostreams from libc++ where it is installed, and builds without it elsewhere;
-# CI holds the native build to the figures of libc++.
-scripts/install-deps.sh libcxx || [ "${CI:-}" != true ] || exit 1
-step native cmake --workflow --preset ci
-step no-libcxx cmake --workflow --preset no-libcxx
-step_needing clang clang "clang" cmake --workflow --preset clang
-step_needing format format "clang-format" scripts/check-format.sh
+run_suite() {
+    case $1 in
+        # fauna1 takes its iostreams from libc++ where it is installed, and builds without it
+        # elsewhere; CI holds the native build to the figures of libc++.
+        native)
+            if scripts/install-deps.sh libcxx || [ "${CI:-}" != true ]; then
+                step native cmake --workflow --preset ci
+            else
+                failed+=("native (LLVM's libc++ could not be installed)")
+            fi
+            ;;
+        no-libcxx) step no-libcxx cmake --workflow --preset no-libcxx ;;
+        clang) step_needing clang clang "clang" cmake --workflow --preset clang ;;
+        format) step_needing format format "clang-format" scripts/check-format.sh ;;
+        windows) step_needing windows windows "the cross compiler or wine" windows_suite ;;
+        arm64) step_needing arm64 arm64 "the cross compiler or qemu-user" arm64_suite ;;
+        sanitizers) step sanitizers cmake --workflow --preset asan ;;
+        fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;
+    esac
+}
 
-step_needing windows windows "the cross compiler or wine" windows_suite
-step sanitizers cmake --workflow --preset asan
-step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite
-
-# The figures that the suites printed, for the README's account of what they cover.
-for build in ci mingw asan; do
-    log=build/$build/Testing/Temporary/LastTest.log
-    [ -f "$log" ] || continue
-    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "$log" | sort -u | sed "s/^/figures ($build): /"
+# Every suite but the layout check builds with CMake and runs the native tools.
+for name in "$@"; do
+    if [ "$name" != format ]; then
+        scripts/install-deps.sh native || exit 1
+        break
+    fi
 done
-[ -f build/fuzz/search/log ] && echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
+for name in "$@"; do
+    run_suite "$name"
+done
+
+# The figures that the suites of this run printed, for the README's account of what they cover.
+for name in "${ran[@]}"; do
+    case $name in
+        native) build=ci ;;
+        windows) build=mingw ;;
+        arm64) build=arm64 ;;
+        sanitizers) build=asan ;;
+        fuzz)
+            echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
+            continue
+            ;;
+        *) continue ;;
+    esac
+    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "build/$build/Testing/Temporary/LastTest.log" | sort -u |
+        sed "s/^/figures ($build): /"
+done
 
 if [ ${#failed[@]} -ne 0 ]; then
     echo "test.sh: FAILED: ${failed[*]}; passed: ${ran[*]:-none}"
     exit 1
 fi
 if [ ${#skipped[@]} -ne 0 ]; then
-    echo "test.sh: passed: ${ran[*]}; NOT RUN: ${skipped[*]}"
+    echo "test.sh: passed: ${ran[*]:-none}; NOT RUN: ${skipped[*]}"
     exit 0
 fi
 echo "test.sh: all suites passed: ${ran[*]}"

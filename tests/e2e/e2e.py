@@ -13,15 +13,18 @@ import argparse
 import concurrent.futures
 import dataclasses
 import errno
+import fcntl
 import os
 import pty
 import re
 import select
 import shlex
 import signal
+import struct
 import sys
 import tempfile
 import termios
+import threading
 import time
 import tty
 
@@ -165,9 +168,10 @@ class Cell:
 
         deadline = time.monotonic() + t.timeout
         if self.inp.steps:
-            # Text that should be there is waited for longer, since it ends the wait when it comes.
+            # Text that should be there is waited for as long as the cell may take, since it ends
+            # the wait when it comes: a loaded machine may take its time to start the program.
             want = self.exp.before_input
-            self.pump(time.monotonic() + t.settle * (5 if want else 1), want=want)
+            self.pump(time.monotonic() + (t.timeout / 3 if want else t.settle), want=want)
             seen.before_input = self.screen()
             for i, step in enumerate(self.inp.steps):
                 if i >= self.exp.ends_after:
@@ -221,15 +225,16 @@ class Cell:
 
     def pump(self, deadline, want=None, drain=False):
         """Reads stdout and stderr as they come until the deadline, or sooner once stdout shows
-        `want`; while draining, until both are at their end after the child has gone."""
+        `want` (looked at every 50 ms, since a file shows it without a descriptor to wait on);
+        while draining, until both are at their end after the child has gone."""
         fds = [fd for fd in (None if self.held else self.reader, self.err) if fd is not None]
         while fds:
-            if want and self.seen.stdout.startswith(want):
+            if want and self.screen().startswith(want):
                 return
             left = deadline - time.monotonic()
             if not drain and left <= 0:
                 return
-            ready, _, _ = select.select(fds, [], [], 0.2 if drain else left)
+            ready, _, _ = select.select(fds, [], [], 0.2 if drain else min(left, 0.05) if want else left)
             if not ready and drain:
                 return
             for fd in ready:
@@ -245,7 +250,7 @@ class Cell:
                     self.seen.stderr += chunk
                 else:
                     self.seen.stdout += chunk
-        if not drain:
+        if not drain and not want:
             time.sleep(max(0.0, deadline - time.monotonic()))
 
 
@@ -298,10 +303,40 @@ class Command:
 
 
 class Timing:
+    """settle: how long a program is given to show what it should not (the wait before a test
+    decides that nothing more comes). timeout: how long a cell may take before it counts as hung;
+    only a failing cell waits that long, so it is generous, for a machine that runs many suites at
+    once."""
+
     def __init__(self, emulated):
         scale = 10 if emulated else 1
         self.settle = 0.3 * scale
-        self.timeout = 10.0 * scale
+        self.timeout = 30.0 * scale
+
+
+class Progress:
+    """A line at every EVERY cells done and at the last, so that a long run (the Windows build's
+    takes minutes) shows how far it is. ctest shows a test's output only once the test has ended:
+    a caller who wants to watch names a file (a terminal, a pipe) in FAUNA_PROGRESS, and the lines
+    go there as well."""
+
+    EVERY = 20
+
+    def __init__(self, program, total):
+        self.program, self.total, self.count = program, total, 0
+        self.lock = threading.Lock()
+        path = os.environ.get("FAUNA_PROGRESS")
+        self.watcher = open(path, "a", buffering=1) if path else None
+
+    def done(self):
+        with self.lock:
+            self.count += 1
+            if self.count % self.EVERY and self.count != self.total:
+                return
+            line = f"e2e {self.program}: {self.count} of {self.total} cells done"
+            print(line, flush=True)
+            if self.watcher:
+                self.watcher.write(line + "\n")
 
 
 # Terminal control sequences that an emulated console adds around the text.
@@ -371,10 +406,13 @@ def main():
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 
+        progress = Progress(args.program, len(cells))
+
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
             seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+            progress.done()
             return name, compare(exp, seen, out, emulated)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
@@ -441,6 +479,20 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
     return results
 
 
+def waiting_for_more(pid, pipe, timing):
+    """Waits until the program has read all that the pipe holds and sleeps in its next read: only
+    then has its peak seen the whole line. (A fixed pause is not enough on a loaded machine,
+    where the program may not even have started on the line when the pause is over.)"""
+    deadline = time.monotonic() + timing.timeout
+    while time.monotonic() < deadline:
+        unread = struct.unpack("i", fcntl.ioctl(pipe, termios.FIONREAD, b"\0" * 4))[0]
+        with open(f"/proc/{pid}/stat") as stat:
+            state = stat.read().rpartition(")")[2].split()[0]
+        if unread == 0 and state == "S":
+            return
+        time.sleep(0.01)
+
+
 def memory_check(program, command, timing):
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
@@ -455,7 +507,7 @@ def memory_check(program, command, timing):
         block = b"x" * (1 << 16)
         for _ in range(size // len(block)):
             os.write(w, block)
-        time.sleep(timing.settle)
+        waiting_for_more(pid, w, timing)
         with open(f"/proc/{pid}/status") as status:
             peaks[size] = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
         os.close(w)
