@@ -21,11 +21,6 @@ void tri_zvirata()
 
     kocka.Inicializuj();
     rtl::write_line(kocka.jmeno, kocka.Zvuky());
-    rtl::check_io();
 }
 
-void cekej()
-{
-    rtl::skip_line();
-    rtl::check_io();
-}
+void cekej() { rtl::skip_line(); }

@@ -17,7 +17,6 @@ public:
     {
         const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal
         rtl::write_line(jmeno, zvuk);
-        rtl::check_io();
     }
 };
 

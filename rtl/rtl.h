@@ -13,15 +13,14 @@ namespace rtl {
 int run(const char *program, void (*body)());
 
 // Writes one line to standard output: the two texts, whole, then carriage return and line feed.
+// Then the I/O check: if standard output or standard input has failed, the run ends. What
+// standard output still holds goes out, the failure is reported on standard error, and the
+// exit status is 1.
 void write_line(std::string_view first, std::string_view second);
 
 // Reads standard input up to and including the next line feed, or to the end of the input,
-// and drops what it read.
+// and drops what it read. Then the I/O check, as after a line written.
 void skip_line();
-
-// Ends the run if standard output or standard input has failed: what standard output still
-// holds goes out, the failure is reported on standard error, and the exit status is 1.
-void check_io();
 
 // Heap storage of the given size, all zeros. Lack of storage ends the run with the
 // out-of-memory report and status 1, so the result is never null.

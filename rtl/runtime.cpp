@@ -49,6 +49,16 @@ const char *reason_for(int error) { return sys::describe(error == moved_nothing 
     std::exit(1);
 }
 
+// Ends the run if standard output or standard input has failed. Every line written and every
+// line read passes here, so no caller has a check of its own to forget.
+void check_io()
+{
+    if (output.error() != 0)
+        fail("cannot write standard output", reason_for(output.error()));
+    if (input.error() != 0)
+        fail("cannot read standard input", reason_for(input.error()));
+}
+
 }  // namespace
 
 int run(const char *program, void (*body)())
@@ -66,16 +76,13 @@ void write_line(std::string_view first, std::string_view second)
     output.write(first);
     output.write(second);
     output.write_line_end();
+    check_io();
 }
 
-void skip_line() { input.skip_line(); }
-
-void check_io()
+void skip_line()
 {
-    if (output.error() != 0)
-        fail("cannot write standard output", reason_for(output.error()));
-    if (input.error() != 0)
-        fail("cannot read standard input", reason_for(input.error()));
+    input.skip_line();
+    check_io();
 }
 
 void *allocate(std::size_t size)

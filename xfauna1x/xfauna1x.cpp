@@ -19,12 +19,10 @@ void beh()
     // The cat's own Zvuky, called directly and bound early, gives the same word as Tisk would.
     const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);
     rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());
-    rtl::check_io();
 
     Kocka::Inicializuj()->Tisk();
 
     rtl::skip_line();
-    rtl::check_io();
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ public:
     {
         const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire
         rtl::write_line(jmeno, zvuk);
-        rtl::check_io();
     }
 
 protected:

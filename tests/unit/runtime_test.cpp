@@ -34,12 +34,7 @@ protected:
 
 TEST_F(Runtime, ShutdownWritesOutWhatIsLeftAndReturnsZero)
 {
-    EXPECT_EQ(rtl::run("test",
-                       [] {
-                           rtl::write_line("Pes    ", "steka");
-                           rtl::check_io();
-                       }),
-              0);
+    EXPECT_EQ(rtl::run("test", [] { rtl::write_line("Pes    ", "steka"); }), 0);
     EXPECT_EQ(fake_output.written(), "Pes    steka\r\n");
 }
 
@@ -50,9 +45,7 @@ TEST_F(RuntimeDeathTest, FailedLineEndsTheRunWithTheReportAndStatusOne)
     EXPECT_EXIT(rtl::run("test",
                          [] {
                              rtl::write_line("one", "");
-                             rtl::check_io();
                              rtl::write_line("two", "");
-                             rtl::check_io();
                              std::fputs("after the failed check\n", stderr);
                              rtl::write_line("three", "");
                          }),
@@ -66,9 +59,7 @@ TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
     EXPECT_EXIT(rtl::run("test",
                          [] {
                              rtl::write_line("one", "");
-                             rtl::check_io();
                              rtl::skip_line();
-                             rtl::check_io();
                              std::fputs("after the read\n", stderr);
                          }),
                 testing::ExitedWithCode(1), "^one\r\ntest: cannot read standard input: Bad file descriptor\n$");
@@ -81,9 +72,7 @@ TEST_F(RuntimeDeathTest, FailedReadAndThenFailedLastWriteAreBothReportedInTheirO
     EXPECT_EXIT(rtl::run("test",
                          [] {
                              rtl::write_line("one", "");
-                             rtl::check_io();
                              rtl::skip_line();
-                             rtl::check_io();
                          }),
                 testing::ExitedWithCode(1),
                 "^test: cannot read standard input: Is a directory\n"
