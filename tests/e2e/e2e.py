@@ -5,8 +5,8 @@ had reached stdout before any input was given, the stderr lines and the exit sta
 
 The expected result of every cell follows from the rules of its input case and its output
 case (rules.py); nothing is written out cell by cell. This file only runs the processes and
-compares. The same table runs against a Windows build when --emulator names the command that
-runs it.
+compares. The same table runs against a Windows or an ARM build when --emulator names the
+command that runs it.
 """
 
 import argparse
@@ -28,7 +28,8 @@ import threading
 import time
 import tty
 
-from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, expect_failed_allocation, matrix, named
+from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, emulation, expect, expect_failed_allocation,
+                   matrix, named)
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -308,8 +309,8 @@ class Timing:
     only a failing cell waits that long, so it is generous, for a machine that runs many suites at
     once."""
 
-    def __init__(self, emulated):
-        scale = 10 if emulated else 1
+    def __init__(self, emulator):
+        scale = emulator["slower"]
         self.settle = 0.3 * scale
         self.timeout = 30.0 * scale
 
@@ -348,13 +349,13 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-def compare(exp, seen, out, emulated):
+def compare(exp, seen, out, emulator):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
 
     def shown(data):
-        if emulated and out.kind in ("terminal", "stopped_terminal"):
+        if emulator["console_codes"] and out.kind in ("terminal", "stopped_terminal"):
             return CONTROL.sub(b"", data)
         return data
 
@@ -387,8 +388,8 @@ def main():
     args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
 
     prefix = shlex.split(args.emulator.replace(";", " "))
-    emulated = bool(prefix)
-    timing = Timing(emulated)
+    emulator = emulation(prefix)
+    timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
     results = []
@@ -413,15 +414,16 @@ def main():
             exp = expect(args.program, inp, out, args.platform)
             seen = Cell(cmd, inp, out, exp, timing, workdir).run()
             progress.done()
-            return name, compare(exp, seen, out, emulated)
+            return name, compare(exp, seen, out, emulator)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing, outputs)
-        if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
-            results.append(memory_check(args.program, command, timing))
+        noise = emulator["memory_noise"]
+        if noise is not None and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
+            results.append(memory_check(args.program, command, timing, noise))
 
     failed = 0
     for name, problems in results:
@@ -469,13 +471,13 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
         results.append(("allocation walk", ["no allocation could be made to fail"]))
     print(f"{args.program}: allocation points walked: {len(results)}")
 
-    emulated = bool(prefix)
+    emulator = emulation(prefix)
     for out in (o for o in outputs if o.name in ("full", "terminal_that_fails_from_line_3")):
         for n, before in enumerate(lines_before, 1):
             exp = expect_failed_allocation(args.program, out, args.platform, before)
             cell = Cell(command, named(INPUTS, "several_lines"), out, exp, timing, workdir,
                         env={"FAIL_ALLOCATION": str(n)})
-            results.append((f"allocation {n} fails stdout={out.name}", compare(exp, cell.run(), out, emulated)))
+            results.append((f"allocation {n} fails stdout={out.name}", compare(exp, cell.run(), out, emulator)))
     return results
 
 
@@ -493,7 +495,7 @@ def waiting_for_more(pid, pipe, timing):
         time.sleep(0.01)
 
 
-def memory_check(program, command, timing):
+def memory_check(program, command, timing, noise):
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
     argv = command.argv
@@ -514,7 +516,7 @@ def memory_check(program, command, timing):
         os.waitpid(pid, 0)
     small, big = peaks[64 << 10], peaks[BIG]
     problems = []
-    if big > small + 32:  # KiB: a few pages of noise; a line that was kept would show 64 MiB
+    if big > small + noise:  # KiB; a line that was kept would show 64 MiB
         problems.append(f"peak memory {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB one")
     name = f"memory: peak {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB line"
     print(f"{program}: {name}")
