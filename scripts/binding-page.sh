@@ -4,6 +4,7 @@
 # build. Builds only what the page needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/parallel.sh
 
 for preset in ci mingw; do
     cmake --preset "$preset" >/dev/null

@@ -14,7 +14,7 @@
 #   windows      the Debian packages of the Windows build: MinGW-w64, wine, GoogleTest's sources
 #   arm64        the Debian packages of the ARM build: its cross compiler, qemu-user, the same
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 . scripts/llvm.sh
 
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -115,7 +115,7 @@ needs_of() {
 check() {
     missing=()
     packages=()
-    local entry test what brings status
+    local entry test what brings status more
     for entry in "${needs[@]}"; do
         IFS='|' read -r test what brings <<<"$entry"
         $test
@@ -123,7 +123,8 @@ check() {
         [ $status -eq 0 ] && continue
         [ $status -eq 2 ] && what+=" (not looked for yet: it is looked for through CMake and the compiler)"
         missing+=("$what")
-        packages+=($brings)
+        read -ra more <<<"$brings"
+        packages+=("${more[@]}")
     done
 }
 

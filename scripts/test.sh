@@ -3,7 +3,7 @@
 # named, and installs what they need when it can. `--list` names the suites. The last line says
 # what ran. Usage: scripts/test.sh [--list | SUITE...]
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 . scripts/parallel.sh
 
 # Every suite, in the order of a full run, and what it checks.
