@@ -41,10 +41,12 @@ fi
 failed=()
 ran=()
 skipped=()
+tried=()
 step() {
     local name=$1
     shift
     echo "=== $name" >&2
+    tried+=("$name")
     if "$@"; then ran+=("$name"); else failed+=("$name"); fi
 }
 
@@ -85,8 +87,8 @@ arm64_suite() {
 # as a regression that the replay runs.
 fuzz_suite() {
     local work=build/fuzz/search
+    rm -rf "$work/findings" "$work/log"
     cmake --workflow --preset fuzz || return 1
-    rm -rf "$work/findings"
     mkdir -p "$work/corpus" "$work/findings"
     echo "fuzz: searching for new inputs for 60 s" >&2
     if ! build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
@@ -132,20 +134,21 @@ for name in "$@"; do
 done
 
 # The figures that the suites of this run printed, for the README's account of what they cover.
-for name in "${ran[@]}"; do
+for name in "${tried[@]}"; do
     case $name in
         native) build=ci ;;
         windows) build=mingw ;;
         arm64) build=arm64 ;;
         sanitizers) build=asan ;;
         fuzz)
-            echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
+            [ -f build/fuzz/search/log ] && echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
             continue
             ;;
         *) continue ;;
     esac
-    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "build/$build/Testing/Temporary/LastTest.log" | sort -u |
-        sed "s/^/figures ($build): /"
+    log=build/$build/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || continue
+    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "$log" | sort -u | sed "s/^/figures ($build): /"
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
