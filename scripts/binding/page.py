@@ -192,12 +192,14 @@ def between_store_and_call(build):
             if (s := binary.isa.store(code[j])) and s[1] == obj and s[2] == 0
         )
         seen, calls = binary.path_between(code, store, i)
-        table = re.search(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(max(0, store - 4), store + 1)))
+        first = binary._last_write(code, store, binary.isa.store(code[store])[0])
+        notes = {first: "the address of the table's slot [0]", store: "the table pointer, stored into the new object",
+                 chain["pointer"]: "the table pointer, read again", i: "the call through the table"}
         return dict(
-            lines=[code[j].text for j in range(store, i + 1)],
+            lines=[[code[j].text, notes.get(j, "")] for j in range(first, i + 1)],
             calls=calls,
             branches=sum(binary.isa.is_jump(code[j].mnemonic) for j in seen),
-            table=table.group(1) if table else None,
+            table=re.search(r"<(vtable for \w+)\+", code[first].text).group(1),
         )
     return None
 
@@ -278,7 +280,22 @@ def merged_rows(columns, cell):
                 break
         else:
             rows.append(([column], value))
-    return [(f"the same in all {len(columns)} builds" if len(names) == len(columns) else ", ".join(names), value) for names, value in rows]
+    return [(builds_label(names, len(columns)), value) for names, value in rows]
+
+
+def builds_label(names, every):
+    """The builds that show a cell, shortest first: "the same in all 6 builds", "optimized, on all
+    three platforms", or the builds one by one."""
+    if len(names) == every:
+        return f"the same in all {every} builds"
+    parts = []
+    for build, label in BUILDS.items():
+        mine = [n for n in names if n.startswith(label + ", ")]
+        if len(mine) == len(PLATFORMS):
+            parts.append(f"{label}, on all three platforms")
+        elif mine:
+            parts.append(f"{label}: " + ", ".join(n[len(label) + 2 :] for n in mine))
+    return "; ".join(parts)
 
 
 def columns():
@@ -602,7 +619,7 @@ def explain_calls(page, program):
 
 
 ROLES = {
-    "object": "the object's address (`this` of the caller), from where `-O0` keeps it in the frame",
+    "object": "the object's address, the caller's own `this`, which `-O0` keeps in the frame",
     "pointer": "the table pointer, from the object (its first word)",
     "slot": "the slot [{slot}]: the address of the object's own `Zvuky`, from the table",
     "again": "the object's address again, on its way to where it is passed",
@@ -670,7 +687,7 @@ def excerpts_section(page):
                     else:
                         shown.append((key, [column_label(column)]))
             for (kind, what, block), names in shown:
-                page.add(f"In {run_label(function)}, {kind}, {what} — {', '.join(names)}:", "", *block, "")
+                page.add(f"In {run_label(function)}, {kind}, {what} — {builds_label(names, 6)}:", "", *block, "")
         inlined = []
         for column in columns():
             for function in binaries.RUNS[program]:
@@ -679,7 +696,7 @@ def excerpts_section(page):
                     inlined.append(column_label(column))
         if inlined:
             page.add(
-                f"Inlined, {', '.join(inlined)}: there is no call instruction left to show; the words are built in"
+                f"Inlined, {builds_label(inlined, 6)}: there is no call instruction left to show; the words are built in"
                 " place instead (see the listing of the run below for the `-O0` form).",
                 "",
             )
@@ -720,7 +737,7 @@ def heap_section(page, native):
         ),
         "",
         "```",
-        *between["lines"],
+        *[f"{text.ljust(max(len(t) for t, _ in between['lines']))}   # {note}".rstrip(" #") for text, note in between["lines"]],
         "```",
         "",
         "So nothing that the program calls could change the table pointer. What stops the optimizer is",
