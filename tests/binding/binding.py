@@ -97,6 +97,7 @@ def without_line_numbers(text):
     """The facts without the source line numbers that gdb prints: an edit above a line moves them,
     and the page says nothing that depends on them."""
     text = re.sub(r"(\.(?:h|cpp)):\d+", r"\1:…", text)
+    text = re.sub(r"(\.(?:h|cpp), line )\d+", r"\1…", text)
     return re.sub(r'"\d+\\t', '"…\\\\t', text)
 
 
@@ -111,9 +112,11 @@ def page_check(args):
     recorded = json.loads(committed_text)["toolchain"]
     found = page.toolchain(build)
     if found != recorded:
+        changed = [k for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k)]
         print(
-            f"binding page: not compared: this build's toolchain is {json.dumps(found)}, the page records"
-            f" {json.dumps(recorded)}; scripts/binding-page.sh writes the page again from this one"
+            "binding page: not compared, this build's toolchain is not the one that the page records: "
+            + "; ".join(f"{k} {found.get(k)!r} here, {recorded.get(k)!r} on the page" for k in changed)
+            + ". scripts/binding-page.sh writes the page again from this toolchain."
         )
         return SKIPPED
     os.makedirs(args.out, exist_ok=True)
