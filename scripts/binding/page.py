@@ -4,8 +4,8 @@ of each kind of call, the experiments' outputs, the compiler's own dump and the 
 walkthrough. Each sentence that explains what the facts show is checked against them first: when
 the programs no longer do what the text says, the page is not written.
 
-  write --build B    reads the facts of build B's platform into docs/binding/<platform>.json and
-                     writes docs/binding.md once the facts of every platform are there.
+  facts --build B    reads the facts of build B's platform into docs/binding/<platform>.json.
+  render             writes docs/binding.md from the facts of every platform.
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
 
 B is the build.json that CMake writes into tests/binding/ of a build folder;
@@ -220,8 +220,15 @@ def platform_facts(build):
         for function in [TISK] + binaries.RUNS[program]:
             for symbol in binary.functions(lambda n: n == function or binaries.run_of(program, n) == function):
                 if binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", "") in (function, TISK):
-                    listings[function] = binary.source_listing(symbol, build["source_dir"])
+                    folder = os.path.join(build["source_dir"], "fauna" if program == "fauna_b" else program)
+                    listings[function] = binary.source_listing(symbol, [folder, os.path.join(build["source_dir"], "rtl")])
         facts["programs"][program]["listings"] = listings
+        optimized = binaries.Binary(paths["optimized"], build)
+        words = {}
+        for symbol in optimized.functions(lambda n: binaries.run_of(program, n) is not None):
+            code = optimized.instructions(symbol["address"], optimized.end_of(symbol))
+            words.setdefault(binaries.run_of(program, binaries.base_name(symbol["name"])), []).extend(optimized.words(code, WORDS))
+        facts["programs"][program]["words"] = words
     if build["experiments"]:
         facts["experiments"] = experiments(build)
         facts["walkthrough"] = walkthrough(build)
@@ -336,6 +343,7 @@ def render(facts):
     calls_section(page)
     excerpts_section(page)
     listings_section(page)
+    pictures_section(page)
     heap_section(page, native)
     differences_section(page)
     walkthrough_section(page, native)
@@ -693,13 +701,26 @@ def excerpts_section(page):
             for function in binaries.RUNS[program]:
                 found = page.of(column[1], program)[column[0]]["calls"].get(function)
                 if found is not None and not found["table"] and not found["direct"] and not found["devirtualized"]:
-                    inlined.append(column_label(column))
+                    if column_label(column) not in inlined:
+                        inlined.append(column_label(column))
         if inlined:
-            page.add(
-                f"Inlined, {builds_label(inlined, 6)}: there is no call instruction left to show; the words are built in"
-                " place instead (see the listing of the run below for the `-O0` form).",
-                "",
-            )
+            page.add(f"Inlined, {builds_label(inlined, 6)}: there is no call instruction left to show.", "")
+        for platform in PLATFORMS:
+            lines = []
+            for w in [w for ws in page.of(platform, program)["words"].values() for w in ws]:
+                if w not in lines:
+                    lines.append(w)
+            if lines:
+                width = max(len(text) for text, _, _ in lines)
+                page.add(
+                    f"What is left of the inlined `Zvuky` in the run, optimized, {PLATFORMS[platform]}: the word itself,"
+                    " written as numbers, four letters at a time:",
+                    "",
+                    "```",
+                    *[f"{text.ljust(width)}   # \"{part}\" of \"{word}\", written in place" for text, part, word in lines],
+                    "```",
+                    "",
+                )
 
 
 def listings_section(page):
@@ -721,6 +742,58 @@ def listings_section(page):
                 page.add(f"// {file}: {text}" if text else "// (no source line)")
                 page.add(*[f"    {i}" for i in instructions])
             page.add("```", "", "</details>", "")
+
+
+# The objects that each late-bound program makes, and their types.
+OBJECTS = {
+    "fauna1": [("pes", "the dog in main", "Pes"), ("kocka", "the cat in main", "Kocka")],
+    "xfauna1x": [
+        ("pes", "the global dog", "Pes"),
+        ("zvire", "the heap Zvire", "Zvire"),
+        ("kocka", "the global cat", "Kocka"),
+        ("kocka2", "the heap cat", "Kocka"),
+    ],
+}
+
+
+def pictures_section(page):
+    page.add(
+        "## Pictures: the objects, their tables, every entry",
+        "",
+        "From the x86-64 `-O0` twins, offsets in bytes. Each object's `_vptr.Zvire` points at slot [0] of its",
+        "type's table, past the offset and the identity; objects of one class share the one table.",
+        "",
+    )
+    for program, objects in OBJECTS.items():
+        facts = page.of("x86-64", program)
+        layout, entries = facts["layout"], facts["unoptimized"]["entries"]
+        members = layout["Zvire"]["members"]
+        page.add(f"### {program}", "", "```mermaid", "flowchart LR")
+        for key, label, typ in objects:
+            page.add(
+                f'    subgraph {key}["{label}: a {typ}, {layout[typ]["size"]} bytes"]',
+                f'        {key}_vptr["+{members["_vptr.Zvire"]}: _vptr.Zvire"]',
+                f'        {key}_jmeno["+{members["jmeno"]}: jmeno"]',
+                "    end",
+            )
+        for typ in dict.fromkeys(t for _, _, t in objects):
+            table = entries[typ]
+            step = table["pointer_at"] // 2
+            rows = [f"+0: offset to the whole object, {table['offset']}", f"+{step}: {table['identity']}"]
+            rows += [f"+{table['pointer_at'] + i * step}: [{i}] {f.replace(' const', '')}" for i, f in enumerate(table["slots"])]
+            page.add(f'    subgraph {typ.lower()}_table["vtable for {typ}"]')
+            page.add(*[f'        {typ.lower()}_e{i}["{row}"]' for i, row in enumerate(rows)], "    end")
+        for key, _, typ in objects:
+            page.add(f'    {key}_vptr -- "vtable for {typ}+{entries[typ]["pointer_at"]}" --> {typ.lower()}_e2')
+        page.add("```", "")
+    page.add(
+        page.claim(
+            all(page.of(p, "xfauna1x")[b]["entries"]["Kocka"]["copies"] == 1 for p in PLATFORMS for b in BUILDS),
+            "xfauna1x's two cats share `vtable for Kocka`: each build holds one symbol of that name, one table"
+            " for the class, and every `Kocka` that a constructor makes points into it.",
+        ),
+        "",
+    )
 
 
 def heap_section(page, native):
@@ -961,17 +1034,18 @@ def experiments_section(page, native):
         page.add("", why[name](result), "")
 
 
-def write(args):
+def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
-    docs = os.path.join(build["source_dir"], "docs")
-    os.makedirs(os.path.join(docs, "binding"), exist_ok=True)
-    with open(os.path.join(docs, "binding", f"{build['platform']}.json"), "w") as f:
+    folder = os.path.join(build["source_dir"], "docs", "binding")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"{build['platform']}.json"), "w") as f:
         f.write(dumps(platform_facts(build)))
-    missing = [p for p in PLATFORMS if not os.path.exists(os.path.join(docs, "binding", f"{p}.json"))]
-    if missing:
-        print(f"binding page: no facts yet for {', '.join(missing)}; docs/binding.md is left as it is")
-        return 0
+    return 0
+
+
+def render_command(args):
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
     text = render(committed_facts(docs))
     with open(os.path.join(docs, "binding.md"), "w") as f:
         f.write(text)
@@ -996,14 +1070,15 @@ def edit(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     commands = parser.add_subparsers(dest="command", required=True)
-    w = commands.add_parser("write")
-    w.add_argument("--build", required=True)
+    f = commands.add_parser("facts")
+    f.add_argument("--build", required=True)
+    commands.add_parser("render")
     e = commands.add_parser("edit")
     e.add_argument("--experiment", required=True)
     e.add_argument("--from", required=True)
     e.add_argument("--to", required=True)
     args = parser.parse_args()
-    return dict(write=write, edit=edit)[args.command](args)
+    return dict(facts=facts_command, render=render_command, edit=edit)[args.command](args)
 
 
 if __name__ == "__main__":

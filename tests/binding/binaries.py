@@ -345,6 +345,7 @@ class Binary:
                 identity=identity or "0",
                 slots=[self.name_at(word) or "(no function)" for word in words[2:]],
                 pointer_at=2 * self.pointer,
+                copies=len(found),
             )
         return tables
 
@@ -525,6 +526,18 @@ class Binary:
             load = self.isa.load(code[before])
             if load and load[1] in self.isa.frame:
                 start, obj_frame = before, load[1:]
+        # The optimizer may pass the arguments before it reads the table pointer: the moves of
+        # the object's address, or of an address in the frame, just before it belong to the call.
+        # A store in between (the end of the name, written) is other work, shown as such.
+        k = start - 1
+        while k >= max(0, start - 4):
+            ins = code[k]
+            copy = self.isa.copy(ins)
+            if copy and self._origin(code, k, copy[1], chain["object"]) is not None:
+                start = k
+            elif self.isa.written(ins) is not None or self.isa.is_call(ins.mnemonic) or self.isa.is_jump(ins.mnemonic):
+                break
+            k -= 1
         values = {chain["object"]: "object"}
         held = []
         for j in range(start, call + 1):
@@ -534,7 +547,7 @@ class Binary:
             if load and obj_frame and tuple(load[1:]) == obj_frame:
                 value = "object"
             elif copy:
-                value = values.get(copy[1])
+                value = values.get(copy[1]) or self._origin(code, j, copy[1], chain["object"])
             elif self.isa.address_of_frame(ins):
                 value = "local"
             store = self.isa.store(ins)
@@ -570,25 +583,48 @@ class Binary:
             lines.append([ins.text, role, where])
         return lines
 
-    def source_listing(self, symbol, source_dir):
-        """A function's instructions grouped under the source line each came from, as the debug
-        information's line table pairs them: [[file, text of the line, [instructions]]]."""
+    def _origin(self, code, before, register, obj):
+        """What a register holds at an instruction, where it is plain: "object" for the object's
+        register, "local" where it was last set to an address in the frame."""
+        if register == obj:
+            return "object"
+        j = self._last_write(code, before, register)
+        if j is not None and self.isa.address_of_frame(code[j]) == register:
+            return "local"
+        return None
+
+    def line_table(self):
+        """The debug information's line table: (address, file name, line), by address. objdump's
+        decoded form names each file without its folder."""
+        rows = []
+        for line in run([self.objdump, "--dwarf=decodedline", self.path]).splitlines():
+            m = re.match(r"^(\S+)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
+            if m:
+                rows.append((int(m.group(3), 16), m.group(1), None if m.group(2) == "-" else int(m.group(2))))
+        return sorted(rows, key=lambda r: (r[0], r[2] is not None))
+
+    def source_listing(self, symbol, folders):
+        """A function's instructions grouped under the source line each came from, as the line
+        table pairs them: [[file, text of the line, [instructions]]]. A file is looked for in
+        the folders in turn (the program's own, then the run-time layer's)."""
+        rows = self.line_table()
         groups = []
-        for ins in self.instructions(symbol["address"], self.end_of(symbol), lines=True):
-            where = ins.source
-            if where is None:
-                file, text = "", ""
-            else:
-                file = os.path.relpath(where[0], source_dir)
-                try:
-                    with open(where[0]) as f:
-                        text = f.read().splitlines()[where[1] - 1].strip()
-                except (OSError, IndexError):
-                    text = ""
-            if groups and groups[-1][0] == file and groups[-1][1] == text and groups[-1][3] == where:
+        for ins in self.instructions(symbol["address"], self.end_of(symbol)):
+            before = [r for r in rows if r[0] <= ins.address]
+            file, number = (before[-1][1], before[-1][2]) if before else ("", None)
+            text, shown = "", file
+            for folder in folders:
+                path = os.path.join(folder, file)
+                if number is not None and os.path.isfile(path):
+                    with open(path) as f:
+                        text = f.read().splitlines()[number - 1].strip()
+                    shown = os.path.join(os.path.basename(folder), file)
+                    break
+            where = (file, number)
+            if groups and groups[-1][3] == where:
                 groups[-1][2].append(ins.text)
             else:
-                groups.append([file, text, [ins.text], where])
+                groups.append([shown, text, [ins.text], where])
         return [g[:3] for g in groups]
 
     def path_between(self, code, start, end):
@@ -619,10 +655,10 @@ class Binary:
             for m in re.finditer(r"[$#](0x[0-9a-f]+)", ins.text):
                 value = int(m.group(1), 16)
                 raw = value.to_bytes(max(1, (value.bit_length() + 7) // 8), "little")
-                if len(raw) >= 2 and all(32 <= b < 127 for b in raw):
+                if len(raw) >= 4 and all(32 <= b < 127 for b in raw):
                     text = raw.decode()
                     for word in words:
-                        if len(text) >= 2 and text in word:
+                        if text in word and [ins.text, text, word] not in found:
                             found.append([ins.text, text, word])
         return found
 
