@@ -151,7 +151,7 @@ def walkthrough(build):
         line = line.replace(build["source_dir"] + "/", "")
         line = re.sub(r"0x[0-9a-f]+", "0x…", line).rstrip()
         if re.match(GDB_NOISE, line):
-            trimmed.append(re.sub(r"\d+", "N", line))
+            trimmed.append(re.sub(r"(process|Inferior) \d+", r"\1 N", line))
             continue
         lines.append(line)
     return dict(lines=lines, trimmed=sorted(set(trimmed)))
@@ -620,7 +620,7 @@ def explain_calls(page, program):
                 "At `-O0`, `Tisk` calls `Zvire::Zvuky` directly: the call was bound when `Tisk` was compiled,"
                 " for every animal, and there is no table to go through. Optimized, nothing is left to call:"
                 " `Zvire::Zvuky` and `Kocka::Zvuky` only make a fixed word, and the optimizer builds the word in"
-                " place.",
+                " place (on x86, the instructions shown further down write its letters as numbers).",
             ),
             "",
         )
@@ -652,7 +652,7 @@ def annotate(excerpt):
                 )
             else:
                 note = ROLES[role].format(slot=excerpt["what"], where=where.lstrip("*"))
-            notes.append((text, note))
+            notes.append((text, note.replace("`", "")))
         return notes
     if excerpt["kind"] == "devirtualized":
         return [(lines[0][0], "the call, naming the function that the object's table holds: devirtualized")]
@@ -971,15 +971,10 @@ def experiments_section(page, native):
         "",
         "Each is a small edit of one program, built from a copy of its folder next to the real one; what",
         "it prints (standard input at its end, every line ended by carriage return and line feed) stands",
-        "next to what the program prints. To try one by hand, make the edit, then build and run:",
-        "",
-        "```sh",
-        "cmake --build build/ci --target fauna && build/ci/fauna/fauna < /dev/null",
-        "```",
-        "",
-        "(`fauna1` and `xfauna1x` the same way.) The page's own builds of them, from copies, are",
-        "`cmake --build build/ci --target <name>`, run as `build/ci/tests/binding/<name>`, where `<name>`",
-        "is the experiment's name given with it.",
+        "next to what the program prints. To try one by hand, make the edit in the program's folder, then",
+        "build and run it, e.g. `cmake --build build/ci --target fauna && build/ci/fauna/fauna < /dev/null`.",
+        "The commands under each experiment build and run the page's own copy instead, which leaves the",
+        "program's folder as it is.",
         "",
     )
 
@@ -1026,7 +1021,8 @@ def experiments_section(page, native):
     }
     for name, experiment in EXPERIMENTS.items():
         result = native["experiments"][name]
-        page.add(f"### {experiment['title']}", "", f"{experiment['edit']} (`{name}`)", "")
+        page.add(f"### {experiment['title']}", "", experiment["edit"], "")
+        page.add("```sh", f"cmake --build build/ci --target {name} && build/ci/tests/binding/{name} < /dev/null", "```", "")
         page.add(f"| `{experiment['program']}` | with the edit |", "|---|---|")
         for i in range(max(len(result["program"]), len(result["edited"]))):
             cells = [f"`{lines[i]}`" if i < len(lines) else "" for lines in (result["program"], result["edited"])]
