@@ -26,7 +26,6 @@ import binaries  # noqa: E402
 from binaries import TISK, TYPES  # noqa: E402
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
-PRESETS = {"x86-64": "ci", "i686-windows": "mingw", "aarch64-linux": "arm64"}
 PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
 BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
 WORDS = ("nezname", "steka", "mnouka")
@@ -275,19 +274,19 @@ def run_label(function):
     return "the lambda in `main`" if "lambda" in function else code(function)
 
 
-def merged_rows(columns, cell):
+def merged(cell):
     """Table rows, one for each distinct cell, naming the builds that show it: a row where every
     build agrees says so."""
     rows = []
-    for column in columns:
+    for column in columns():
         value = cell(column)
-        for row in rows:
-            if row[1] == value:
-                row[0].append(column)
+        for names, seen in rows:
+            if seen == value:
+                names.append(column_label(column))
                 break
         else:
-            rows.append(([column], value))
-    return [(builds_label(names, len(columns)), value) for names, value in rows]
+            rows.append(([column_label(column)], value))
+    return [(builds_label(names, len(columns())), value) for names, value in rows]
 
 
 def builds_label(names, every):
@@ -421,7 +420,7 @@ def tables_section(page):
             entries = page.of(column[1], program)[column[0]]["entries"]
             return " | ".join(table_text(entries[t]) if t in entries else "no table" for t in TYPES)
 
-        for names, value in merged(page, program, cell):
+        for names, value in merged(cell):
             page.add(f"| `{program}` | {names} | {value} |")
     late = ("fauna1", "xfauna1x")
     only_zvuky = all(
@@ -463,10 +462,6 @@ def tables_section(page):
         ),
         "",
     )
-
-
-def merged(page, program, cell):
-    return merged_rows([column_label(c) for c in columns()], lambda label: cell(dict((column_label(c), c) for c in columns())[label]))
 
 
 def layout_cell(layout, typ):
@@ -557,7 +552,7 @@ def calls_section(page):
     for program in PROGRAMS:
         page.add(f"### {program}", "", "| function | builds | calls |", "|---|---|---|")
         for function in [TISK] + binaries.RUNS[program]:
-            rows = merged(page, program, lambda c: calls_cell(page.of(c[1], program)[c[0]]["calls"], function))
+            rows = merged(lambda c: calls_cell(page.of(c[1], program)[c[0]]["calls"], function))
             for names, value in rows:
                 page.add(f"| {run_label(function)} | {names} | {value} |")
         page.add("")
@@ -695,7 +690,7 @@ def excerpts_section(page):
                     else:
                         shown.append((key, [column_label(column)]))
             for (kind, what, block), names in shown:
-                page.add(f"In {run_label(function)}, {kind}, {what} — {builds_label(names, 6)}:", "", *block, "")
+                page.add(f"In {run_label(function)}, {kind}, {what} — {builds_label(names, len(columns()))}:", "", *block, "")
         inlined = []
         for column in columns():
             for function in binaries.RUNS[program]:
@@ -704,7 +699,7 @@ def excerpts_section(page):
                     if column_label(column) not in inlined:
                         inlined.append(column_label(column))
         if inlined:
-            page.add(f"Inlined, {builds_label(inlined, 6)}: there is no call instruction left to show.", "")
+            page.add(f"Inlined, {builds_label(inlined, len(columns()))}: there is no call instruction left to show.", "")
         for platform in PLATFORMS:
             lines = []
             for w in [w for ws in page.of(platform, program)["words"].values() for w in ws]:
