@@ -182,7 +182,7 @@ def between_store_and_call(build):
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):
         chain = binary.isa.indirect(ins) and binary._chain(code, i)
-        if not chain:
+        if not chain or chain["pointer"] is None:
             continue
         obj = chain["object"]
         store = next(

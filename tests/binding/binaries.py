@@ -506,10 +506,12 @@ class Binary:
             table, offset = load[1], load[2]
         if table in self.isa.frame:
             return None
+        # The read of the table pointer out of the object; a sanitizer's check in between may hide
+        # it, and the call still takes a slot of a table.
         pointer = self._last_write(code, slot, table)
         load = pointer is not None and self.isa.load(code[pointer])
         if not load or load[2] != 0:
-            return None
+            return dict(pointer=None, slot=slot, offset=offset, object=None)
         return dict(pointer=pointer, slot=slot, offset=offset, object=load[1])
 
     def excerpt(self, code, call):
@@ -519,6 +521,8 @@ class Binary:
         (a value on its way to where it is passed) or "other". "this" is the value that the
         table pointer was read from; the return slot is an address in the caller's frame."""
         chain = self._chain(code, call)
+        if chain["pointer"] is None:
+            return [[code[j].text, "slot" if j == chain["slot"] else "call" if j == call else "other", ""] for j in range(chain["slot"], call + 1)]
         start = chain["pointer"]
         obj_frame = None
         before = self._last_write(code, start, chain["object"], max(0, start - 3))
