@@ -76,6 +76,9 @@ WALKTHROUGH = [
     "run < /dev/null > /dev/null",
     "p *this",
     "info vtbl this",
+    "set print object on",
+    "p *this",
+    "set print object off",
     "bt",
     "continue",
     "p *this",
@@ -185,20 +188,36 @@ def between_store_and_call(build):
         if not chain or chain["pointer"] is None:
             continue
         obj = chain["object"]
-        store = next(
-            j
-            for j in range(chain["pointer"] - 1, -1, -1)
-            if (s := binary.isa.store(code[j])) and s[1] == obj and s[2] == 0
-        )
+        def stores_pointer(ins, names):
+            # A register stored at the object's start, or (32-bit x86) the table's address itself.
+            stored = binary.isa.store(ins)
+            if stored:
+                return stored[2] == 0 and stored[1] in names
+            memory = ins.operands and binary.isa.memory(ins.operands[-1])
+            return binary.isa.name == "x86" and ins.mnemonic.startswith("mov") and memory and memory[1] == 0 and memory[0] in names
+
+        # Since the last call before the read (the one that made the object), the object's address
+        # may sit in several registers, copies of each other.
+        since = max(j for j in range(chain["pointer"]) if binary.isa.is_call(code[j].mnemonic))
+        names, grown = {obj}, True
+        while grown:
+            grown = False
+            for j in range(since, chain["pointer"]):
+                copy = binary.isa.copy(code[j])
+                if copy and (copy[0] in names or copy[1] in names) and not set(copy) <= names:
+                    names |= set(copy)
+                    grown = True
+        store = next(j for j in range(chain["pointer"] - 1, since, -1) if stores_pointer(code[j], names))
         seen, calls = binary.path_between(code, store, i)
-        first = binary._last_write(code, store, binary.isa.store(code[store])[0])
+        stored = binary.isa.store(code[store])
+        first = binary._last_write(code, store, stored[0]) if stored else store
         notes = {first: "the address of the table's slot [0]", store: "the table pointer, stored into the new object",
                  chain["pointer"]: "the table pointer, read again", i: "the call through the table"}
         return dict(
             lines=[[code[j].text, notes.get(j, "")] for j in range(first, i + 1)],
             calls=calls,
             branches=sum(binary.isa.is_jump(code[j].mnemonic) for j in seen),
-            table=re.search(r"<(vtable for \w+)\+", code[first].text).group(1),
+            table=(re.findall(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(first - 1, first + 1))) or [None])[0],
         )
     return None
 
@@ -232,7 +251,7 @@ def platform_facts(build):
         facts["experiments"] = experiments(build)
         facts["walkthrough"] = walkthrough(build)
         facts["dump"] = compiler_dump(build)
-        facts["between"] = between_store_and_call(build)
+    facts["between"] = between_store_and_call(build)
     return facts
 
 
@@ -451,7 +470,8 @@ def tables_section(page):
             "The optimized `fauna1` has no table for `Zvire`: the program never makes a `Zvire`. The"
             " constructor of `Pes` first runs the one of `Zvire`, which stores `Zvire`'s table pointer, and"
             " then stores `Pes`'s over it; the optimizer drops the first store, nothing refers to `Zvire`'s"
-            " table any more, and the linker leaves it out. At `-O0` the first store stays, and so does the table.",
+            " table any more, and the compiler does not make it (the `.exe`, linked without dropping unused"
+            " sections, has none either). At `-O0` the first store stays, and so does the table.",
         ),
         "",
         page.claim(
@@ -798,10 +818,13 @@ def heap_section(page, native):
     page.add("## Why the global dog is devirtualized and the heap animals are not", "")
     page.add(
         page.claim(
-            between is not None and not between["calls"] and between["table"] == "vtable for Zvire",
+            between is not None
+            and between["table"] == "vtable for Zvire"
+            and all(page.facts[p]["between"] is not None and not page.facts[p]["between"]["calls"] for p in PLATFORMS),
             "In the optimized xfauna1x on x86-64, these are the instructions from the store of the heap `Zvire`'s"
             " table pointer to the call through it. No call stands between them, on any path (the walk follows"
-            f" every branch: {between['branches']} of them); only moves, compares and branches:",
+            f" every branch: {between['branches']} of them); only moves, compares and branches. The same walk finds"
+            " no call between the two in the `.exe` and on ARM either.",
         ),
         "",
         "```",
@@ -920,7 +943,8 @@ def walkthrough_section(page, native):
         "```",
         "",
         "Then stop in `Tisk` and look at the object: `p *this` shows its table pointer and its name,",
-        "`info vtbl this` the table that the pointer names, and `bt` who called `Tisk`. The first stop is",
+        "`info vtbl this` the table that the pointer names, `set print object on` makes `p` show the whole",
+        "object's own type, and `bt` shows who called `Tisk`. The first stop is",
         "the global dog, the second the `Zvire` on the heap, the third the `Kocka` that the allocating",
         "constructor made on the heap. This is gdb's batch output (`gdb -batch` with each command given",
         "by `-ex`, run on xfauna1x's `-O0` twin, built as the `debug` preset builds it), trimmed: every",
@@ -944,10 +968,14 @@ def walkthrough_section(page, native):
         ),
         "",
         page.claim(
-            text.count("vtable for 'Zvire'") == 3 and "[0]: 0x… <Pes::Zvuky() const>" in text.replace("[abi:cxx11]", ""),
-            "`info vtbl` says `vtable for 'Zvire'` even for the dog: gdb names the table after the type through"
-            " which it looks at the object, the `Zvire` that `this` points to, and calls that part a subobject."
-            " The entry it lists is what counts: `[0]` holds `Pes::Zvuky` for the dog.",
+            text.count("vtable for 'Zvire'") == 3
+            and "[0]: 0x… <Pes::Zvuky() const>" in text.replace("[abi:cxx11]", "")
+            and "(Pes) {<Zvire> = {_vptr.Zvire = 0x… <vtable for Pes+16>" in text,
+            "`info vtbl` says `vtable for 'Zvire'` even for the dog: it names the part of the object that holds"
+            " the table pointer, the `Zvire` part (a subobject, in gdb's words), and `Pes` adds no table pointer"
+            " of its own. The entry it lists is what counts: `[0]` holds `Pes::Zvuky` for the dog. Asked for the"
+            " whole object (`set print object on`), gdb reads the table pointer and shows `(Pes)`, with the"
+            " `Zvire` part inside it.",
         ),
         "",
         page.claim(

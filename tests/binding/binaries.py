@@ -221,7 +221,9 @@ class AArch64:
         return None
 
     def store(self, ins):
-        if ins.mnemonic in ("str", "stur") and len(ins.operands) == 2:
+        # "str x2, [x22], #8" stores at x22 and then moves x22 on.
+        post = len(ins.operands) == 3 and ins.operands[2].startswith("#")
+        if ins.mnemonic in ("str", "stur") and (len(ins.operands) == 2 or post):
             source, memory = self.register(ins.operands[0]), self.memory(ins.operands[1])
             if source and memory:
                 return source, *memory
