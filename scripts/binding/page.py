@@ -178,46 +178,29 @@ def compiler_dump(build):
 
 def between_store_and_call(build):
     """In the optimized xfauna1x, for the first animal whose Zvuky is called through the table:
-    the instructions from the store of its table pointer to the call, and every call met on any
-    path between the two."""
+    the instructions from the making of its table pointer to the call, and every call met on any
+    path from the table pointer's store to the call."""
     binary = binaries.Binary(build["programs"]["xfauna1x"]["optimized"], build)
     symbol = binary.named(lambda n: n == "(anonymous namespace)::beh()")[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):
-        chain = binary.isa.indirect(ins) and binary._chain(code, i)
+        chain = binary.isa.indirect(ins) and binary.chain(code, i)
         if not chain or chain["pointer"] is None:
             continue
-        obj = chain["object"]
-        def stores_pointer(ins, names):
-            # A register stored at the object's start, or (32-bit x86) the table's address itself.
-            stored = binary.isa.store(ins)
-            if stored:
-                return stored[2] == 0 and stored[1] in names
-            memory = ins.operands and binary.isa.memory(ins.operands[-1])
-            return binary.isa.name == "x86" and ins.mnemonic.startswith("mov") and memory and memory[1] == 0 and memory[0] in names
-
-        # Since the last call before the read (the one that made the object), the object's address
-        # may sit in several registers, copies of each other.
-        since = max(j for j in range(chain["pointer"]) if binary.isa.is_call(code[j].mnemonic))
-        names, grown = {obj}, True
-        while grown:
-            grown = False
-            for j in range(since, chain["pointer"]):
-                copy = binary.isa.copy(code[j])
-                if copy and (copy[0] in names or copy[1] in names) and not set(copy) <= names:
-                    names |= set(copy)
-                    grown = True
-        store = next(j for j in range(chain["pointer"] - 1, since, -1) if stores_pointer(code[j], names))
+        first, store = binary.pointer_store(code, chain)
         seen, calls = binary.path_between(code, store, i)
-        stored = binary.isa.store(code[store])
-        first = binary._last_write(code, store, stored[0]) if stored else store
-        notes = {first: "the address of the table's slot [0]", store: "the table pointer, stored into the new object",
-                 chain["pointer"]: "the table pointer, read again", i: "the call through the table"}
+        notes = {
+            first: "the address of the table's slot [0]",
+            store: "the table pointer, stored into the new object",
+            chain["pointer"]: "the table pointer, read again",
+            i: "the call through the table",
+        }
+        named = re.findall(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(first - 1, store + 1)))
         return dict(
             lines=[[code[j].text, notes.get(j, "")] for j in range(first, i + 1)],
             calls=calls,
             branches=sum(binary.isa.is_jump(code[j].mnemonic) for j in seen),
-            table=(re.findall(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(first - 1, first + 1))) or [None])[0],
+            table=named[0] if named else None,
         )
     return None
 
@@ -234,12 +217,13 @@ def platform_facts(build):
     for program, paths in build["programs"].items():
         facts["programs"][program] = binaries.program_facts(program, paths, build)
         binary = binaries.Binary(paths["unoptimized"], build)
+        folders = [os.path.join(build["source_dir"], "fauna" if program == "fauna_b" else program)]
+        folders.append(os.path.join(build["source_dir"], "rtl"))
         listings = {}
         for function in [TISK] + binaries.RUNS[program]:
-            for symbol in binary.functions(lambda n: n == function or binaries.run_of(program, n) == function):
-                if binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", "") in (function, TISK):
-                    folder = os.path.join(build["source_dir"], "fauna" if program == "fauna_b" else program)
-                    listings[function] = binary.source_listing(symbol, [folder, os.path.join(build["source_dir"], "rtl")])
+            symbols = binary.named(lambda n: n.replace("(anonymous namespace)::", "") == function)
+            if symbols:
+                listings[function] = binary.source_listing(symbols[0], folders)
         facts["programs"][program]["listings"] = listings
         optimized = binaries.Binary(paths["optimized"], build)
         words = {}

@@ -480,17 +480,17 @@ class Binary:
                 if re.fullmatch(CALLED, name):
                     yield "direct", name, i
                 continue
-            chain = self._chain(code, i)
+            chain = self.chain(code, i)
             if chain:
                 yield "table", str(chain["offset"] // self.pointer), i
 
-    def _last_write(self, code, before, register, lowest=0):
+    def last_write(self, code, before, register, lowest=0):
         for j in range(before - 1, lowest - 1, -1):
             if self.isa.written(code[j]) == register:
                 return j
         return None
 
-    def _chain(self, code, call):
+    def chain(self, code, call):
         """How an indirect call reaches its target through a table, or None: the instruction that
         reads the table pointer out of the object, the one that reads the slot (the call itself
         where it reads the slot as it calls), and the slot's offset in the table. A load from
@@ -501,7 +501,7 @@ class Binary:
         if how[0] == "memory":
             slot, table, offset = call, how[1], how[2]
         else:
-            slot = self._last_write(code, call, how[1])
+            slot = self.last_write(code, call, how[1])
             load = slot is not None and self.isa.load(code[slot])
             if not load:
                 return None
@@ -510,7 +510,7 @@ class Binary:
             return None
         # The read of the table pointer out of the object; a sanitizer's check in between may hide
         # it, and the call still takes a slot of a table.
-        pointer = self._last_write(code, slot, table)
+        pointer = self.last_write(code, slot, table)
         load = pointer is not None and self.isa.load(code[pointer])
         if not load or load[2] != 0:
             return dict(pointer=None, slot=slot, offset=offset, object=None)
@@ -522,12 +522,12 @@ class Binary:
         of the object), "slot", "call", "this" and "return slot" (where it is passed), "again"
         (a value on its way to where it is passed) or "other". "this" is the value that the
         table pointer was read from; the return slot is an address in the caller's frame."""
-        chain = self._chain(code, call)
+        chain = self.chain(code, call)
         if chain["pointer"] is None:
             return [[code[j].text, "slot" if j == chain["slot"] else "call" if j == call else "other", ""] for j in range(chain["slot"], call + 1)]
         start = chain["pointer"]
         obj_frame = None
-        before = self._last_write(code, start, chain["object"], max(0, start - 3))
+        before = self.last_write(code, start, chain["object"], max(0, start - 3))
         if before is not None:
             load = self.isa.load(code[before])
             if load and load[1] in self.isa.frame:
@@ -594,7 +594,7 @@ class Binary:
         register, "local" where it was last set to an address in the frame."""
         if register == obj:
             return "object"
-        j = self._last_write(code, before, register)
+        j = self.last_write(code, before, register)
         if j is not None and self.isa.address_of_frame(code[j]) == register:
             return "local"
         return None
@@ -632,6 +632,30 @@ class Binary:
             else:
                 groups.append([shown, text, [ins.text], where])
         return [g[:3] for g in groups]
+
+    def pointer_store(self, code, chain):
+        """Where the object's table pointer was stored before a call through the table reads it:
+        (the instruction that made the value stored, the store). Since the last call before the
+        read (the one that made the object), the object's address may sit in several registers,
+        copies of each other; a 32-bit store may put the table's address there directly."""
+        since = max(j for j in range(chain["pointer"]) if self.isa.is_call(code[j].mnemonic))
+        names, grown = {chain["object"]}, True
+        while grown:
+            grown = False
+            for j in range(since, chain["pointer"]):
+                copy = self.isa.copy(code[j])
+                if copy and (copy[0] in names or copy[1] in names) and not set(copy) <= names:
+                    names |= set(copy)
+                    grown = True
+        for j in range(chain["pointer"] - 1, since, -1):
+            ins = code[j]
+            stored = self.isa.store(ins)
+            if stored and stored[2] == 0 and stored[1] in names:
+                return self.last_write(code, j, stored[0]), j
+            memory = self.isa.name == "x86" and ins.mnemonic.startswith("mov") and self.isa.memory(ins.operands[-1])
+            if not stored and memory and memory[1] == 0 and memory[0] in names:
+                return j, j
+        return None
 
     def path_between(self, code, start, end):
         """The calls met on any path from instruction start to instruction end, following the
