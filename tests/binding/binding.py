@@ -62,7 +62,7 @@ def pins(program, facts):
         rules.append(
             (
                 "unoptimized: Tisk calls Zvire's Zvuky directly, nothing through a table",
-                not tisk["table"] and set(tisk["direct"]) <= {"Zvire::Zvuky() const"},
+                not tisk["table"] and set(tisk["direct"]) == {"Zvire::Zvuky() const"},
                 {k: tisk[k] for k in ("table", "direct")},
             )
         )
