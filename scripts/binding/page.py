@@ -830,12 +830,12 @@ def heap_section(page, native):
             "For a heap animal, the name's assignment handles the case where the text overlaps the new"
             " object's storage (`cmp` and a branch above), and on that path it copies a length that is not a"
             " constant, through a pointer that the optimizer cannot tell apart from the object's table"
-            " pointer. After the copy it must read the table pointer again, and it calls through the table:",
+            " pointer. After the copy it must read the table pointer again, and it calls through the table (the"
+            " heap `Zvire` first, then the heap cat):",
         ),
         "",
         "```",
-        *variable,
-        *[line for line in dump if line.endswith("_vptr.Zvire;") or "OBJ_TYPE_REF" in line],
+        *[line for line in dump if line in variable or line.endswith("_vptr.Zvire;") or "OBJ_TYPE_REF" in line],
         "```",
         "",
         "`OBJ_TYPE_REF` is the dump's name for a call through the table; `Pes::Zvuky (...)` is a direct",
