@@ -2,9 +2,9 @@
 #include "../system.h"
 
 #include <cstdio>
-#include <cstring>
 #include <windows.h>
 
+#include "../textfile.h"
 #include "system_message.h"
 
 namespace rtl::sys {
@@ -63,6 +63,8 @@ public:
         return {moved, 0};
     }
 
+    int close() override { return CloseHandle(handle_) ? 0 : static_cast<int>(GetLastError()); }
+
 private:
     DWORD which_;
     HANDLE handle_ = nullptr;
@@ -70,6 +72,7 @@ private:
 
 StandardHandle output_handle{STD_OUTPUT_HANDLE};
 StandardHandle input_handle{STD_INPUT_HANDLE};
+StandardHandle error_handle{STD_ERROR_HANDLE};
 
 }  // namespace
 
@@ -81,20 +84,12 @@ Device &standard_input() { return input_handle; }
 
 void report(const char *line)
 {
-    const HANDLE error_handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (error_handle == INVALID_HANDLE_VALUE || error_handle == nullptr)
-        return;
-    char text[300];
-    const std::size_t length = std::strlen(line) < sizeof text - 2 ? std::strlen(line) : sizeof text - 2;
-    std::memcpy(text, line, length);
-    text[length] = '\r';
-    text[length + 1] = '\n';
-    for (std::size_t sent = 0; sent < length + 2;) {
-        DWORD moved = 0;
-        if (!WriteFile(error_handle, text + sent, static_cast<DWORD>(length + 2 - sent), &moved, nullptr) || moved == 0)
-            return;
-        sent += moved;
-    }
+    // Through a text file of its own, so that standard error is written by the same rules as
+    // standard output: whole, whatever the device does, and with the platform's line end.
+    OutputFile error{error_handle};
+    error.write(line);
+    error.write_line_end();
+    error.flush();
 }
 
 const char *describe(int error)

@@ -56,6 +56,7 @@ PLATFORMS = {
             "directory": "Is a directory",
             "too_large": "File too large",
             "moved_nothing": "Input/output error",
+            "close": "Input/output error",
         },
         tools_around=True,
     ),
@@ -104,6 +105,7 @@ class Output:
     character: bool  # a character device: each line goes out in a write of its own
     fails: str = ""  # the failure that writes meet, a key of the platform's reasons
     fails_from: int = 1  # the first write that fails; on a character device, the first line
+    at_close: bool = False  # every write goes through, and the failure comes when it is closed
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
     around: tuple = ()  # the Linux tool that the program is started through, to make the output so
 
@@ -156,6 +158,15 @@ OUTPUTS = [
         character=False,
         fails="moved_nothing",
         around=("faulty_output", "--moves-nothing"),
+    ),
+    # A network file system may report a failed write only when the file is closed.
+    Output(
+        "file_whose_close_fails",
+        "file",
+        character=False,
+        fails="close",
+        at_close=True,
+        around=("faulty_output", "--fails-at-close"),
     ),
     Output(
         "terminal_that_fails_from_line_3",
@@ -226,7 +237,7 @@ def expect(program, inp, out, platform):
     fails = out.fails if not out.character or out.fails_from <= len(lines) else ""
     if out.size_limit is not None:
         shown = text[: out.size_limit]  # what stayed below the size limit is kept
-    elif fails:
+    elif fails and not out.at_close:
         shown = b"".join(lines[: out.fails_from - 1])
     else:
         shown = text
