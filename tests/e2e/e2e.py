@@ -45,6 +45,8 @@ class Seen:
     stderr: bytes = b""
     before_input: bytes | None = None
     problems: list = dataclasses.field(default_factory=list)
+    cpu: float = 0.0  # seconds of CPU that the program used, user and system, as wait4 gives them
+    elapsed: float = 0.0  # seconds from its start to its end
 
 
 class Cell:
@@ -154,6 +156,7 @@ class Cell:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
         argv = self.command.argv
+        self.started = time.monotonic()
         pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.
         for fd in (child_in, child_out, err_w):
@@ -208,9 +211,11 @@ class Cell:
 
     def exited(self):
         if self.seen.status is None:
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            pid, status, usage = os.wait4(self.pid, os.WNOHANG)
             if pid:
                 self.seen.status = os.waitstatus_to_exitcode(status)
+                self.seen.cpu = usage.ru_utime + usage.ru_stime
+                self.seen.elapsed = time.monotonic() - self.started
         return self.seen.status is not None
 
     def screen(self):
@@ -313,10 +318,18 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
+# The CPU that a program may use to start and end, in seconds; under an emulator, ten times as
+# much. A program that waits is allowed this or a quarter of the time it took, whichever is more:
+# one that spins while it waits uses nearly all of it.
+START_CPU = 0.05
+
+
 def compare(exp, seen, out, emulated):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
+    if exp.idle and seen.cpu > max(START_CPU * (10 if emulated else 1), seen.elapsed / 4):
+        problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
 
     def shown(data):
         if emulated and out.kind in ("terminal", "stopped_terminal"):

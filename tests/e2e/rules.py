@@ -198,6 +198,7 @@ class Expect:
     stderr: list
     before_input: bytes | None  # what stdout shows before the first piece of input
     ends_after: int  # how many input steps the program takes before it ends
+    idle: bool = False  # it waits on a descriptor left non-blocking, and must not spin while it does
 
 
 def runtime(program, platform):
@@ -284,6 +285,8 @@ def expect(program, inp, out, platform):
         stderr=stderr,
         before_input=before_input,
         ends_after=ends_after,
+        # Reading a big input takes CPU of its own, and hides what the wait took.
+        idle=(inp.non_blocking or out.kind in ("full_pipe", "stopped_terminal")) and not inp.size,
     )
 
 
