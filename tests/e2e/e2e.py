@@ -88,7 +88,7 @@ class Cell:
         if kind == "file":
             self.out_path = os.path.join(self.workdir, f"stdout-{id(self)}")
             return self.keep(os.open(self.out_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)), None
-        if kind in ("pipe", "broken_pipe"):
+        if kind in ("pipe", "broken_pipe", "no_wait_pipe"):
             r, w = os.pipe()
             self.keep(w)
             if kind == "broken_pipe":
@@ -182,6 +182,10 @@ class Cell:
                     os.write(feed, step)
                 except OSError as e:
                     seen.problems.append(f"could not give input step {i + 1}: {e}")
+                if self.inp.hang_up and i + 1 == len(self.inp.steps):
+                    os.close(feed)
+                    self.ours.remove(feed)
+                    feed = None
                 self.pump(time.monotonic() + (t.settle if i + 1 < self.exp.ends_after else 0))
         self.release()
         while not self.exited() and time.monotonic() < deadline:
@@ -289,6 +293,10 @@ class Command:
             "--no-stdin": inp.kind == "closed",
             "--no-stdout": out.kind == "closed",
             "--message-stdin": inp.message,
+            "--empty-message": inp.empty_message,
+            "--disconnect-stdin": inp.hang_up,
+            "--no-wait-stdin": inp.no_wait,
+            "--no-wait-stdout": out.kind == "no_wait_pipe",
         }
         return dataclasses.replace(command, flags=tuple(flag for flag, on in wanted.items() if on))
 
