@@ -33,6 +33,8 @@ from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, exp
 # signals of its threads to itself; a program cannot touch those either.)
 ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
 
+WHOLE_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_tree.py")
+
 
 def spawn(argv, env, file_actions):
     return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=())
@@ -156,6 +158,10 @@ class Cell:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
         argv = self.command.argv
+        if self.exp.idle and self.command.prefix:
+            # Under the emulator the program may run as a process that its starter does not
+            # wait for: its CPU time is counted in only if the whole tree is waited for.
+            argv = [sys.executable, WHOLE_TREE] + argv
         self.started = time.monotonic()
         pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.
@@ -326,17 +332,19 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-# The CPU that a program may use to start and end, in seconds; under an emulator, ten times as
-# much. A program that waits is allowed this or a quarter of the time it took, whichever is more:
-# one that spins while it waits uses nearly all of it.
-START_CPU = 0.05
+# The CPU that a program may use to start and end, in seconds, natively and under the emulator
+# (wine's start-up takes about 0.2 s), and the share of the time it took that a program that
+# waits may use on top of that. One that spins while it waits uses nearly all of the time, or
+# under wine, whose server does much of each call, about a third of it.
+START_CPU = {False: 0.05, True: 0.3}
+WAITING_SHARE = {False: 1 / 4, True: 1 / 8}
 
 
 def compare(exp, seen, out, emulated):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
-    if exp.idle and seen.cpu > max(START_CPU * (10 if emulated else 1), seen.elapsed / 4):
+    if exp.idle and seen.cpu > max(START_CPU[emulated], seen.elapsed * WAITING_SHARE[emulated]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
 
     def shown(data):
