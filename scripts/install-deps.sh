@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install-deps.sh: installs what the build and the tests need and the machine lacks, when it
 # can (as root, through apt-get). Exits non-zero when something is missing and cannot be
-# installed. Usage: install-deps.sh native|libcxx|clang|format|windows|sanitizers ...
+# installed. Usage: install-deps.sh native|libcxx|clang|format|windows|arm64|sanitizers ...
 set -uo pipefail
 . "$(dirname "$0")/llvm.sh"
 
@@ -13,6 +13,8 @@ packages_for() {
         format) echo "clang-format-$llvm_version" ;;
         # The cross build compiles GoogleTest from its sources.
         windows) echo googletest g++-mingw-w64-i686 wine wine32:i386 ;;
+        # The same for the ARM build; qemu-user runs its programs.
+        arm64) echo googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user ;;
         sanitizers) echo "clang-$llvm_version libclang-rt-$llvm_version-dev" ;;
     esac
 }
