@@ -150,18 +150,21 @@ class Cell:
         err_r, err_w = os.pipe()
         self.keep(err_r)
         self.keep(err_w)
+        argv = self.command.argv
+        stdin_at = 0
+        if self.exp.idle and self.command.prefix:
+            # Under the emulator the program may run as a process that its starter does not
+            # wait for: its CPU time is counted in only if the whole tree is waited for. Python
+            # will not start on every standard input, so the program's comes to it as fd 3.
+            argv = [sys.executable, WHOLE_TREE] + argv
+            stdin_at = 3
         actions = []
-        for fd, target in ((child_in, 0), (child_out, 1), (err_w, 2)):
+        for fd, target in ((child_in, stdin_at), (child_out, 1), (err_w, 2)):
             if fd is None:
                 actions.append((os.POSIX_SPAWN_CLOSE, target))
             else:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
-        argv = self.command.argv
-        if self.exp.idle and self.command.prefix:
-            # Under the emulator the program may run as a process that its starter does not
-            # wait for: its CPU time is counted in only if the whole tree is waited for.
-            argv = [sys.executable, WHOLE_TREE] + argv
         self.started = time.monotonic()
         pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.

@@ -4,6 +4,8 @@ that those left behind, has ended too. Each is waited for here, so that the CPU 
 reports for this process is that of the whole tree. Under wine a Windows program that another
 one starts runs as a Linux process that nobody waits for; this catches it.
 Usage: whole_tree.py command [argument...]
+The command's standard input is this one's descriptor 3, since Python does not start on every
+standard input (a directory, say); this one's own standard input is left to Python.
 """
 
 import ctypes
@@ -14,6 +16,15 @@ import sys
 PR_SET_CHILD_SUBREAPER = 36
 
 
+def is_open(fd):
+    """Whether the descriptor is open."""
+    try:
+        os.fstat(fd)
+        return True
+    except OSError:
+        return False
+
+
 def main():
     argv = sys.argv[1:]
     # Orphans of the tree come here instead of going to init.
@@ -21,7 +32,11 @@ def main():
     # Python ignores SIGPIPE and SIGXFSZ for itself; the command starts with every signal at
     # its default, as it would without this in between.
     signals = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
-    command = os.posix_spawnp(argv[0], argv, os.environ, setsigdef=signals, setsigmask=())
+    if is_open(3):
+        actions = [(os.POSIX_SPAWN_DUP2, 3, 0), (os.POSIX_SPAWN_CLOSE, 3)]
+    else:
+        actions = [(os.POSIX_SPAWN_CLOSE, 0)]
+    command = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions, setsigdef=signals, setsigmask=())
     status = 0
     while True:
         try:
