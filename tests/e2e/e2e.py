@@ -335,19 +335,29 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-# The CPU that a program may use to start and end, in seconds, natively and under the emulator
-# (wine's start-up takes about 0.2 s), and the share of the time it took that a program that
-# waits may use on top of that. One that spins while it waits uses nearly all of the time, or
-# under wine, whose server does much of each call, about a third of it.
+# The least CPU allowed to a program to start and end, in seconds, natively and under the
+# emulator (wine's start-up takes about 0.2 s); a build that starts more slowly, such as one with
+# the sanitizers, is allowed twice what its own run without a wait took. A program that waits may
+# use that, or a share of the time it took, whichever is more. One that spins while it waits uses
+# nearly all of the time, or under wine, whose server does much of each call, about a third.
 START_CPU = {False: 0.05, True: 0.3}
 WAITING_SHARE = {False: 1 / 4, True: 1 / 8}
 
 
-def compare(exp, seen, out, emulated):
+def start_cpu(command, timing, workdir, emulated):
+    """The CPU that the program is allowed to start and end: the most of three runs that do
+    not wait, twice over, and never less than the floor."""
+    quiet = Expect(0, None, [], None, 0)
+    runs = [Cell(command, named(INPUTS, "empty"), named(OUTPUTS, "file"), quiet, timing, workdir).run().cpu
+            for _ in range(3)]
+    return max(START_CPU[emulated], 2 * max(runs))
+
+
+def compare(exp, seen, out, emulated, start=0.0):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
-    if exp.idle and seen.cpu > max(START_CPU[emulated], seen.elapsed * WAITING_SHARE[emulated]):
+    if exp.idle and seen.cpu > max(start, seen.elapsed * WAITING_SHARE[emulated]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
 
     def shown(data):
@@ -403,11 +413,13 @@ def main():
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 
+        start = start_cpu(command, timing, workdir, emulated)
+
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
             seen = Cell(cmd, inp, out, exp, timing, workdir).run()
-            return name, compare(exp, seen, out, emulated)
+            return name, compare(exp, seen, out, emulated, start)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))

@@ -84,9 +84,12 @@ int receive_descriptor(int socket)
 
 enum class Fault { moves_nothing, fails_from, fails_at_close };
 
-// Answers the program's writes and its close until it has gone.
+// Answers the program's writes and its close until it has gone. Once descriptor 1 has been
+// closed, the number may be given to another file (a pipe that a sanitizer opens as the program
+// ends, say), and what is written to it goes through.
 void answer(int listener, Fault fault, long fails_from)
 {
+    bool closed = false;
     for (long n = 1;; ++n) {
         seccomp_notif notice{};
         if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &notice) != 0) {
@@ -98,8 +101,11 @@ void answer(int listener, Fault fault, long fails_from)
         }
         seccomp_notif_resp reply{};
         reply.id = notice.id;
-        if (notice.data.nr == __NR_close) {
+        if (closed) {
+            reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        } else if (notice.data.nr == __NR_close) {
             --n;  // a close is not one of the writes
+            closed = true;
             if (fault == Fault::fails_at_close)
                 reply.error = -EIO;
             else
