@@ -372,6 +372,8 @@ def compare(exp, seen, out, emulated, start=0.0):
     lines = stderr_lines(seen)
     if lines != exp.stderr:
         problems.append(f"stderr {lines!r}, expected {exp.stderr!r}")
+    elif seen.stderr and not seen.stderr.endswith(b"\n"):
+        problems.append(f"stderr {seen.stderr!r} does not end with its line end")
     return problems
 
 
