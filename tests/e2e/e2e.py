@@ -5,8 +5,8 @@ had reached stdout before any input was given, the stderr lines and the exit sta
 
 The expected result of every cell follows from the rules of its input case and its output
 case (rules.py); nothing is written out cell by cell. This file only runs the processes and
-compares. The same table runs against a Windows build when --emulator names the command that
-runs it.
+compares. The same table runs against a Windows or an ARM build when --emulator names the
+command that runs it.
 """
 
 import argparse
@@ -25,7 +25,8 @@ import termios
 import time
 import tty
 
-from rules import BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, expect, expect_failed_allocation, matrix, named
+from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, emulation, expect, expect_failed_allocation,
+                   matrix, named)
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -320,8 +321,8 @@ class Command:
 
 
 class Timing:
-    def __init__(self, emulated):
-        scale = 10 if emulated else 1
+    def __init__(self, emulator):
+        scale = emulator["slower"]
         self.settle = 0.3 * scale
         self.timeout = 10.0 * scale
 
@@ -335,33 +336,27 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-# The least CPU allowed to a program to start and end, in seconds, natively and under the
-# emulator (wine's start-up takes about 0.2 s); a build that starts more slowly, such as one with
-# the sanitizers, is allowed twice what its own run without a wait took. A program that waits may
-# use that, or a share of the time it took, whichever is more. One that spins while it waits uses
-# nearly all of the time, or under wine, whose server does much of each call, about a third.
-START_CPU = {False: 0.05, True: 0.3}
-WAITING_SHARE = {False: 1 / 4, True: 1 / 8}
-
-
-def start_cpu(command, timing, workdir, emulated):
+def start_cpu(command, timing, workdir, emulator):
     """The CPU that the program is allowed to start and end: the most of three runs that do
-    not wait, twice over, and never less than the floor."""
+    not wait, twice over, for a build that starts slowly (one with the sanitizers, say), and
+    never less than the floor of the platform."""
     quiet = Expect(0, None, [], None, 0)
     runs = [Cell(command, named(INPUTS, "empty"), named(OUTPUTS, "file"), quiet, timing, workdir).run().cpu
             for _ in range(3)]
-    return max(START_CPU[emulated], 2 * max(runs))
+    return max(emulator["start_cpu"], 2 * max(runs))
 
 
-def compare(exp, seen, out, emulated, start=0.0):
+def compare(exp, seen, out, emulator, start=0.0):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
-    if exp.idle and seen.cpu > max(start, seen.elapsed * WAITING_SHARE[emulated]):
+    # A program that waits may use what it takes to start and end, or its share of the time it
+    # took, whichever is more; one that spins while it waits uses most of that time.
+    if exp.idle and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
 
     def shown(data):
-        if emulated and out.kind in ("terminal", "stopped_terminal"):
+        if emulator["console_codes"] and out.kind in ("terminal", "stopped_terminal"):
             return CONTROL.sub(b"", data)
         return data
 
@@ -396,8 +391,8 @@ def main():
     args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
 
     prefix = shlex.split(args.emulator.replace(";", " "))
-    emulated = bool(prefix)
-    timing = Timing(emulated)
+    emulator = emulation(prefix)
+    timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
     results = []
@@ -415,21 +410,22 @@ def main():
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 
-        start = start_cpu(command, timing, workdir, emulated)
+        start = start_cpu(command, timing, workdir, emulator)
 
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
             seen = Cell(cmd, inp, out, exp, timing, workdir).run()
-            return name, compare(exp, seen, out, emulated, start)
+            return name, compare(exp, seen, out, emulator, start)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing, outputs)
-        if not emulated and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
-            results.append(memory_check(args.program, command, timing))
+        noise = emulator["memory_noise"]
+        if noise is not None and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
+            results.append(memory_check(args.program, command, timing, noise))
 
     failed = 0
     for name, problems in results:
@@ -477,17 +473,17 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
         results.append(("allocation walk", ["no allocation could be made to fail"]))
     print(f"{args.program}: allocation points walked: {len(results)}")
 
-    emulated = bool(prefix)
+    emulator = emulation(prefix)
     for out in (o for o in outputs if o.name in ("full", "terminal_that_fails_from_line_3")):
         for n, before in enumerate(lines_before, 1):
             exp = expect_failed_allocation(args.program, out, args.platform, before)
             cell = Cell(command, named(INPUTS, "several_lines"), out, exp, timing, workdir,
                         env={"FAIL_ALLOCATION": str(n)})
-            results.append((f"allocation {n} fails stdout={out.name}", compare(exp, cell.run(), out, emulated)))
+            results.append((f"allocation {n} fails stdout={out.name}", compare(exp, cell.run(), out, emulator)))
     return results
 
 
-def memory_check(program, command, timing):
+def memory_check(program, command, timing, noise):
     """A 64 MiB line takes no more memory than a 64 KiB one: the read keeps nothing of it. The
     peak is read from the running process while it still waits for the rest of its line."""
     argv = command.argv
@@ -508,7 +504,7 @@ def memory_check(program, command, timing):
         os.waitpid(pid, 0)
     small, big = peaks[64 << 10], peaks[BIG]
     problems = []
-    if big > small + 32:  # KiB: a few pages of noise; a line that was kept would show 64 MiB
+    if big > small + noise:  # KiB; a line that was kept would show 64 MiB
         problems.append(f"peak memory {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB one")
     name = f"memory: peak {big} KiB for a 64 MiB line, {small} KiB for a 64 KiB line"
     print(f"{program}: {name}")

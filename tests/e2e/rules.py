@@ -4,6 +4,8 @@ which derives every cell's result from the rules of its two cases. Nothing here 
 """
 
 import dataclasses
+import os
+import re
 
 # What each program prints, line by line, without the line end, and how it reads at the end.
 PROGRAMS = {
@@ -81,6 +83,40 @@ PLATFORMS = {
         tools_around=False,
     ),
 }
+
+# How a run through an emulator differs from a native one, by the name of the emulator's
+# command. `slower`: how many times longer every wait of the table is. `console_codes`: its
+# console adds control sequences around what the program writes to a terminal.
+# `memory_noise`: the KiB by which the peak memory of a run moves from run to run, or None where
+# the peak is not the program's to measure. `start_cpu`: the least CPU, in seconds, that a run
+# is allowed to start and end; `waiting_share`: the share of the time it took that a program
+# that waits may use instead, where that is more.
+# Natively the memory moves by a few pages.
+NATIVE = dict(slower=1, console_codes=False, memory_noise=32, start_cpu=0.05, waiting_share=1 / 4)
+EMULATORS = {
+    # wine takes a second or more to start a Windows program, draws a console of its own, and
+    # the peak memory would be its own.
+    # It takes some 0.2 s of CPU to start one, and its server does much of the work of each
+    # call, so that a program that spins shows about a third of the time it spun.
+    "wine": dict(slower=10, console_codes=True, memory_noise=None, start_cpu=0.3, waiting_share=1 / 8),
+    # qemu-user runs every case of the table as it runs natively: the terminals, the
+    # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
+    # emulator's system calls, each of which carries one of the program's. It starts a program
+    # in some 25 ms. The peak memory is mostly the emulator's own, some 16 MiB of translated code
+    # and tables, and moves by up to 200 KiB from run to run; a line that was kept still shows
+    # its 64 MiB.
+    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, start_cpu=0.1, waiting_share=1 / 4),
+}
+
+
+def emulation(prefix):
+    """The rules of a run through the emulator that the command prefix starts (qemu-aarch64
+    is qemu), or of a native run where there is none."""
+    if not prefix:
+        return NATIVE
+    name = re.match(r"[a-z]*", os.path.basename(prefix[0])).group()
+    return EMULATORS[name]
+
 
 BIG = 64 << 20
 

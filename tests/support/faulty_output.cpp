@@ -28,7 +28,8 @@ namespace {
 // Puts the filter on this process and returns the descriptor that its writes arrive at.
 int watch_standard_output()
 {
-    // The programs run natively, so the system call numbers are those of this build.
+    // What it starts runs natively (a program, or the emulator that runs one), so the system
+    // call numbers are those of this build.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 1, 0),

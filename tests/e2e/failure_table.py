@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""failure_table.py: makes each row of the README's failure table the way its "how to make it"
+column says, and checks that standard error and the status are what the row says. A row whose
+column holds shell commands alone is run, each command in the build folder, through bash; a row
+made in a terminal by hand or on Windows is left to the end-to-end table, which makes the same
+cases.
+
+Usage: failure_table.py --build-dir DIR [--readme README.md]
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+COMMANDS = re.compile(r"`[^`]+`(?: or `[^`]+`)*")
+
+
+def cells(line):
+    # A | inside a cell is written \| so that the table keeps its columns.
+    return [cell.strip().replace("\\|", "|") for cell in re.split(r"(?<!\\)\|", line)[1:-1]]
+
+
+def rows(readme):
+    """(what happened, commands, expected stderr lines, status) of each row made by commands."""
+    text = readme.read_text()
+    section = text[text.index("## When something fails") :]
+    lines = iter(section.splitlines())
+    for line in lines:
+        if cells(line) == ["what happened", "how to make it", "what standard error says", "status"]:
+            break
+    next(lines)  # the alignment line
+    for line in lines:
+        if not line.startswith("|"):
+            return
+        what, how, says, status = cells(line)
+        if not COMMANDS.fullmatch(how):
+            continue
+        expected = [] if says.startswith("nothing") else [says.strip("`")]
+        yield what, re.findall(r"`([^`]+)`", how), expected, int(status)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-dir", type=Path, required=True)
+    parser.add_argument("--readme", type=Path, default=ROOT / "README.md")
+    args = parser.parse_args()
+
+    passed = failed = 0
+    with tempfile.TemporaryDirectory(prefix="fauna-failure-table-") as temp:
+        # The commands name the build folder's programs by relative paths, and some leave files
+        # behind: they run in a folder of their own that shows the build folder's entries.
+        for entry in args.build_dir.resolve().iterdir():
+            os.symlink(entry, Path(temp) / entry.name)
+        for what, commands, expected, status in rows(args.readme):
+            for command in commands:
+                # pipefail: in a pipeline the status is the program's, not that of the last command.
+                done = subprocess.run(["bash", "-o", "pipefail", "-c", command], cwd=temp, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
+                got = done.stderr.decode(errors="replace").splitlines()
+                if got == expected and done.returncode == status:
+                    passed += 1
+                    continue
+                failed += 1
+                print(f"FAIL {what}: `{command}` wrote {got} to stderr and ended with {done.returncode}; "
+                      f"the table says {expected} and {status}")
+    print(f"failure table: {passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
