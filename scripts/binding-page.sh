@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # binding-page.sh: writes docs/binding.md again, and the facts under docs/binding/ that it is
-# made from, from the programs that the ci preset (x86-64) and the mingw preset (32-bit Windows)
-# build. Builds only what the page needs.
+# made from, from the programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and
+# the arm64 preset (64-bit ARM) build. Builds only what the page needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for preset in ci mingw; do
+for preset in ci mingw arm64; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --target binding_inputs
-    python3 tests/binding/binding.py page --build "build/$preset/tests/binding/build.json" --write
+    python3 scripts/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
+python3 scripts/binding/page.py render
 echo "binding-page: docs/binding.md written"

@@ -1,9 +1,12 @@
 """binaries.py: reads from a built program what decides its binding: the tables of late-bound
 operations of the animal types, the objects' layout, and the calls of Zvuky and Tisk in the
-machine code. Only binutils are used: nm, objdump, and objdump's reading of the debug
-information. Nothing that changes from build to build (an address, a path) is kept.
+machine code, with the instructions that make each call. Only binutils are used: nm, objdump,
+and objdump's reading of the debug information. It reads x86-64, 32-bit x86 and AArch64 code,
+whichever the file holds. Nothing that changes from build to build (an address, a path) is kept:
+an address is shown as the symbol it falls in.
 """
 
+import os
 import re
 import signal
 import subprocess
@@ -11,6 +14,7 @@ import subprocess
 TYPES = ("Zvire", "Pes", "Kocka")
 LATE = ("fauna1", "xfauna1x")
 TISK = "Zvire::Tisk() const"
+CALLED = r"(Zvire|Pes|Kocka)::Zvuky\(\) const|Zvire::Tisk\(\) const"
 
 # The functions of each program's run that call Tisk or Zvuky in the source.
 RUNS = {
@@ -19,10 +23,6 @@ RUNS = {
     "fauna": ["tri_zvirata()"],
     "fauna_b": ["tri_zvirata()", "main::{lambda()#1}"],
 }
-
-
-# The registers that address the stack frame.
-FRAME = ("%rbp", "%rsp", "%ebp", "%esp")
 
 
 def default_signals():
@@ -38,7 +38,7 @@ def default_signals():
             pass  # the signals that the C library keeps for itself
 
 
-def run(argv, stdin=subprocess.DEVNULL, text=True, env=None):
+def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
     """Runs a program and returns its standard output; a failure ends this script."""
     result = subprocess.run(
         argv,
@@ -46,6 +46,7 @@ def run(argv, stdin=subprocess.DEVNULL, text=True, env=None):
         capture_output=True,
         text=text,
         env=env,
+        cwd=cwd,
         restore_signals=True,
         preexec_fn=default_signals,
     )
@@ -65,11 +66,204 @@ def base_name(name):
     return re.sub(r" \[clone [^]]*\]", "", name)
 
 
+def split_operands(text):
+    """Operands at the top level: "0x8(%rax,%rbx,1),%rdi" and "x1, [x0, #8]" have two."""
+    parts, depth, current = [], 0, ""
+    for ch in text:
+        if ch in "([":
+            depth += 1
+        elif ch in ")]":
+            depth -= 1
+        if ch == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += ch
+    if current.strip():
+        parts.append(current.strip())
+    return parts
+
+
+class X86:
+    """AT&T syntax, as binutils prints x86 code: the destination comes last."""
+
+    name = "x86"
+    frame = ("bp", "sp")
+
+    @staticmethod
+    def register(operand):
+        m = re.fullmatch(r"%([re]?)(\w+?)([dwb]?)", operand)
+        if not m:
+            return None
+        name = m.group(2)
+        if name.startswith("r") or name.isdigit():  # %r8 .. %r15
+            return "r" + name.lstrip("r")
+        if len(name) == 2 and name[0] in "abcd" and name[1] in "lh":
+            return name[0] + "x"  # %al is part of %rax
+        return name
+
+    def memory(self, operand):
+        """(base register, offset) of a plain memory operand."""
+        m = re.fullmatch(r"\*?(-?0x[0-9a-f]+)?\((%\w+)\)", operand)
+        if not m:
+            return None
+        return self.register(m.group(2)), int(m.group(1) or "0", 16)
+
+    @staticmethod
+    def is_call(mnemonic):
+        return re.fullmatch(r"call[lq]?", mnemonic) is not None
+
+    @staticmethod
+    def is_jump(mnemonic):
+        return mnemonic.startswith("j")
+
+    @staticmethod
+    def is_tail(mnemonic):
+        return re.fullmatch(r"jmp[lq]?", mnemonic) is not None
+
+    def written(self, ins):
+        """The register that an instruction writes, where it writes one."""
+        if not ins.operands or ins.mnemonic.startswith(("cmp", "test", "push", "j", "call")):
+            return None
+        return self.register(ins.operands[-1])
+
+    def destination(self, ins):
+        return ins.operands[-1] if ins.operands else None
+
+    def load(self, ins):
+        """(destination, base, offset) of a load of one word from memory into a register."""
+        if len(ins.operands) == 2 and ins.mnemonic.startswith("mov") and not ins.mnemonic.startswith("movs"):
+            memory, dest = self.memory(ins.operands[0]), self.register(ins.operands[1])
+            if memory and dest:
+                return dest, *memory
+        return None
+
+    def store(self, ins):
+        """(source register, base, offset) of a store of a register into memory."""
+        if len(ins.operands) == 2 and ins.mnemonic.startswith("mov"):
+            source, memory = self.register(ins.operands[0]), self.memory(ins.operands[1])
+            if source and memory:
+                return source, *memory
+        return None
+
+    def copy(self, ins):
+        """(destination, source) of a move from register to register."""
+        if len(ins.operands) == 2 and ins.mnemonic.startswith("mov"):
+            source, dest = self.register(ins.operands[0]), self.register(ins.operands[1])
+            if source and dest:
+                return dest, source
+        return None
+
+    def address_of_frame(self, ins):
+        """The register that gets the address of a place in the frame (lea -0x40(%rbp),%rax)."""
+        if ins.mnemonic.startswith("lea") and len(ins.operands) == 2:
+            memory = self.memory(ins.operands[0])
+            if memory and memory[0] in self.frame:
+                return self.register(ins.operands[1])
+        return None
+
+    def indirect(self, ins):
+        """How an indirect call finds its target: ("memory", base, offset) or ("register", r)."""
+        operand = ins.operands[0] if ins.operands else ""
+        if not operand.startswith("*"):
+            return None
+        memory = self.memory(operand)
+        if memory:
+            return ("memory", *memory)
+        register = self.register(operand[1:])
+        return ("register", register) if register else None
+
+
+class AArch64:
+    """The A64 syntax that binutils prints: the destination comes first."""
+
+    name = "aarch64"
+    frame = ("sp", "29")
+
+    @staticmethod
+    def register(operand):
+        m = re.fullmatch(r"([xw])(\d+)|(sp)", operand)
+        if not m:
+            return None
+        return m.group(3) or m.group(2)
+
+    def memory(self, operand):
+        m = re.fullmatch(r"\[(\w+)(?:, #(-?(?:0x)?[0-9a-f]+))?\]", operand)
+        if not m:
+            return None
+        return self.register(m.group(1)), int(m.group(2) or "0", 0)
+
+    @staticmethod
+    def is_call(mnemonic):
+        return mnemonic in ("bl", "blr")
+
+    @staticmethod
+    def is_jump(mnemonic):
+        return mnemonic in ("b", "br", "cbz", "cbnz", "tbz", "tbnz") or mnemonic.startswith("b.")
+
+    @staticmethod
+    def is_tail(mnemonic):
+        return mnemonic in ("b", "br")
+
+    def written(self, ins):
+        if not ins.operands or ins.mnemonic.startswith(("st", "cmp", "tst", "b", "cb", "tb", "ret")):
+            return None
+        return self.register(ins.operands[0])
+
+    def destination(self, ins):
+        return ins.operands[0] if ins.operands else None
+
+    def load(self, ins):
+        if ins.mnemonic in ("ldr", "ldur") and len(ins.operands) == 2:
+            dest, memory = self.register(ins.operands[0]), self.memory(ins.operands[1])
+            if dest and memory and ins.operands[0].startswith("x"):
+                return dest, *memory
+        return None
+
+    def store(self, ins):
+        # "str x2, [x22], #8" stores at x22 and then moves x22 on.
+        post = len(ins.operands) == 3 and ins.operands[2].startswith("#")
+        if ins.mnemonic in ("str", "stur") and (len(ins.operands) == 2 or post):
+            source, memory = self.register(ins.operands[0]), self.memory(ins.operands[1])
+            if source and memory:
+                return source, *memory
+        return None
+
+    def copy(self, ins):
+        if ins.mnemonic == "mov" and len(ins.operands) == 2:
+            dest, source = self.register(ins.operands[0]), self.register(ins.operands[1])
+            if dest and source:
+                return dest, source
+        return None
+
+    def address_of_frame(self, ins):
+        if ins.mnemonic == "add" and len(ins.operands) == 3 and self.register(ins.operands[1]) in self.frame:
+            return self.register(ins.operands[0])
+        return None
+
+    def indirect(self, ins):
+        if ins.mnemonic in ("blr", "br"):
+            register = self.register(ins.operands[0])
+            return ("register", register) if register else None
+        return None
+
+
+class Instruction:
+    def __init__(self, address, mnemonic, operands, text, target):
+        self.address = address
+        self.mnemonic = mnemonic
+        self.operands = operands
+        self.text = text  # as shown: addresses replaced by the symbols they fall in
+        self.target = target  # a direct branch's target
+
+
 class Binary:
     def __init__(self, path, tools):
         self.path = path
         self.objdump = tools["objdump"]
-        self.pointer = 4 if tools["platform"] == "i686-windows" else 8
+        header = run([self.objdump, "-f", path])
+        self.isa = AArch64() if "aarch64" in header else X86()
+        self.pointer = 4 if re.search(r"architecture: i386(,|$)", header, re.M) else 8
         mangled = self._symbols(tools["nm"], [])
         demangled = self._symbols(tools["nm"], ["-C"])
         # Symbols by address; several names can share one (an alias, a section's own symbol).
@@ -134,10 +328,11 @@ class Binary:
                     data.append(int(pair, 16))
         return bytes(data)
 
-    def tables(self):
-        """For each animal type with a table of late-bound operations: the function in each
-        slot, in slot order. The first two entries of a table, the offset to the whole object
-        and the type's identity, are not operations."""
+    def table_entries(self):
+        """Each animal type's table of late-bound operations, entry by entry: the offset from
+        this part to the whole object, the type's identity, then one slot for each late-bound
+        operation, numbered from 0 as gdb numbers them. The object's table pointer points at
+        slot 0."""
         tables = {}
         for typ in TYPES:
             found = self.named(lambda name: name == f"vtable for {typ}")
@@ -146,8 +341,19 @@ class Binary:
             start = found[0]["address"]
             data = self.read(start, self.end_of(found[0]))
             words = [int.from_bytes(data[i : i + self.pointer], "little") for i in range(0, len(data), self.pointer)]
-            tables[typ] = [self.name_at(word) or "(no function)" for word in words[2:]]
+            identity = self.name_at(words[1]) if words[1] else None
+            tables[typ] = dict(
+                offset=words[0],
+                identity=identity or "0",
+                slots=[self.name_at(word) or "(no function)" for word in words[2:]],
+                pointer_at=2 * self.pointer,
+                copies=len(found),
+            )
         return tables
+
+    def tables(self):
+        """For each animal type with a table: the function in each slot, in slot order."""
+        return {typ: table["slots"] for typ, table in self.table_entries().items()}
 
     def layout(self):
         """From the debug information: each animal type's size, and where its members sit."""
@@ -186,59 +392,349 @@ class Binary:
                 if name is not None:
                     typ["members"].setdefault(name, int(a["DW_AT_data_member_location"]))
 
-    def calls(self, wanted):
-        """The calls of Zvuky and Tisk in each function whose name passes the test (the parts
-        that the optimizer split off counted with it), in the order of their addresses: how many
-        go through the table (by slot), and which functions are called directly."""
-        found = {}
-        for symbol in self.named(lambda name: wanted(base_name(name))):
-            if symbol["kind"] not in "TtWw":
+    def symbolic(self, address, otherwise):
+        """An address as the symbol it falls in: "<vtable for Pes+0x10>"; a number beyond the
+        program's symbols (a word's letters) stays as it is."""
+        if not self.addresses or address > self.addresses[-1] + 0x10000 or address < self.addresses[0]:
+            return otherwise.lstrip("$")
+        index = None
+        for i, a in enumerate(self.addresses):
+            if a > address:
+                break
+            index = i
+        start = self.addresses[index]
+        name = self.name_at(start)
+        return f"<{name}>" if address == start else f"<{name}+{address - start:#x}>"
+
+    def instructions(self, start, end, lines=False):
+        """The instructions from start to end, each shown with symbols in place of addresses.
+        With lines, each is paired with the source line that the debug information gives it."""
+        bounds = [f"--start-address={start:#x}", f"--stop-address={end:#x}"]
+        listing = run([self.objdump, "-d", "-C", "--no-show-raw-insn", *(["-l"] if lines else []), *bounds, self.path])
+        found, source = [], None
+        for line in listing.splitlines():
+            where = re.match(r"^(/\S+):(\d+)(?: \(discriminator \d+\))?$", line)
+            if where:
+                source = (where.group(1), int(where.group(2)))
                 continue
-            function = found.setdefault(base_name(symbol["name"]), dict(table={}, direct={}))
-            for kind, what in self._calls_in(symbol["address"], self.end_of(symbol)):
-                counts = function["table"] if kind == "table" else function["direct"]
-                counts[what] = counts.get(what, 0) + 1
+            m = re.match(r"^\s+([0-9a-f]+):\s+(?:(?:notrack|bnd|rex\.\w+)\s+)*(\S+)\s*(.*?)\s*$", line)
+            if not m:
+                continue
+            address, mnemonic, rest = int(m.group(1), 16), m.group(2), m.group(3)
+            rest, _, comment = rest.partition("#" if self.isa.name == "x86" else "//")
+            rest = rest.strip()
+            target = None
+            branch = re.match(r"^([0-9a-f]+) <(.*)>$", rest)
+            if branch:
+                target = int(branch.group(1), 16)
+                shown = f"<{plain(branch.group(2))}>"
+            else:
+                # An address that objdump names: the name alone ("adrp x0, <vtable for Pes>").
+                shown = re.sub(r"\b[0-9a-f]+ <(.*)>$", lambda k: f"<{plain(k.group(1))}>", rest)
+                # A rip-relative operand: objdump names the address in its comment.
+                named = re.search(r"[0-9a-f]+ <(.*)>$", comment.strip())
+                if named and "(%rip)" in rest:
+                    shown = re.sub(r"-?0x[0-9a-f]+\(%rip\)", f"<{plain(named.group(1))}>(%rip)", rest)
+                # An absolute address in x86 code: the symbol that it falls in.
+                elif self.isa.name == "x86":
+                    shown = re.sub(r"(\$?)0x([0-9a-f]{5,})\b", lambda k: k.group(1) + self.symbolic(int(k.group(2), 16), k.group(0)), rest)
+            operands = split_operands(rest)
+            text = f"{mnemonic} {shown}".strip()
+            ins = Instruction(address, mnemonic, operands, text, target)
+            ins.source = source
+            found.append(ins)
         return found
 
-    def _calls_in(self, start, end):
-        bounds = [f"--start-address={start:#x}", f"--stop-address={end:#x}"]
-        listing = run([self.objdump, "-d", "--no-show-raw-insn", *bounds, self.path])
-        instructions = []
-        for line in listing.splitlines():
-            m = re.match(r"^\s+[0-9a-f]+:\s+(?:(?:notrack|bnd|rex\.\w+)\s+)*(\S+)\s*(.*?)\s*$", line)
-            if m:
-                instructions.append((m.group(1), m.group(2)))
-        for i, (mnemonic, operand) in enumerate(instructions):
-            if not re.fullmatch(r"(call|jmp)[lq]?", mnemonic):
-                continue
-            direct = re.match(r"^([0-9a-f]+)\b", operand)
-            if direct:
-                target = int(direct.group(1), 16)
-                if start <= target < end:
-                    continue  # a jump within the function
-                name = self.name_at(target) or ""
-                if re.fullmatch(r"(Zvire|Pes|Kocka)::Zvuky\(\) const|Zvire::Tisk\(\) const", base_name(name)):
-                    yield "direct", base_name(name)
-                continue
-            slot = self._slot(operand, instructions[:i])
-            if slot is not None:
-                yield "table", slot
+    def functions(self, wanted):
+        """The code symbols whose function passes the test: a part that the optimizer split off
+        counts with the function it came from."""
+        return [
+            s for s in self.named(lambda name: wanted(base_name(name))) if s["kind"] in "TtWw"
+        ]
 
-    def _slot(self, operand, before):
-        """The slot of the table that an indirect call takes its target from: a load from the
-        table pointer plus the slot's offset, in the call itself or as the last write of the
-        register that the call takes (the sanitizers put their checks in between). A load from
-        the stack frame is a saved pointer, not a table."""
-        memory = re.fullmatch(r"\*(-?0x[0-9a-f]+)?\((%\w+)\)", operand)
-        if memory:
-            return int(memory.group(1) or "0", 16) // self.pointer + 1
-        register = re.fullmatch(r"\*%[re]?(\w+)", operand)
-        if register:
-            written = re.compile(r"(?:^|,)%[re]?" + register.group(1) + "$")
-            for mnemonic, earlier in reversed(before):
-                if written.search(earlier) and not mnemonic.startswith(("cmp", "test")):
-                    load = re.fullmatch(r"(-?0x[0-9a-f]+)?\((%\w+)\),%\w+", earlier)
-                    if mnemonic.startswith("mov") and load and load.group(2) not in FRAME:
-                        return int(load.group(1) or "0", 16) // self.pointer + 1
-                    return None
+    def calls(self, wanted):
+        """The calls of Zvuky and Tisk in each function whose name passes the test, in the order
+        of their addresses: how many go through the table (by slot), and which functions are
+        called directly; and, for the first call of each kind, the instructions that make it."""
+        found = {}
+        for symbol in self.functions(wanted):
+            function = found.setdefault(base_name(symbol["name"]), dict(table={}, direct={}, excerpts=[]))
+            start, end = symbol["address"], self.end_of(symbol)
+            code = self.instructions(start, end)
+            for kind, what, index in self._calls_in(code, start, end):
+                counts = function["table"] if kind == "table" else function["direct"]
+                counts[what] = counts.get(what, 0) + 1
+                if not any(e["kind"] == kind and e["what"] == what for e in function["excerpts"]):
+                    lines = self.excerpt(code, index) if kind == "table" else [[code[index].text, "call", ""]]
+                    function["excerpts"].append(dict(kind=kind, what=what, lines=lines))
+        return found
+
+    def _calls_in(self, code, start, end):
+        for i, ins in enumerate(code):
+            if not (self.isa.is_call(ins.mnemonic) or self.isa.is_tail(ins.mnemonic)):
+                continue
+            if ins.target is not None:
+                if start <= ins.target < end:
+                    continue  # a jump within the function
+                name = base_name(self.name_at(ins.target) or "")
+                if re.fullmatch(CALLED, name):
+                    yield "direct", name, i
+                continue
+            chain = self.chain(code, i)
+            if chain:
+                yield "table", str(chain["offset"] // self.pointer), i
+
+    def last_write(self, code, before, register, lowest=0):
+        for j in range(before - 1, lowest - 1, -1):
+            if self.isa.written(code[j]) == register:
+                return j
         return None
+
+    def chain(self, code, call):
+        """How an indirect call reaches its target through a table, or None: the instruction that
+        reads the table pointer out of the object, the one that reads the slot (the call itself
+        where it reads the slot as it calls), and the slot's offset in the table. A load from
+        the stack frame is a saved pointer, not a table."""
+        how = self.isa.indirect(code[call])
+        if how is None:
+            return None
+        if how[0] == "memory":
+            slot, table, offset = call, how[1], how[2]
+        else:
+            slot = self.last_write(code, call, how[1])
+            load = slot is not None and self.isa.load(code[slot])
+            if not load:
+                return None
+            table, offset = load[1], load[2]
+        if table in self.isa.frame:
+            return None
+        # The read of the table pointer out of the object; a sanitizer's check in between may hide
+        # it, and the call still takes a slot of a table.
+        pointer = self.last_write(code, slot, table)
+        load = pointer is not None and self.isa.load(code[pointer])
+        if not load or load[2] != 0:
+            return dict(pointer=None, slot=slot, offset=offset, object=None)
+        return dict(pointer=pointer, slot=slot, offset=offset, object=load[1])
+
+    def excerpt(self, code, call):
+        """The instructions of a call through the table, from the read of the object's address to
+        the call, each with its part in the call: "object", "pointer" (the table pointer, read out
+        of the object), "slot", "call", "this" and "return slot" (where it is passed), "again"
+        (a value on its way to where it is passed) or "other". "this" is the value that the
+        table pointer was read from; the return slot is an address in the caller's frame."""
+        chain = self.chain(code, call)
+        if chain["pointer"] is None:
+            return [[code[j].text, "slot" if j == chain["slot"] else "call" if j == call else "other", ""] for j in range(chain["slot"], call + 1)]
+        start = chain["pointer"]
+        obj_frame = None
+        before = self.last_write(code, start, chain["object"], max(0, start - 3))
+        if before is not None:
+            load = self.isa.load(code[before])
+            if load and load[1] in self.isa.frame:
+                start, obj_frame = before, load[1:]
+        # The optimizer may pass the arguments before it reads the table pointer: the moves of
+        # the object's address, or of an address in the frame, just before it belong to the call.
+        # A store in between (the end of the name, written) is other work, shown as such.
+        k = start - 1
+        while k >= max(0, start - 4):
+            ins = code[k]
+            copy = self.isa.copy(ins)
+            if copy and self._origin(code, k, copy[1], chain["object"]) is not None:
+                start = k
+            elif self.isa.written(ins) is not None or self.isa.is_call(ins.mnemonic) or self.isa.is_jump(ins.mnemonic):
+                break
+            k -= 1
+        values = {chain["object"]: "object"}
+        held = []
+        for j in range(start, call + 1):
+            ins = code[j]
+            value = None
+            load, copy = self.isa.load(ins), self.isa.copy(ins)
+            if load and obj_frame and tuple(load[1:]) == obj_frame:
+                value = "object"
+            elif copy:
+                value = values.get(copy[1]) or self._origin(code, j, copy[1], chain["object"])
+            elif self.isa.address_of_frame(ins):
+                value = "local"
+            store = self.isa.store(ins)
+            if store and store[1] == "sp":
+                value = values.get(store[0])  # an argument placed on the stack
+            written = self.isa.written(ins)
+            if written is not None:
+                values[written] = value
+            held.append((j, value, written))
+        # A value is passed where it is last put before the call and read by nothing after.
+        lines = []
+        for j, value, written in held:
+            ins = code[j]
+            read_later = written is not None and any(
+                (c := self.isa.copy(code[k])) and c[1] == written or (s := self.isa.store(code[k])) and s[0] == written
+                for k in range(j + 1, call)
+            )
+            where = self.isa.destination(ins) or ""
+            if j == call:
+                role = "call"
+            elif j == chain["slot"]:
+                role = "slot"
+            elif j == chain["pointer"]:
+                role = "pointer"
+            elif j == start and obj_frame:
+                role = "object"
+            elif value in ("object", "local") and not read_later:
+                role = "this" if value == "object" else "return slot"
+            elif value in ("object", "local"):
+                role = "again" if value == "object" else "local"
+            else:
+                role = "other"
+            lines.append([ins.text, role, where])
+        return lines
+
+    def _origin(self, code, before, register, obj):
+        """What a register holds at an instruction, where it is plain: "object" for the object's
+        register, "local" where it was last set to an address in the frame."""
+        if register == obj:
+            return "object"
+        j = self.last_write(code, before, register)
+        if j is not None and self.isa.address_of_frame(code[j]) == register:
+            return "local"
+        return None
+
+    def line_table(self):
+        """The debug information's line table: (address, file name, line), by address. objdump's
+        decoded form names each file without its folder."""
+        rows = []
+        for line in run([self.objdump, "--dwarf=decodedline", self.path]).splitlines():
+            m = re.match(r"^(\S+)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
+            if m:
+                rows.append((int(m.group(3), 16), m.group(1), None if m.group(2) == "-" else int(m.group(2))))
+        return sorted(rows, key=lambda r: (r[0], r[2] is not None))
+
+    def source_listing(self, symbol, folders):
+        """A function's instructions grouped under the source line each came from, as the line
+        table pairs them: [[file, text of the line, [instructions]]]. A file is looked for in
+        the folders in turn (the program's own, then the run-time layer's)."""
+        rows = self.line_table()
+        groups = []
+        for ins in self.instructions(symbol["address"], self.end_of(symbol)):
+            before = [r for r in rows if r[0] <= ins.address]
+            file, number = (before[-1][1], before[-1][2]) if before else ("", None)
+            text, shown = "", file
+            for folder in folders:
+                path = os.path.join(folder, file)
+                if number is not None and os.path.isfile(path):
+                    with open(path) as f:
+                        text = f.read().splitlines()[number - 1].strip()
+                    shown = os.path.join(os.path.basename(folder), file)
+                    break
+            where = (file, number)
+            if groups and groups[-1][3] == where:
+                groups[-1][2].append(ins.text)
+            else:
+                groups.append([shown, text, [ins.text], where])
+        return [g[:3] for g in groups]
+
+    def pointer_store(self, code, chain):
+        """Where the object's table pointer was stored before a call through the table reads it:
+        (the instruction that made the value stored, the store). Since the last call before the
+        read (the one that made the object), the object's address may sit in several registers,
+        copies of each other; a 32-bit store may put the table's address there directly."""
+        since = max(j for j in range(chain["pointer"]) if self.isa.is_call(code[j].mnemonic))
+        names, grown = {chain["object"]}, True
+        while grown:
+            grown = False
+            for j in range(since, chain["pointer"]):
+                copy = self.isa.copy(code[j])
+                if copy and (copy[0] in names or copy[1] in names) and not set(copy) <= names:
+                    names |= set(copy)
+                    grown = True
+        for j in range(chain["pointer"] - 1, since, -1):
+            ins = code[j]
+            stored = self.isa.store(ins)
+            if stored and stored[2] == 0 and stored[1] in names:
+                return self.last_write(code, j, stored[0]), j
+            memory = self.isa.name == "x86" and ins.mnemonic.startswith("mov") and self.isa.memory(ins.operands[-1])
+            if not stored and memory and memory[1] == 0 and memory[0] in names:
+                return j, j
+        return None
+
+    def path_between(self, code, start, end):
+        """The calls met on any path from instruction start to instruction end, following the
+        function's own jumps: the instructions that could run between the two."""
+        index = {ins.address: i for i, ins in enumerate(code)}
+        seen, todo, calls = set(), [start + 1], []
+        while todo:
+            i = todo.pop()
+            while i < len(code) and i not in seen and i != end:
+                seen.add(i)
+                ins = code[i]
+                if self.isa.is_call(ins.mnemonic):
+                    calls.append(ins.text)
+                if self.isa.is_jump(ins.mnemonic):
+                    if ins.target in index:
+                        todo.append(index[ins.target])
+                    if self.isa.is_tail(ins.mnemonic):
+                        break
+                i += 1
+        return sorted(seen), calls
+
+    def words(self, code, words):
+        """The instructions that write part of one of the words into memory as an immediate
+        value: what is left of a call that the optimizer inlined."""
+        found = []
+        for ins in code:
+            for m in re.finditer(r"[$#](0x[0-9a-f]+)", ins.text):
+                value = int(m.group(1), 16)
+                raw = value.to_bytes(max(1, (value.bit_length() + 7) // 8), "little")
+                if len(raw) >= 4 and all(32 <= b < 127 for b in raw):
+                    text = raw.decode()
+                    for word in words:
+                        if text in word and [ins.text, text, word] not in found:
+                            found.append([ins.text, text, word])
+        return found
+
+
+def run_of(program, name):
+    """The function of the run that a symbol belongs to, or None. A lambda's parts (its body,
+    and the plain function that rtl::run is given) count as one."""
+    name = name.replace("(anonymous namespace)::", "")
+    for function in RUNS[program]:
+        if name == function or (function.endswith("}") and name.startswith(function + "::")):
+            return function
+    return None
+
+
+def program_facts(program, paths, tools):
+    """What one program's two builds show: the tables, entry by entry, every call of Zvuky and
+    Tisk from Tisk and the run with the instructions of each kind of call, and the objects'
+    layout. A direct call of a function that sits in a table, where the unoptimized build calls
+    through the table, is the optimizer's doing: it is filed as devirtualized."""
+    facts = {}
+    for build in ("optimized", "unoptimized"):
+        binary = Binary(paths[build], tools)
+        calls = {}
+        found = binary.calls(lambda name: name == TISK or run_of(program, name) is not None)
+        for name, counts in found.items():
+            function = TISK if name == TISK else run_of(program, name)
+            merged = calls.setdefault(function, dict(table={}, direct={}, devirtualized={}, excerpts=[]))
+            for kind in ("table", "direct"):
+                for what, n in counts[kind].items():
+                    merged[kind][what] = merged[kind].get(what, 0) + n
+            merged["excerpts"] += counts["excerpts"]
+        entries = binary.table_entries()
+        facts[build] = dict(tables={t: e["slots"] for t, e in entries.items()}, entries=entries, calls=calls)
+        if build == "unoptimized":
+            facts["layout"] = binary.layout()
+    in_tables = {f for slots in facts["optimized"]["tables"].values() for f in slots}
+    for function, calls in facts["optimized"]["calls"].items():
+        unoptimized = facts["unoptimized"]["calls"].get(function, {}).get("direct", {})
+        for target in [t for t in calls["direct"] if t in in_tables]:
+            extra = calls["direct"][target] - unoptimized.get(target, 0)
+            if extra > 0:
+                calls["devirtualized"][target] = extra
+                calls["direct"][target] -= extra
+                if not calls["direct"][target]:
+                    del calls["direct"][target]
+                    for excerpt in calls["excerpts"]:
+                        if excerpt["kind"] == "direct" and excerpt["what"] == target:
+                            excerpt["kind"] = "devirtualized"
+    return facts

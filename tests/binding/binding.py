@@ -4,54 +4,28 @@
   check --build B --program P   pins P's binding: which animals have a table of late-bound
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
-  page --build B --write        reads the facts of build B's platform into docs/binding/ and
-                                writes docs/binding.md from the facts of both platforms.
-  page --build B --check --out D  the same into D; fails when the committed facts or the
-                                committed page differ from what the build gives.
-  edit --experiment E --from F --to T  copies program folder F to T with experiment E's edit.
+  page --build B --out D        reads the facts of build B's platform into D and fails when
+                                docs/binding.md or the committed facts no longer show them. A
+                                build whose toolchain is not the one that the page records is
+                                not compared: it would differ in what no edit of the code caused.
 
-B is the build.json that CMake writes into tests/binding/ of a build folder.
+B is the build.json that CMake writes into tests/binding/ of a build folder. The page itself is
+written by scripts/binding-page.sh.
 """
 
 import argparse
 import difflib
 import json
 import os
-import shutil
+import re
 import sys
 
 import binaries
-import page
 from binaries import LATE, RUNS, TISK
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "binding"))
 
-def run_of(program, name):
-    """The function of the run that a symbol belongs to, or None. A lambda's parts (its body,
-    and the plain function that rtl::run is given) count as one."""
-    name = name.replace("(anonymous namespace)::", "")
-    for function in RUNS[program]:
-        if name == function or (function.endswith("}") and name.startswith(function + "::")):
-            return function
-    return None
-
-
-def program_facts(program, paths, tools):
-    facts = {}
-    for build in ("optimized", "unoptimized"):
-        binary = binaries.Binary(paths[build], tools)
-        calls = {}
-        found = binary.calls(lambda name: name == TISK or run_of(program, name) is not None)
-        for name, counts in found.items():
-            function = TISK if name == TISK else run_of(program, name)
-            merged = calls.setdefault(function, dict(table={}, direct={}))
-            for kind in ("table", "direct"):
-                for what, n in counts[kind].items():
-                    key = str(what)
-                    merged[kind][key] = merged[kind].get(key, 0) + n
-        facts[build] = dict(tables=binary.tables(), calls=calls)
-        if build == "unoptimized":
-            facts["layout"] = binary.layout()
-    return facts
+SKIPPED = 77  # what CTest is told a skipped test ends with
 
 
 def pins(program, facts):
@@ -79,17 +53,17 @@ def pins(program, facts):
         direct = {k: n for k, n in tisk["direct"].items() if "Zvuky" in k}
         rules.append(
             (
-                "unoptimized: Tisk calls Zvuky through the table, slot 1, and never directly",
-                list(tisk["table"]) == ["1"] and not direct,
-                tisk,
+                "unoptimized: Tisk calls Zvuky through the table, slot [0], and never directly",
+                list(tisk["table"]) == ["0"] and not direct,
+                {k: tisk[k] for k in ("table", "direct")},
             )
         )
     else:
         rules.append(
             (
                 "unoptimized: Tisk calls Zvire's Zvuky directly, nothing through a table",
-                not tisk["table"] and set(tisk["direct"]) <= {"Zvire::Zvuky() const"},
-                tisk,
+                not tisk["table"] and set(tisk["direct"]) == {"Zvire::Zvuky() const"},
+                {k: tisk[k] for k in ("table", "direct")},
             )
         )
     return rules
@@ -102,7 +76,7 @@ def load_build(path):
 
 def check(args):
     build = load_build(args.build)
-    facts = program_facts(args.program, build["programs"][args.program], build)
+    facts = binaries.program_facts(args.program, build["programs"][args.program], build)
     broken = 0
     for rule, holds, found in pins(args.program, facts):
         print(f"binding {'ok  ' if holds else 'FAIL'} {args.program}, {rule}" + ("" if holds else f": found {found}"))
@@ -111,94 +85,57 @@ def check(args):
     return 1 if broken else 0
 
 
-def platform_facts(build):
-    facts = dict(platform=build["platform"], compiler=build["compiler"], programs={})
-    for program, paths in build["programs"].items():
-        facts["programs"][program] = program_facts(program, paths, build)
-    if build["experiments"]:
-        facts["experiments"] = page.experiments(build)
-        facts["walkthrough"] = page.walkthrough(build)
-    return facts
-
-
-def dumps(value):
-    return json.dumps(value, indent=1, sort_keys=True, ensure_ascii=False) + "\n"
-
-
-def differs(committed_path, text, label):
-    """Prints how the committed file differs from the text; true if it does."""
-    try:
-        with open(committed_path) as f:
-            committed = f.read()
-    except FileNotFoundError:
-        committed = ""
+def differs(committed, text, committed_label, label):
+    """Prints how the committed text differs from the new one; true if it does."""
     if committed == text:
         return False
-    sys.stdout.writelines(
-        difflib.unified_diff(committed.splitlines(True), text.splitlines(True), committed_path, label, n=2)
-    )
+    sys.stdout.writelines(difflib.unified_diff(committed.splitlines(True), text.splitlines(True), committed_label, label, n=2))
     return True
 
 
-def page_command(args):
+def without_line_numbers(text):
+    """The facts without the source line numbers that gdb prints: an edit above a line moves them,
+    and the page says nothing that depends on them."""
+    text = re.sub(r"(\.(?:h|cpp)):\d+", r"\1:…", text)
+    text = re.sub(r"(\.(?:h|cpp), line )\d+", r"\1…", text)
+    return re.sub(r'"\d+\\t', '"…\\\\t', text)
+
+
+def page_check(args):
+    import page
+
     build = load_build(args.build)
     docs = os.path.join(build["source_dir"], "docs")
-    facts_dir = os.path.join(docs, "binding")
-    facts_text = dumps(platform_facts(build))
-    name = f"{build['platform']}.json"
-
-    def all_facts(own):
-        found = {}
-        for platform in page.PLATFORMS:
-            if platform == build["platform"]:
-                found[platform] = json.loads(own)
-            else:
-                with open(os.path.join(facts_dir, f"{platform}.json")) as f:
-                    found[platform] = json.load(f)
-        return found
-
-    if args.write:
-        os.makedirs(facts_dir, exist_ok=True)
-        with open(os.path.join(facts_dir, name), "w") as f:
-            f.write(facts_text)
-        missing = [p for p in page.PLATFORMS if not os.path.exists(os.path.join(facts_dir, f"{p}.json"))]
-        if missing:
-            print(f"binding page: no facts yet for {', '.join(missing)}; docs/binding.md is left as it is")
-            return 0
-        with open(os.path.join(docs, "binding.md"), "w") as f:
-            f.write(page.render(all_facts(facts_text)))
-        return 0
-
+    committed_path = os.path.join(docs, "binding", f"{build['platform']}.json")
+    with open(committed_path) as f:
+        committed_text = f.read()
+    recorded = json.loads(committed_text)["toolchain"]
+    found = page.toolchain(build)
+    if found != recorded:
+        changed = [k for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k)]
+        print(
+            "binding page: not compared, this build's toolchain is not the one that the page records: "
+            + "; ".join(f"{k} {found.get(k)!r} here, {recorded.get(k)!r} on the page" for k in changed)
+            + ". scripts/binding-page.sh writes the page again from this toolchain."
+        )
+        return SKIPPED
     os.makedirs(args.out, exist_ok=True)
-    with open(os.path.join(args.out, name), "w") as f:
-        f.write(facts_text)
-    with open(os.path.join(facts_dir, name)) as f:
-        committed_facts = f.read()
-    text = page.render(all_facts(committed_facts))
-    with open(os.path.join(args.out, "binding.md"), "w") as f:
+    text = page.dumps(page.platform_facts(build))
+    with open(os.path.join(args.out, os.path.basename(committed_path)), "w") as f:
         f.write(text)
-    stale = differs(os.path.join(facts_dir, name), facts_text, f"what this build gives ({build['compiler']})")
-    stale |= differs(os.path.join(docs, "binding.md"), text, "the page made from the committed facts")
+    stale = differs(
+        without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives"
+    )
+    with open(os.path.join(docs, "binding.md")) as f:
+        committed_page = f.read()
+    made = page.render(page.committed_facts(docs))
+    with open(os.path.join(args.out, "binding.md"), "w") as f:
+        f.write(made)
+    stale |= differs(committed_page, made, "docs/binding.md", "the page made from the committed facts")
     if stale:
         print("binding page: docs/binding.md no longer shows what the programs do; run scripts/binding-page.sh")
         return 1
     print(f"binding page: the {build['platform']} facts and docs/binding.md are up to date")
-    return 0
-
-
-def edit(args):
-    experiment = page.EXPERIMENTS[args.experiment]
-    shutil.rmtree(args.to, ignore_errors=True)
-    shutil.copytree(args.__dict__["from"], args.to)
-    path = os.path.join(args.to, experiment["file"])
-    with open(path) as f:
-        text = f.read()
-    for old, new, count in experiment["edits"]:
-        if text.count(old) != count:
-            raise SystemExit(f"{args.experiment}: expected {count} of {old!r} in {experiment['file']}")
-        text = text.replace(old, new)
-    with open(path, "w") as f:
-        f.write(text)
     return 0
 
 
@@ -210,16 +147,9 @@ def main():
     c.add_argument("--program", required=True, choices=list(RUNS))
     p = commands.add_parser("page")
     p.add_argument("--build", required=True)
-    mode = p.add_mutually_exclusive_group(required=True)
-    mode.add_argument("--write", action="store_true")
-    mode.add_argument("--check", action="store_true")
-    p.add_argument("--out")
-    e = commands.add_parser("edit")
-    e.add_argument("--experiment", required=True)
-    e.add_argument("--from", required=True)
-    e.add_argument("--to", required=True)
+    p.add_argument("--out", required=True)
     args = parser.parse_args()
-    return dict(check=check, page=page_command, edit=edit)[args.command](args)
+    return dict(check=check, page=page_check)[args.command](args)
 
 
 if __name__ == "__main__":
