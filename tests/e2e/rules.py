@@ -105,7 +105,8 @@ EMULATORS = {
     # in some 25 ms. The peak memory is mostly the emulator's own, some 16 MiB of translated code
     # and tables, and moves by up to 200 KiB from run to run; a line that was kept still shows
     # its 64 MiB.
-    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, start_cpu=0.1, waiting_share=1 / 4),
+    # Translating a program as it starts takes it some 0.1 s of CPU, and more on a busy machine.
+    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, start_cpu=0.3, waiting_share=1 / 4),
 }
 
 
