@@ -29,6 +29,10 @@ public:
     virtual Transfer write(const char *data, std::size_t size) = 0;
     virtual Transfer read(char *data, std::size_t size) = 0;
 
+    // Ends the use of the device. Returns 0 or the system's error code: some file systems
+    // report a failed write only here, when the file is closed.
+    virtual int close() = 0;
+
 protected:
     ~Device() = default;
 };

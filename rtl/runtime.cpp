@@ -1,8 +1,8 @@
 // runtime.cpp: start-up, shutdown, I/O checks, error reports and the heap of the run-time layer.
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
+#include "report.h"
 #include "rtl.h"
 #include "system.h"
 #include "textfile.h"
@@ -18,21 +18,8 @@ InputFile input{sys::standard_input()};
 void *zeroed_block(std::size_t size) { return std::calloc(1, size); }
 HeapSource heap_source = zeroed_block;
 
-// Composes "program: what: reason" in place: a report must work when the heap is gone.
-void report(const char *what, const char *reason)
-{
-    char line[256];
-    line[0] = '\0';
-    for (const char *piece : {program_name, ": ", what, reason ? ": " : "", reason ? reason : ""})
-        std::strncat(line, piece, sizeof line - std::strlen(line) - 1);
-    sys::report(line);
-}
-
-// The system's words for a failure of a text file.
-const char *reason_for(int error) { return sys::describe(error == moved_nothing ? sys::io_error : error); }
-
-// Ends the run on its first failure: what standard output still holds goes out, then the
-// failure is reported, and so is a failure of that last write.
+// Ends the run on its first failure: what standard output still holds goes out and it is
+// closed, then the failure is reported, and so is a failure of that last write or the close.
 [[noreturn]] void fail(const char *what, const char *reason)
 {
     // Whatever runs while the run is being ended and fails in its turn (a device or an exit
@@ -42,10 +29,10 @@ const char *reason_for(int error) { return sys::describe(error == moved_nothing 
         std::_Exit(1);
     failing = true;
     const bool output_had_failed = output.error() != 0;
-    output.flush();
-    report(what, reason);
+    output.close();
+    report(program_name, what, reason);
     if (!output_had_failed && output.error() != 0)
-        report("cannot write standard output", reason_for(output.error()));
+        report(program_name, "cannot write standard output", reason_for(output.error()));
     std::exit(1);
 }
 
@@ -66,7 +53,9 @@ int run(const char *program, void (*body)())
     program_name = program;
     sys::start();
     body();
-    output.flush();
+    // Closed and checked like every write: some file systems report a failed write only when
+    // the file is closed.
+    output.close();
     check_io();
     return 0;
 }

@@ -22,13 +22,14 @@ bool OutputFile::ready()
     return error_ == 0;
 }
 
-void OutputFile::write(std::string_view text)
+void OutputFile::write(const char *text, std::size_t size)
 {
-    while (!text.empty() && ready()) {
-        const std::size_t piece = std::min(text.size(), sizeof buffer_ - used_);
-        std::memcpy(buffer_ + used_, text.data(), piece);
+    while (size > 0 && ready()) {
+        const std::size_t piece = std::min(size, sizeof buffer_ - used_);
+        std::memcpy(buffer_ + used_, text, piece);
         used_ += piece;
-        text.remove_prefix(piece);
+        text += piece;
+        size -= piece;
         if (used_ == sizeof buffer_)
             flush();
     }
@@ -55,6 +56,14 @@ void OutputFile::flush()
     }
     // What failed to go out is lost with the failure; nothing is sent after it.
     used_ = 0;
+}
+
+void OutputFile::close()
+{
+    flush();
+    if (opened_ && error_ == 0)
+        error_ = device_.close();
+    opened_ = false;
 }
 
 bool InputFile::fill()

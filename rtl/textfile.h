@@ -13,13 +13,20 @@ inline constexpr std::size_t text_buffer_size = 128;
 // A text file open for writing. It opens its device at the first write; on a character
 // device every line end sends the line out, elsewhere the buffer leaves only when it is
 // full or when it is flushed. The first failure sticks: later writes do nothing.
+// (The text comes as pointer and size, so that a program built on another C++ library, as
+// fauna1 may be, can call it.)
 class OutputFile {
 public:
     explicit OutputFile(Device &device) : device_(device) {}
 
-    void write(std::string_view text);
+    void write(const char *text, std::size_t size);
+    void write(std::string_view text) { write(text.data(), text.size()); }
     void write_line_end();
     void flush();
+
+    // Flushes and closes the device, whose failure then counts as the file's own. A file that
+    // was never opened, or has failed, is not closed, and a second close does nothing.
+    void close();
 
     // 0, or the system's error code of the first failure, or moved_nothing.
     int error() const { return error_; }

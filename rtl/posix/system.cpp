@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../textfile.h"
+
 namespace rtl::sys {
 
 namespace {
@@ -28,6 +30,8 @@ public:
     Transfer write(const char *data, std::size_t size) override { return outcome(::write(fd_, data, size), POLLOUT); }
 
     Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size), POLLIN); }
+
+    int close() override { return ::close(fd_) == 0 ? 0 : errno; }
 
 private:
     Transfer outcome(ssize_t moved, short ready)
@@ -50,6 +54,7 @@ private:
 
 Descriptor output_descriptor{STDOUT_FILENO};
 Descriptor input_descriptor{STDIN_FILENO};
+Descriptor error_descriptor{STDERR_FILENO};
 
 }  // namespace
 
@@ -67,18 +72,12 @@ Device &standard_input() { return input_descriptor; }
 
 void report(const char *line)
 {
-    char text[300];
-    const std::size_t length = std::strlen(line) < sizeof text - 1 ? std::strlen(line) : sizeof text - 1;
-    std::memcpy(text, line, length);
-    text[length] = '\n';
-    for (std::size_t sent = 0; sent <= length;) {
-        const ssize_t moved = ::write(STDERR_FILENO, text + sent, length + 1 - sent);
-        if (moved < 0 && errno == EINTR)
-            continue;
-        if (moved <= 0)
-            return;
-        sent += static_cast<std::size_t>(moved);
-    }
+    // Through a text file of its own, so that standard error is written by the same rules as
+    // standard output: whole, whatever the device does.
+    OutputFile error{error_descriptor};
+    error.write(line);
+    error.write("\n");
+    error.flush();
 }
 
 const char *describe(int error) { return std::strerror(error); }

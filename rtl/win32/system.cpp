@@ -2,20 +2,29 @@
 #include "../system.h"
 
 #include <cstdio>
-#include <cstring>
 #include <windows.h>
 
+#include "../textfile.h"
 #include "system_message.h"
 
 namespace rtl::sys {
 
 namespace {
 
-Transfer failure()
+Transfer failure(DWORD error)
 {
-    const DWORD error = GetLastError();
     // A call that failed without saying why still has to count as a failure.
     return {0, error != 0 ? static_cast<int>(error) : static_cast<int>(ERROR_GEN_FAILURE)};
+}
+
+// A pipe that another process left in no-wait mode says "not yet" instead of waiting. That is
+// no failure: the call is made again after a pause. The system gives nothing to wait on for
+// such a pipe, and a pause between tries leaves the processor to others. Its mode is that
+// process's too, so it stays as it is.
+Transfer not_yet()
+{
+    Sleep(10);
+    return {0, interrupted};
 }
 
 // One call moves at most 1 GiB, well within what its DWORD count can hold.
@@ -36,6 +45,7 @@ public:
         if (type == FILE_TYPE_UNKNOWN && GetLastError() != 0)
             return static_cast<int>(GetLastError());
         character_device = type == FILE_TYPE_CHAR;
+        pipe_ = type == FILE_TYPE_PIPE;
         return 0;
     }
 
@@ -43,7 +53,10 @@ public:
     {
         DWORD moved = 0;
         if (!WriteFile(handle_, data, piece(size), &moved, nullptr))
-            return failure();
+            return failure(GetLastError());
+        // A full pipe in no-wait mode takes nothing and gives no error.
+        if (moved == 0 && (pipe_state() & PIPE_NOWAIT) != 0)
+            return not_yet();
         return {moved, 0};
     }
 
@@ -51,25 +64,48 @@ public:
     {
         DWORD moved = 0;
         if (!ReadFile(handle_, data, piece(size), &moved, nullptr)) {
-            // The writing end of the pipe has been closed: that is the end of the input.
-            if (GetLastError() == ERROR_BROKEN_PIPE)
+            const DWORD error = GetLastError();
+            // The writing end of the pipe has been closed, or the server of a named pipe has
+            // ended the connection: that is the end of the input.
+            if (error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED)
                 return {0, 0};
             // A message longer than the piece has filled the piece: a read like any other, and
             // the rest of the message comes with the next one.
-            if (GetLastError() == ERROR_MORE_DATA)
+            if (error == ERROR_MORE_DATA)
                 return {moved, 0};
-            return failure();
+            // An empty pipe in no-wait mode; in wait mode the same code means it is closing.
+            if (error == ERROR_NO_DATA && (pipe_state() & PIPE_NOWAIT) != 0)
+                return not_yet();
+            return failure(error);
         }
+        // A message-mode pipe ends with an error above; a read of nothing from it was an empty
+        // message, and the next one is read.
+        if (moved == 0 && (pipe_state() & PIPE_READMODE_MESSAGE) != 0)
+            return {0, interrupted};
         return {moved, 0};
     }
 
+    int close() override { return CloseHandle(handle_) ? 0 : static_cast<int>(GetLastError()); }
+
 private:
+    // The handle's own state: whether a pipe is in no-wait mode, which tells "not yet" from a
+    // pipe that is closing, and whether it is read in messages. 0 for anything else.
+    DWORD pipe_state() const
+    {
+        DWORD state = 0;
+        if (!pipe_ || !GetNamedPipeHandleState(handle_, &state, nullptr, nullptr, nullptr, nullptr, 0))
+            return 0;
+        return state;
+    }
+
     DWORD which_;
     HANDLE handle_ = nullptr;
+    bool pipe_ = false;
 };
 
 StandardHandle output_handle{STD_OUTPUT_HANDLE};
 StandardHandle input_handle{STD_INPUT_HANDLE};
+StandardHandle error_handle{STD_ERROR_HANDLE};
 
 }  // namespace
 
@@ -81,20 +117,12 @@ Device &standard_input() { return input_handle; }
 
 void report(const char *line)
 {
-    const HANDLE error_handle = GetStdHandle(STD_ERROR_HANDLE);
-    if (error_handle == INVALID_HANDLE_VALUE || error_handle == nullptr)
-        return;
-    char text[300];
-    const std::size_t length = std::strlen(line) < sizeof text - 2 ? std::strlen(line) : sizeof text - 2;
-    std::memcpy(text, line, length);
-    text[length] = '\r';
-    text[length + 1] = '\n';
-    for (std::size_t sent = 0; sent < length + 2;) {
-        DWORD moved = 0;
-        if (!WriteFile(error_handle, text + sent, static_cast<DWORD>(length + 2 - sent), &moved, nullptr) || moved == 0)
-            return;
-        sent += moved;
-    }
+    // Through a text file of its own, so that standard error is written by the same rules as
+    // standard output: whole, whatever the device does, and with the platform's line end.
+    OutputFile error{error_handle};
+    error.write(line);
+    error.write_line_end();
+    error.flush();
 }
 
 const char *describe(int error)

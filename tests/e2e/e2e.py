@@ -37,6 +37,8 @@ from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, emulation,
 # signals of its threads to itself; a program cannot touch those either.)
 ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
 
+WHOLE_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_tree.py")
+
 
 def spawn(argv, env, file_actions):
     return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=())
@@ -49,6 +51,8 @@ class Seen:
     stderr: bytes = b""
     before_input: bytes | None = None
     problems: list = dataclasses.field(default_factory=list)
+    cpu: float = 0.0  # seconds of CPU that the program used, user and system, as wait4 gives them
+    elapsed: float = 0.0  # seconds from its start to its end
 
 
 class Cell:
@@ -90,7 +94,7 @@ class Cell:
         if kind == "file":
             self.out_path = os.path.join(self.workdir, f"stdout-{id(self)}")
             return self.keep(os.open(self.out_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)), None
-        if kind in ("pipe", "broken_pipe"):
+        if kind in ("pipe", "broken_pipe", "no_wait_pipe"):
             r, w = os.pipe()
             self.keep(w)
             if kind == "broken_pipe":
@@ -150,14 +154,22 @@ class Cell:
         err_r, err_w = os.pipe()
         self.keep(err_r)
         self.keep(err_w)
+        argv = self.command.argv
+        stdin_at = 0
+        if self.exp.idle and self.command.prefix:
+            # Under the emulator the program may run as a process that its starter does not
+            # wait for: its CPU time is counted in only if the whole tree is waited for. Python
+            # will not start on every standard input, so the program's comes to it as fd 3.
+            argv = [sys.executable, WHOLE_TREE] + argv
+            stdin_at = 3
         actions = []
-        for fd, target in ((child_in, 0), (child_out, 1), (err_w, 2)):
+        for fd, target in ((child_in, stdin_at), (child_out, 1), (err_w, 2)):
             if fd is None:
                 actions.append((os.POSIX_SPAWN_CLOSE, target))
             else:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
-        argv = self.command.argv
+        self.started = time.monotonic()
         pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open.
         for fd in (child_in, child_out, err_w):
@@ -184,6 +196,10 @@ class Cell:
                     os.write(feed, step)
                 except OSError as e:
                     seen.problems.append(f"could not give input step {i + 1}: {e}")
+                if self.inp.hang_up and i + 1 == len(self.inp.steps):
+                    os.close(feed)
+                    self.ours.remove(feed)
+                    feed = None
                 self.pump(time.monotonic() + (t.settle if i + 1 < self.exp.ends_after else 0))
         self.release()
         while not self.exited() and time.monotonic() < deadline:
@@ -213,9 +229,11 @@ class Cell:
 
     def exited(self):
         if self.seen.status is None:
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            pid, status, usage = os.wait4(self.pid, os.WNOHANG)
             if pid:
                 self.seen.status = os.waitstatus_to_exitcode(status)
+                self.seen.cpu = usage.ru_utime + usage.ru_stime
+                self.seen.elapsed = time.monotonic() - self.started
         return self.seen.status is not None
 
     def screen(self):
@@ -290,6 +308,10 @@ class Command:
             "--no-stdin": inp.kind == "closed",
             "--no-stdout": out.kind == "closed",
             "--message-stdin": inp.message,
+            "--empty-message": inp.empty_message,
+            "--disconnect-stdin": inp.hang_up,
+            "--no-wait-stdin": inp.no_wait,
+            "--no-wait-stdout": out.kind == "no_wait_pipe",
         }
         return dataclasses.replace(command, flags=tuple(flag for flag, on in wanted.items() if on))
 
@@ -349,10 +371,24 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-def compare(exp, seen, out, emulator):
+def start_cpu(command, timing, workdir, emulator):
+    """The CPU that the program is allowed to start and end: the most of three runs that do
+    not wait, twice over, for a build that starts slowly (one with the sanitizers, say), and
+    never less than the floor of the platform."""
+    quiet = Expect(0, None, [], None, 0)
+    runs = [Cell(command, named(INPUTS, "empty"), named(OUTPUTS, "file"), quiet, timing, workdir).run().cpu
+            for _ in range(3)]
+    return max(emulator["start_cpu"], 2 * max(runs))
+
+
+def compare(exp, seen, out, emulator, start=0.0):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
+    # A program that waits may use what it takes to start and end, or its share of the time it
+    # took, whichever is more; one that spins while it waits uses most of that time.
+    if exp.idle and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
+        problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
 
     def shown(data):
         if emulator["console_codes"] and out.kind in ("terminal", "stopped_terminal"):
@@ -366,6 +402,8 @@ def compare(exp, seen, out, emulator):
     lines = stderr_lines(seen)
     if lines != exp.stderr:
         problems.append(f"stderr {lines!r}, expected {exp.stderr!r}")
+    elif seen.stderr and not seen.stderr.endswith(b"\n"):
+        problems.append(f"stderr {seen.stderr!r} does not end with its line end")
     return problems
 
 
@@ -408,13 +446,14 @@ def main():
             cells = [c for c in cells if re.search(args.only, c[0])]
 
         progress = Progress(args.program, len(cells))
+        start = start_cpu(command, timing, workdir, emulator)
 
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
             seen = Cell(cmd, inp, out, exp, timing, workdir).run()
             progress.done()
-            return name, compare(exp, seen, out, emulator)
+            return name, compare(exp, seen, out, emulator, start)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run, cells))

@@ -27,13 +27,20 @@ PROGRAMS = {
             # The Windows build under wine.
             "wine": dict(
                 # Where its runtime never had a standard output, fauna1 can say only what errno says.
-                reasons={"closed": "Bad file descriptor"},
+                # Its runtime takes a full no-wait pipe for a failed write, in errno's words.
+                reasons={"closed": "Bad file descriptor", "no_wait_full": "Invalid argument"},
                 # The C runtime writes out what stdout holds before it reads stdin.
                 shows_before_read=True,
                 # stdin is in text mode: a carriage return waits to see whether a line feed follows.
                 text_mode_input=True,
                 # Its runtime keeps only its latest error: after a failed read too, no reason is given.
                 reason_after_failed_read=False,
+                # Its runtime takes a no-wait pipe's "not yet", and an empty message, for the end
+                # of the input, and a no-wait pipe that is full for a failed write (left so: it
+                # is the platform's own text mode).
+                waits_on_no_wait_input=False,
+                ends_at_empty_message=True,
+                waits_on_no_wait_output=False,
             ),
         },
     ),
@@ -58,6 +65,7 @@ PLATFORMS = {
             "directory": "Is a directory",
             "too_large": "File too large",
             "moved_nothing": "Input/output error",
+            "close": "Input/output error",
         },
         tools_around=True,
     ),
@@ -80,19 +88,25 @@ PLATFORMS = {
 # command. `slower`: how many times longer every wait of the table is. `console_codes`: its
 # console adds control sequences around what the program writes to a terminal.
 # `memory_noise`: the KiB by which the peak memory of a run moves from run to run, or None where
-# the peak is not the program's to measure.
-NATIVE = dict(slower=1, console_codes=False, memory_noise=32)  # a few pages
+# the peak is not the program's to measure. `start_cpu`: the least CPU, in seconds, that a run
+# is allowed to start and end; `waiting_share`: the share of the time it took that a program
+# that waits may use instead, where that is more.
+# Natively the memory moves by a few pages.
+NATIVE = dict(slower=1, console_codes=False, memory_noise=32, start_cpu=0.05, waiting_share=1 / 4)
 EMULATORS = {
     # wine takes a second or more to start a Windows program, draws a console of its own, and
     # the peak memory would be its own.
-    "wine": dict(slower=10, console_codes=True, memory_noise=None),
+    # It takes some 0.2 s of CPU to start one, and its server does much of the work of each
+    # call, so that a program that spins shows about a third of the time it spun.
+    "wine": dict(slower=10, console_codes=True, memory_noise=None, start_cpu=0.3, waiting_share=1 / 8),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
     # in some 25 ms. The peak memory is mostly the emulator's own, some 16 MiB of translated code
     # and tables, and moves by up to 200 KiB from run to run; a line that was kept still shows
     # its 64 MiB.
-    "qemu": dict(slower=3, console_codes=False, memory_noise=1024),
+    # Translating a program as it starts takes it some 0.1 s of CPU, and more on a busy machine.
+    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, start_cpu=0.3, waiting_share=1 / 4),
 }
 
 
@@ -121,6 +135,11 @@ class Input:
     size: int = 0  # a file of this many bytes, none of them a line feed
     non_blocking: bool = False  # the pipe's reading end is non-blocking, as another process left it
     message: bool = False  # on Windows a message-mode pipe, each step one message
+    hang_up: bool = False  # the writer ends the input after the last step; on Windows, a named-pipe
+    # server that flushes and ends the connection
+    # Windows only, tried under wine: a pipe in no-wait mode, or an empty message before the steps
+    no_wait: bool = False
+    empty_message: bool = False
 
 
 @dataclasses.dataclass(frozen=True)
@@ -130,11 +149,13 @@ class Output:
     name: str
     # file, pipe, terminal, null, full, closed, broken_pipe; and, both left non-blocking by
     # another process, a pipe that is full and a terminal stopped with Ctrl+S, until the program
-    # has had its input and a moment has passed
+    # has had its input and a moment has passed; and on Windows a pipe in no-wait mode, full for
+    # the first two seconds
     kind: str
     character: bool  # a character device: each line goes out in a write of its own
     fails: str = ""  # the failure that writes meet, a key of the platform's reasons
     fails_from: int = 1  # the first write that fails; on a character device, the first line
+    at_close: bool = False  # every write goes through, and the failure comes when it is closed
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
     around: tuple = ()  # the Linux tool that the program is started through, to make the output so
 
@@ -150,6 +171,9 @@ INPUTS = [
     Input("nothing_yet_on_a_non_blocking_pipe", "pipe", steps=(b"jedna\n",), non_blocking=True),
     # Longer than the 128-byte piece that the run-time layer reads.
     Input("one_long_message", "pipe", steps=(b"jedna " * 50 + b"\n",), message=True),
+    Input("line_without_line_feed_then_the_writer_ends", "pipe", steps=(b"jedna",), message=True, hang_up=True),
+    Input("nothing_yet_on_a_no_wait_pipe", "pipe", steps=(b"jedna\n",), no_wait=True),
+    Input("empty_message_then_a_line", "pipe", steps=(b"jedna\n",), message=True, empty_message=True),
     Input("big_without_line_feed", "file", size=BIG),
     Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
     Input("closed", "closed"),
@@ -178,6 +202,7 @@ OUTPUTS = [
     Output("pipe_without_reader", "broken_pipe", character=False, fails="broken_pipe"),
     Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
     Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
+    Output("no_wait_pipe_full_for_a_moment", "no_wait_pipe", character=False),
     file_limited_to(0),
     file_limited_to(5),
     # A device that breaks its rule: each write moves nothing and gives no error.
@@ -187,6 +212,15 @@ OUTPUTS = [
         character=False,
         fails="moved_nothing",
         around=("faulty_output", "--moves-nothing"),
+    ),
+    # A network file system may report a failed write only when the file is closed.
+    Output(
+        "file_whose_close_fails",
+        "file",
+        character=False,
+        fails="close",
+        at_close=True,
+        around=("faulty_output", "--fails-at-close"),
     ),
     Output(
         "terminal_that_fails_from_line_3",
@@ -202,7 +236,10 @@ OUTPUTS = [
 def matrix(platform):
     """The cases of standard input and of standard output that the platform has."""
     tools_around = PLATFORMS[platform]["tools_around"]
-    return INPUTS, [out for out in OUTPUTS if tools_around or not out.around]
+    windows = platform == "wine"
+    inputs = [inp for inp in INPUTS if windows or not (inp.no_wait or inp.empty_message)]
+    outputs = [out for out in OUTPUTS if (tools_around or not out.around) and (windows or out.kind != "no_wait_pipe")]
+    return inputs, outputs
 
 
 def named(cases, name):
@@ -218,6 +255,7 @@ class Expect:
     stderr: list
     before_input: bytes | None  # what stdout shows before the first piece of input
     ends_after: int  # how many input steps the program takes before it ends
+    idle: bool = False  # it waits on a descriptor left non-blocking, and must not spin while it does
 
 
 def runtime(program, platform):
@@ -229,6 +267,9 @@ def runtime(program, platform):
         text_mode_input=False,
         reason_after_failed_read=True,
         waits_on_non_blocking_input=True,
+        waits_on_no_wait_input=True,
+        ends_at_empty_message=False,
+        waits_on_no_wait_output=True,
     )
     quirks.update(PROGRAMS[program].get("runtime", {}).get(platform, {}))
     return quirks
@@ -236,10 +277,15 @@ def runtime(program, platform):
 
 def ends_read(program, platform, inp, given):
     """Whether the program's read is over once it has been given these bytes."""
-    if inp.close or (inp.non_blocking and not runtime(program, platform)["waits_on_non_blocking_input"]):
+    quirks = runtime(program, platform)
+    if inp.close or (inp.non_blocking and not quirks["waits_on_non_blocking_input"]):
+        return True
+    if (inp.no_wait and not quirks["waits_on_no_wait_input"]) or (inp.empty_message and quirks["ends_at_empty_message"]):
+        return True
+    if inp.hang_up and given == b"".join(inp.steps):
         return True
     if PROGRAMS[program]["reads"] == "char":
-        if runtime(program, platform)["text_mode_input"]:
+        if quirks["text_mode_input"]:
             return given not in (b"", b"\r")
         return len(given) > 0
     return b"\n" in given or b"\x1a" in given
@@ -255,9 +301,11 @@ def expect(program, inp, out, platform):
     # On a character device each line is a write of its own, and a failure from a line after
     # the last is never met; elsewhere the program's one write meets the failure.
     fails = out.fails if not out.character or out.fails_from <= len(lines) else ""
+    if out.kind == "no_wait_pipe" and not quirks["waits_on_no_wait_output"]:
+        fails = "no_wait_full"
     if out.size_limit is not None:
         shown = text[: out.size_limit]  # what stayed below the size limit is kept
-    elif fails:
+    elif fails and not out.at_close:
         shown = b"".join(lines[: out.fails_from - 1])
     else:
         shown = text
@@ -276,7 +324,9 @@ def expect(program, inp, out, platform):
                 stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
     elif fails:
         # fauna1 checks nothing while it runs; its exit reports output that was lost.
-        if inp.kind in ("closed", "directory") and not quirks["reason_after_failed_read"]:
+        # A runtime that takes a no-wait pipe's "not yet" for the end has failed its read.
+        read_failed = inp.kind in ("closed", "directory") or (inp.no_wait and not quirks["waits_on_no_wait_input"])
+        if read_failed and not quirks["reason_after_failed_read"]:
             stderr.append(f"{name}: cannot write standard output")
         else:
             stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
@@ -289,8 +339,8 @@ def expect(program, inp, out, platform):
             ends_after += 1
         assert ends_read(program, platform, inp, given), (program, inp.name)
 
-    visible = out.kind in ("file", "pipe", "terminal", "full_pipe", "stopped_terminal")
-    if not visible or out.kind == "full_pipe":
+    visible = out.kind in ("file", "pipe", "terminal", "full_pipe", "stopped_terminal", "no_wait_pipe")
+    if not visible or out.kind in ("full_pipe", "no_wait_pipe"):
         before_input = None  # a full pipe shows nothing of the program's until it is read
     elif out.kind == "stopped_terminal":
         before_input = b""  # nothing at all until it is started again
@@ -304,6 +354,8 @@ def expect(program, inp, out, platform):
         stderr=stderr,
         before_input=before_input,
         ends_after=ends_after,
+        # Reading a big input takes CPU of its own, and hides what the wait took.
+        idle=(inp.non_blocking or inp.no_wait or out.kind in ("full_pipe", "stopped_terminal", "no_wait_pipe")) and not inp.size,
     )
 
 

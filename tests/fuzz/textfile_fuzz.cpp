@@ -145,6 +145,8 @@ public:
 
     rtl::Transfer read(char *, std::size_t) override { broken("an output file never reads"); }
 
+    int close() override { broken("the fuzzed output file is never closed"); }
+
     std::string received;
 
 private:
@@ -161,6 +163,8 @@ public:
     int open(bool &character_device) override { return device_.open(character_device); }
 
     rtl::Transfer write(const char *, std::size_t) override { broken("an input file never writes"); }
+
+    int close() override { broken("an input file is never closed"); }
 
     rtl::Transfer read(char *data, std::size_t size) override
     {

@@ -1,10 +1,13 @@
 // faulty_output.cpp: runs a program whose standard output misbehaves as a device may, whatever
 // that output is, and ends as the program ended. Linux only: a seccomp filter hands every
-// write(2) to descriptor 1 to this process, which answers it.
+// write(2) and close(2) of descriptor 1 to this process, which answers it.
 // Usage: faulty_output --moves-nothing program [argument...]
 //            every write moves nothing and reports no error
 //        faulty_output --fails-from N program [argument...]
 //            writes 1 to N-1 go through; the N-th and every later one fail with ENOSPC
+//        faulty_output --fails-at-close program [argument...]
+//            every write goes through, and the close fails with EIO, as a network file
+//            system reports a write that failed on the server
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -29,7 +32,8 @@ int watch_standard_output()
     // call numbers are those of this build.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 3),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 3),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
@@ -79,9 +83,14 @@ int receive_descriptor(int socket)
     return fd;
 }
 
-// Answers the program's writes until it has gone.
-void answer_writes(int listener, long fails_from, bool moves_nothing)
+enum class Fault { moves_nothing, fails_from, fails_at_close };
+
+// Answers the program's writes and its close until it has gone. Once descriptor 1 has been
+// closed, the number may be given to another file (a pipe that a sanitizer opens as the program
+// ends, say), and what is written to it goes through.
+void answer(int listener, Fault fault, long fails_from)
 {
+    bool closed = false;
     for (long n = 1;; ++n) {
         seccomp_notif notice{};
         if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &notice) != 0) {
@@ -93,10 +102,20 @@ void answer_writes(int listener, long fails_from, bool moves_nothing)
         }
         seccomp_notif_resp reply{};
         reply.id = notice.id;
-        if (n < fails_from)
+        if (closed) {
             reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        else if (!moves_nothing)
+        } else if (notice.data.nr == __NR_close) {
+            --n;  // a close is not one of the writes
+            closed = true;
+            if (fault == Fault::fails_at_close)
+                reply.error = -EIO;
+            else
+                reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        } else if (fault == Fault::fails_at_close || n < fails_from) {
+            reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        } else if (fault == Fault::fails_from) {
             reply.error = -ENOSPC;
+        }
         // Otherwise the answer is 0 and no error: the write moved nothing.
         ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &reply);
     }
@@ -109,13 +128,18 @@ int main(int argc, char **argv)
     if (argc < 3)
         return 125;
     const std::string option = argv[1];
-    const bool moves_nothing = option == "--moves-nothing";
+    Fault fault;
     long fails_from = 1;
     int first = 2;
-    if (option == "--fails-from" && argc > 3) {
+    if (option == "--moves-nothing") {
+        fault = Fault::moves_nothing;
+    } else if (option == "--fails-at-close") {
+        fault = Fault::fails_at_close;
+    } else if (option == "--fails-from" && argc > 3) {
+        fault = Fault::fails_from;
         fails_from = std::strtol(argv[2], nullptr, 10);
         first = 3;
-    } else if (!moves_nothing) {
+    } else {
         return 125;
     }
 
@@ -140,7 +164,7 @@ int main(int argc, char **argv)
     const int listener = receive_descriptor(sockets[0]);
     close(sockets[0]);
     if (listener >= 0)
-        answer_writes(listener, fails_from, moves_nothing);
+        answer(listener, fault, fails_from);
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {

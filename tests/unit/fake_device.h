@@ -19,12 +19,14 @@ struct Step {
 class FakeDevice final : public rtl::Device {
 public:
     int open_error = 0;
+    int close_error = 0;
     bool character = false;
     std::deque<Step> script;          // one step per call; an empty script moves all it can
     std::string input;                // what reads take, front first
     std::vector<std::string> writes;  // the bytes that each write moved
     std::vector<std::size_t> asked;   // the size that each read asked for
     int opens = 0;
+    int closes = 0;
     bool echo = false;  // also copy what each write moves to stderr
 
     std::string written() const
@@ -52,6 +54,12 @@ public:
         if (echo)
             std::fwrite(data, 1, count, stderr);
         return {count, 0};
+    }
+
+    int close() override
+    {
+        ++closes;
+        return close_error;
     }
 
     rtl::Transfer read(char *data, std::size_t size) override

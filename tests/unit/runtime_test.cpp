@@ -83,14 +83,18 @@ TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
 {
     const struct {
         Step write;
+        int close_error;
         const char *report;
     } cases[] = {
-        {{EPIPE}, "^test: cannot write standard output: Broken pipe\n$"},
+        {{EPIPE}, 0, "^test: cannot write standard output: Broken pipe\n$"},
         // A device that takes nothing and says nothing is the system's I/O error, not a hang.
-        {{0, 0}, "^test: cannot write standard output: Input/output error\n$"},
+        {{0, 0}, 0, "^test: cannot write standard output: Input/output error\n$"},
+        // Some file systems report a failed write only when the file is closed.
+        {{}, EIO, "^test: cannot write standard output: Input/output error\n$"},
     };
     for (const auto &c : cases) {
         fake_output.script = {c.write};
+        fake_output.close_error = c.close_error;
         EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1), c.report);
     }
 }

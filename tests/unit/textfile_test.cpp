@@ -101,6 +101,41 @@ TEST(OutputFile, DeviceThatCannotBeOpenedFailsTheFirstWriteAndStaysFailed)
     EXPECT_TRUE(closed.writes.empty());
 }
 
+// The close is the last write's check: a file system may report a failed write only there.
+// It comes after the last flush, once, and only to a device that was opened and has not failed.
+TEST(OutputFile, CloseFlushesThenClosesOnceAndItsFailureSticks)
+{
+    const struct Case {
+        const char *name;
+        int open_error;
+        Step write;
+        int close_error;
+        const char *text;
+        const char *written;
+        int closes;
+        int error;
+    } cases[] = {
+        {"written, closed", 0, {}, 0, "Pes", "Pes", 1, 0},
+        {"written, close fails", 0, {}, EIO, "Pes", "Pes", 1, EIO},
+        {"write fails, no close", 0, {ENOSPC}, 0, "Pes", "", 0, ENOSPC},
+        {"never opened, no close", 0, {}, 0, "", "", 0, 0},
+        {"cannot be opened, no close", EBADF, {}, 0, "Pes", "", 0, EBADF},
+    };
+    for (const Case &c : cases) {
+        FakeDevice file;
+        file.open_error = c.open_error;
+        file.script = {c.write};
+        file.close_error = c.close_error;
+        OutputFile out{file};
+        out.write(c.text);
+        out.close();
+        out.close();
+        EXPECT_EQ(file.written(), c.written) << c.name;
+        EXPECT_EQ(file.closes, c.closes) << c.name;
+        EXPECT_EQ(out.error(), c.error) << c.name;
+    }
+}
+
 TEST(OutputFile, FirstWriteFailureSticksAndNothingIsSentAfterIt)
 {
     FakeDevice console;
