@@ -1,6 +1,7 @@
 // textmode.cpp: standard output of fauna1 on Windows: the C runtime's own text-mode stdout,
 // with one check added: a write that failed during the run is reported when the program exits,
-// with status 1, instead of the run passing for a success.
+// in the words of the run-time layer's reports, with status 1, instead of the run passing for a
+// success.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <windows.h>
 
+#include "report.h"
 #include "system_message.h"
 
 namespace {
@@ -48,10 +50,7 @@ public:
         const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.bad();
         if (!failed)
             return;
-        const char *why = reason();
-        for (const char *piece : {"fauna1: cannot write standard output", why ? ": " : "", why ? why : "", "\n"})
-            std::fputs(piece, stderr);
-        std::fflush(stderr);
+        rtl::report("fauna1", "cannot write standard output", reason());
         std::_Exit(1);
     }
 };
