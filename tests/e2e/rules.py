@@ -354,9 +354,22 @@ def expect(program, inp, out, platform):
         stderr=stderr,
         before_input=before_input,
         ends_after=ends_after,
-        # Reading a big input takes CPU of its own, and hides what the wait took.
-        idle=(inp.non_blocking or inp.no_wait or out.kind in ("full_pipe", "stopped_terminal", "no_wait_pipe")) and not inp.size,
+        idle=waits_without_data(inp, out, quirks),
     )
+
+
+def waits_without_data(inp, out, quirks):
+    """Whether the run waits on a descriptor that says "not yet", where a program that spins
+    would show it. A runtime that takes "not yet" for the end of its input does not wait there,
+    and its short run shows only what it takes to start. Reading a big input takes CPU of its
+    own, and hides what the wait took."""
+    waits_for_input = (inp.non_blocking and quirks["waits_on_non_blocking_input"]) or (
+        inp.no_wait and quirks["waits_on_no_wait_input"]
+    )
+    waits_for_output = out.kind in ("full_pipe", "stopped_terminal") or (
+        out.kind == "no_wait_pipe" and quirks["waits_on_no_wait_output"]
+    )
+    return (waits_for_input or waits_for_output) and not inp.size
 
 
 def expect_failed_allocation(program, out, platform, lines_before):
