@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 for preset in ci mingw arm64; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --target binding_inputs
-    python3 scripts/binding/page.py facts --build "build/$preset/tests/binding/build.json"
+    python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
-python3 scripts/binding/page.py render
+python3 tools/binding/page.py render
 echo "binding-page: docs/binding.md written"

@@ -20,10 +20,12 @@ import os
 import re
 import sys
 
-import binaries
-from binaries import LATE, RUNS, TISK
+# The reader of the binaries and the page writer are tools; the test only holds them to the build.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "binding"))
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "binding"))
+import binaries  # noqa: E402
+import page  # noqa: E402
+from binaries import LATE, RUNS, TISK  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
 
@@ -102,8 +104,6 @@ def without_line_numbers(text):
 
 
 def page_check(args):
-    import page
-
     build = load_build(args.build)
     docs = os.path.join(build["source_dir"], "docs")
     committed_path = os.path.join(docs, "binding", f"{build['platform']}.json")

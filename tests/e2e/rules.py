@@ -6,12 +6,16 @@ which derives every cell's result from the rules of its two cases. Nothing here 
 import dataclasses
 import os
 import re
+import sys
 
-# What each program prints, line by line, without the line end, and how it reads at the end.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+
+from programs import OUTPUT  # noqa: E402
+
+# What each program prints and how it reads (tools/programs.py), and how it checks its I/O.
 PROGRAMS = {
     "fauna1": dict(
-        lines=[b"pes steka", b"kocka mnouka"],
-        reads="char",
+        OUTPUT["fauna1"],
         checks_io=False,
         # How fauna1's C runtime treats its standard streams, platform by platform.
         runtime={
@@ -44,15 +48,9 @@ PROGRAMS = {
             ),
         },
     ),
-    "xfauna1x": dict(
-        lines=[b"Pes    steka", b"Zvire  nezname", b"Kocka  mnouka", b"Kocka  mnouka"], reads="line", checks_io=True
-    ),
-    "fauna": dict(lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka"], reads="line", checks_io=True),
-    "fauna_b": dict(
-        lines=[b"Pes   nezname", b"Zvire  nezname", b"Kocka   mnouka", b"Zvire  nezname"],
-        reads="line",
-        checks_io=True,
-    ),
+    "xfauna1x": dict(OUTPUT["xfauna1x"], checks_io=True),
+    "fauna": dict(OUTPUT["fauna"], checks_io=True),
+    "fauna_b": dict(OUTPUT["fauna_b"], checks_io=True),
 }
 
 # The system's own words for each failure, platform by platform.

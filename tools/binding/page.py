@@ -20,10 +20,8 @@ import shutil
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "binding"))
-
-import binaries  # noqa: E402
-from binaries import TISK, TYPES  # noqa: E402
+import binaries
+from binaries import TISK, TYPES
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
@@ -259,7 +257,7 @@ class Page:
     def claim(self, holds, text):
         """A sentence of the page that states a fact of the code: it must hold."""
         if not holds:
-            raise SystemExit(f"page: this no longer holds, mend scripts/binding/page.py: {text}")
+            raise SystemExit(f"page: this no longer holds, mend tools/binding/page.py: {text}")
         return text
 
     def add(self, *lines):
