@@ -1,0 +1,5 @@
+"""lesson.py: docs/binding.md."""
+
+
+def render(facts):
+    return ""

@@ -1,0 +1,5 @@
+"""picture.py."""
+
+
+def render(facts):
+    return ""
