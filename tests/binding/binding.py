@@ -11,8 +11,8 @@
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
 
-B is the build.json that CMake writes into tests/binding/ of a build folder. The page itself is
-written by scripts/binding-page.sh.
+B is the build.json that CMake writes into tests/binding/ of a build folder. The pages themselves
+are written by scripts/binding-page.sh.
 """
 
 import argparse

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""page.py: writes docs/binding.md from the facts that the programs show, with the instructions
-of each kind of call, the experiments' outputs, the compiler's own dump and the debugger's
-walkthrough. Each sentence that explains what the facts show is checked against them first: when
-the programs no longer do what the text says, the page is not written.
+"""page.py: reads the facts that the programs show (the tables, the instructions of each kind of
+call, the experiments' outputs, the compiler's own dump and remarks, the debugger's walkthrough)
+and writes the pages made from them: the lesson docs/binding.md (lesson.py), the reference
+docs/binding/reference.md (reference.py) and the lesson's picture docs/binding/picture.svg
+(picture.py). Each sentence that explains what the facts show is checked against them first:
+when the programs no longer do what the text says, no page is written.
 
   facts --build B    reads the facts of build B's platform into docs/binding/<platform>.json.
-  render             writes docs/binding.md from the facts of every platform.
+  render             writes the pages from the facts of every platform.
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
 
 B is the build.json that CMake writes into tests/binding/ of a build folder;
