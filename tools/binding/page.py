@@ -310,8 +310,10 @@ def facts_command(args):
         build = json.load(f)
     folder = os.path.join(build["source_dir"], "docs", "binding")
     os.makedirs(folder, exist_ok=True)
+    # Read first, then write: a failed read leaves the committed facts as they were.
+    text = dumps(platform_facts(build))
     with open(os.path.join(folder, f"{build['platform']}.json"), "w") as f:
-        f.write(dumps(platform_facts(build)))
+        f.write(text)
     return 0
 
 

@@ -472,6 +472,9 @@ def optimized_tisk_section(page):
 ABOUT_BINDING = r"Zvuky|Tisk|Inicializuj|postav|new |allocate|^\{$|^void |^int main|^\}$"
 # An instruction that makes an object: its constructor, or the store of its table pointer.
 MAKES_AN_OBJECT = r"vtable for|<(Zvire|Pes|Kocka)::\1\(\)>"
+# An instruction that is a step of the binding: a call of an animal's operation, the making of
+# its storage, a use of a table.
+BINDING_STEP = r"Zvuky|Tisk|Inicializuj|allocate|postav|vtable for|<(Zvire|Pes|Kocka)::\1\(\)>|call \*|blr"
 
 
 def listings_section(page):
@@ -512,11 +515,21 @@ def listings_section(page):
                     count = f"{len(instructions)} instruction" + ("s" if len(instructions) > 1 else "")
                     page.add(f"    {'+' + offsets[0]:>6}  … {count}: {what}" + (f", with the text {', '.join(named)}" if named else ""))
                     continue
+                # What follows the line's last step of the binding (writing the line, converting its
+                # texts, destroying the temporary) is shown as a count.
+                steps = [k for k, ins in enumerate(instructions) if re.search(BINDING_STEP, ins) and offsets[k] not in cleanup]
+                tail = len(instructions) - steps[-1] - 1 if steps else 0
+                if tail > 2 and not any(o in cleanup for o in offsets[steps[-1] + 1 :]):
+                    instructions, rest_at = instructions[: steps[-1] + 1], offsets[steps[-1] + 1]
+                else:
+                    tail = 0
                 for k, (offset, ins) in enumerate(zip(offsets, instructions)):
                     if offset in cleanup and (k == 0 or offsets[k - 1] not in cleanup):
                         page.add("    // exception clean-up from here:")
                     named = [s for k, s in detail["strings"].items() if k in ins]
                     page.add(f"    {'+' + offset:>6}  {ins}" + (f'   # the text "{named[0]}"' if named else ""))
+                if tail:
+                    page.add(f"    {'+' + rest_at:>6}  … {tail} instructions: the rest of the line, not about the binding")
             page.add("```", "", "</details>", "")
     page.claim(marked > 0, "Some lines are marked as exception clean-up.")
 
