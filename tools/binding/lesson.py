@@ -231,7 +231,7 @@ def key(page, native):
         "| `ldr x1, [x19]` | ARM: **destination first**: load into `x1` from memory at the address in `x19` |",
         "| `%rax`, `%rdi`, `%eax` | an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp` |",
         "| `(%rax)`, ARM `[x0]` | memory: the 8 bytes (4 on 32-bit) at the address that the register holds |",
-        "| `-0x48(%rbp)`, ARM `[sp, #56]` | memory at the register plus an offset: here a place in the function's frame, its local variables |",
+        "| `-0x48(%rbp)`, ARM `[sp, #56]` | memory at the register plus an offset: here a place in the function's frame, where it keeps its local variables (`%rbp` holds the frame's address) |",
         "| `lea -0x40(%rbp),%rax` | compute the address `%rbp - 0x40` into `%rax`, read no memory |",
         "| `call *%rcx`, `call *(%rax)`, ARM `blr x1` | an **indirect** call: to the address in `%rcx`, or the address stored at `(%rax)` |",
         "| `call <Zvire::Zvuky() const>`, ARM `bl <…>` | a **direct** call: the target is written in the instruction |",
@@ -406,7 +406,8 @@ def devirtualized(page, native):
             all(facts_of["programs"]["fauna1"]["optimized"]["calls"][TISK]["table"] == {"0": 5} for facts_of in page.facts.values())
             and all(facts_of["programs"]["fauna1"]["optimized"]["calls"]["main"]["direct"] == {TISK: 2} for facts_of in page.facts.values()),
             "fauna1 is the other case: its optimized `Tisk` keeps all its calls through the table. `Tisk` stays one"
-            " function, called for a dog and for a cat, and inside it the object could be either.",
+            " function, which `main` calls twice, for the dog and for the cat (`call <Zvire::Tisk() const>`), and"
+            " inside it the object could be either.",
         ),
         "",
     )
@@ -430,7 +431,7 @@ def inlined(page, native):
         "",
         *block([(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]),
         "",
-        f"The compiler's remark says it: `{remark}`.",
+        f"The compiler's remark says it: `{remark.rstrip('.')}`.",
         "",
         page.claim(
             all(not calls.get("table") and not calls.get("direct")
