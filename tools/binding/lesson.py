@@ -11,7 +11,7 @@ import re
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
-from writing import COMMAND, PLATFORMS, WORDS, Page
+from writing import COMMAND, PLATFORMS, Page
 
 REFERENCE = "binding/reference.md"
 

@@ -9,7 +9,7 @@ import binaries
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
-from writing import Page, BUILDS, WORDS, dumps, COMMAND, PLATFORMS, PROGRAMS, builds_label, code, column_label, columns, merged, run_label
+from writing import BUILDS, COMMAND, PLATFORMS, PROGRAMS, WORDS, Page, builds_label, code, column_label, columns, merged, dumps, run_label
 
 def render(facts):
     page = Page(facts)

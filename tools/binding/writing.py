@@ -4,8 +4,6 @@ names it gives them, and the check that each sentence stating a fact of the code
 
 import json
 
-import binaries
-
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
 BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
