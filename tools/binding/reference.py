@@ -625,7 +625,10 @@ def heap_section(page, native):
         "```",
         "",
         "`OBJ_TYPE_REF` is the dump's name for a call through the table; `Pes::Zvuky (...)` is a direct",
-        "call.",
+        "call. The name's copy and the table pointer may *alias* (reach the same memory) because the heap",
+        "storage comes from `rtl::allocate`, whose result the optimizer knows nothing about. The experiments",
+        "`xfauna1x_static_zvire` and `xfauna1x_no_name` (below) take away each cause in turn; the lesson",
+        "explains them ([../binding.md](../binding.md#devirtualized)).",
         "",
     )
 
