@@ -23,7 +23,7 @@ class Page:
     def claim(self, holds, text):
         """A sentence of the page that states a fact of the code: it must hold."""
         if not holds:
-            raise SystemExit(f"page: this no longer holds, mend tools/binding/page.py: {text}")
+            raise SystemExit(f"page: this no longer holds, mend tools/binding/: {text}")
         return text
 
     def add(self, *lines):
