@@ -173,7 +173,7 @@ def two_calls(page, native):
     anchor(page, "two-calls", "2. The late-bound call and the early-bound one")
     page.add(
         "Both programs have the same `Tisk`, written once in `Zvire`, and its first line asks for the",
-        "animal's sound. Below is what each compiler made of that line, at `-O0` (unoptimized, so that every",
+        "animal's sound. Below is what the compiler made of that line, at `-O0` (unoptimized, so that every",
         "call stays where the source puts it) on x86-64 Linux. First the key to reading it.",
         "",
     )
@@ -351,6 +351,9 @@ def devirtualized(page, native):
         *dog,
         "```",
         "",
+        "(`D.…` stands for a number that GCC gives an unnamed member of `std::string`; it changes with the",
+        "library's headers, so the page leaves it out.)",
+        "",
         page.claim(
             bool(dog) and bool(heap) and bool(variable) and bool(reread) and bool(table_call),
             "For a heap animal it cannot. Its storage comes from `rtl::allocate`, a function in another file:"
@@ -398,8 +401,9 @@ def devirtualized(page, native):
         "To see the dump and the remarks yourself:",
         "",
         "```sh",
-        "g++ -O3 -std=c++20 -Irtl -fdump-tree-optimized -fopt-info-optimized -c xfauna1x/xfauna1x.cpp -o /tmp/x.o -dumpdir /tmp/",
-        "grep -E 'misto_pro_psa|_vptr|OBJ_TYPE_REF|Zvuky \\(' /tmp/xfauna1x.cpp.*.optimized",
+        "g++ -O3 -std=c++20 -Irtl -fdump-tree-optimized -fopt-info-optimized -c xfauna1x/xfauna1x.cpp \\",
+        "    -o /tmp/x.o -dumpdir /tmp/ 2>&1 | grep -E 'indirect call|Inlin[a-z]* virtual'",
+        "grep -E '__builtin_memcpy|_vptr\\.Zvire;|OBJ_TYPE_REF|= \\w+::Zvuky \\(' /tmp/x.cpp.*.optimized",
         "```",
         "",
         page.claim(

@@ -195,7 +195,7 @@ def class_dump_section(page, native):
         "",
         "```sh",
         "g++ -O3 -std=c++20 -Irtl -fdump-lang-class -c xfauna1x/xfauna1x.cpp -o /tmp/x.o -dumpdir /tmp/",
-        "grep -A12 -E '^(Vtable for|Class) (Zvire|Pes|Kocka)$' /tmp/xfauna1x.cpp.001l.class",
+        "grep -A12 -E '^(Vtable for|Class) (Zvire|Pes|Kocka)$' /tmp/x.cpp.001l.class",
         "```",
         "",
         "What it prints for the three animals (the compiler's own addresses shown as `0x…`):",
