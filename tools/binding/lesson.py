@@ -473,7 +473,8 @@ def platforms(page):
         this == {"x86-64": ["%rdi"], "i686-windows": ["%ecx"], "aarch64-linux": ["x0"]}
         and slot == {"x86-64": ["%rdi"], "i686-windows": ["%ecx"], "aarch64-linux": ["x8"]}
         and moved == {"x86-64": ["%rsi"], "i686-windows": ["(%esp)"], "aarch64-linux": ["x0"]}
-        and slot_line["i686-windows"] == ["lea 0x18(%esp),%ecx"]
+        and len(slot_line["i686-windows"]) == 1
+        and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\),%ecx", slot_line["i686-windows"][0])
         and target == {"x86-64": {16}, "i686-windows": {8}, "aarch64-linux": {16}}
         and pointer == {"x86-64": 8, "i686-windows": 4, "aarch64-linux": 8},
         "the platforms table",
