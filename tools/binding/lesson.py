@@ -154,7 +154,8 @@ EARLY_ROLES = [
 def early_call(page, native):
     """The instructions of fauna's -O0 Tisk for the line that calls Zvuky, each with its note."""
     groups = native["programs"]["fauna"]["listings"][TISK]
-    line = next(g for g in groups if "Zvuky()" in g[1])
+    line = next((g for g in groups if "Zvuky()" in g[1]), None)
+    page.claim(line is not None, "fauna's -O0 Tisk has a line that calls Zvuky")
     notes = []
     for ins in line[2]:
         role = next(((r, note) for pattern, r, note in EARLY_ROLES if re.match(pattern, ins)), None)
@@ -167,7 +168,8 @@ def two_calls(page, native):
     late = native["programs"]["xfauna1x"]["unoptimized"]["calls"][TISK]
     excerpt = first(late["excerpts"], "table")
     listing = native["programs"]["xfauna1x"]["listings"][TISK]
-    source = next(g for g in listing if "Zvuky()" in g[1])
+    source = next((g for g in listing if "Zvuky()" in g[1]), None)
+    page.claim(source is not None and excerpt is not None, "xfauna1x's -O0 Tisk calls Zvuky through the table")
     early_line, early_notes = early_call(page, native)
     roles = [role for _, role, _ in excerpt["lines"]]
     anchor(page, "two-calls", "2. The late-bound call and the early-bound one")
@@ -392,9 +394,9 @@ def devirtualized(page, native):
             "- **The name's copy.** Without the copy (`xfauna1x_no_name`), nothing writes between the store of"
             " the table pointer and the call, and both heap calls become direct and are then inlined. The"
             " compiler's remarks (`-fopt-info-optimized`) say so: `"
-            + next(line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line)
+            + next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), "")
             + "`, then `"
-            + next(line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line)
+            + next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), "")
             + "`.",
         ),
         "",

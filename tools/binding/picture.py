@@ -17,7 +17,7 @@ def dog_of_xfauna1x(page):
     """The global dog as gdb prints it at the first stop in Tisk: its name and where its table
     pointer points."""
     lines = page.facts["x86-64"]["walkthrough"]["lines"]
-    first = next(line for line in lines if "_vptr.Zvire = " in line)
+    first = next((line for line in lines if "_vptr.Zvire = " in line), "")
     m = re.search(r'_vptr\.Zvire = 0x… <(vtable for \w+)\+(\d+)>, jmeno = "([^"]*)"', first)
     page.claim(m is not None and m.group(1) == "vtable for Pes", "gdb's first p *this shows the global dog's table pointer")
     return m.group(1), int(m.group(2)), m.group(3)
