@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# binding-page.sh: writes docs/binding.md again, and the facts under docs/binding/ that it is
-# made from, from the programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and
-# the arm64 preset (64-bit ARM) build. Builds only what the page needs.
+# binding-page.sh: writes the binding lesson docs/binding.md, its reference and picture under
+# docs/binding/, and the facts under docs/binding/ that they are made from, again from the
+# programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and the arm64 preset
+# (64-bit ARM) build. Builds only what the pages need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/parallel.sh
@@ -12,4 +13,4 @@ for preset in ci mingw arm64; do
     python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
 python3 tools/binding/page.py render
-echo "binding-page: docs/binding.md written"
+echo "binding-page: docs/binding.md, docs/binding/reference.md and docs/binding/picture.svg written"

@@ -5,12 +5,14 @@
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
   page --build B --out D        reads the facts of build B's platform into D and fails when
-                                docs/binding.md or the committed facts no longer show them. A
+                                the committed facts, or the pages made from them (the lesson
+                                docs/binding.md, docs/binding/reference.md and its picture
+                                docs/binding/picture.svg), no longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
 
-B is the build.json that CMake writes into tests/binding/ of a build folder. The page itself is
-written by scripts/binding-page.sh.
+B is the build.json that CMake writes into tests/binding/ of a build folder. The pages themselves
+are written by scripts/binding-page.sh.
 """
 
 import argparse
@@ -96,8 +98,10 @@ def differs(committed, text, committed_label, label):
 
 
 def without_line_numbers(text):
-    """The facts without the source line numbers that gdb prints: an edit above a line moves them,
-    and the page says nothing that depends on them."""
+    """The facts without the source line numbers that gdb and the compiler print (an edit above a
+    line moves them), nor the numbers that GCC gives its unnamed declarations (D.32778), which a
+    change of a system header moves: the pages say nothing that depends on them."""
+    text = re.sub(r"\bD\.\d+", "D.…", text)
     text = re.sub(r"(\.(?:h|cpp)):\d+", r"\1:…", text)
     text = re.sub(r"(\.(?:h|cpp), line )\d+", r"\1…", text)
     return re.sub(r'"\d+\\t', '"…\\\\t', text)
@@ -126,16 +130,19 @@ def page_check(args):
     stale = differs(
         without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives"
     )
-    with open(os.path.join(docs, "binding.md")) as f:
-        committed_page = f.read()
-    made = page.render(page.committed_facts(docs))
-    with open(os.path.join(args.out, "binding.md"), "w") as f:
-        f.write(made)
-    stale |= differs(committed_page, made, "docs/binding.md", "the page made from the committed facts")
+    for name, made in page.render(page.committed_facts(docs)).items():
+        committed_page = ""
+        if os.path.exists(os.path.join(docs, name)):
+            with open(os.path.join(docs, name)) as f:
+                committed_page = f.read()
+        os.makedirs(os.path.dirname(os.path.join(args.out, name)), exist_ok=True)
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(made)
+        stale |= differs(committed_page, made, f"docs/{name}", "the page made from the committed facts")
     if stale:
-        print("binding page: docs/binding.md no longer shows what the programs do; run scripts/binding-page.sh")
+        print("binding page: the pages under docs/ no longer show what the programs do; run scripts/binding-page.sh")
         return 1
-    print(f"binding page: the {build['platform']} facts and docs/binding.md are up to date")
+    print(f"binding page: the {build['platform']} facts and the pages made from them are up to date")
     return 0
 
 

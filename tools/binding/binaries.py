@@ -89,6 +89,9 @@ class X86:
 
     name = "x86"
     frame = ("bp", "sp")
+    # Where an argument can be passed in a register: x86-64's first four, and 32-bit thiscall's
+    # %ecx (the same names once the width is dropped).
+    arguments = ("di", "si", "dx", "cx")
 
     @staticmethod
     def register(operand):
@@ -179,6 +182,7 @@ class AArch64:
 
     name = "aarch64"
     frame = ("sp", "29")
+    arguments = ("0", "1", "2", "3", "8")  # x8: the return slot
 
     @staticmethod
     def register(operand):
@@ -255,6 +259,7 @@ class Instruction:
         self.operands = operands
         self.text = text  # as shown: addresses replaced by the symbols they fall in
         self.target = target  # a direct branch's target
+        self.refers = None  # the address that a rip-relative operand names
 
 
 class Binary:
@@ -441,6 +446,9 @@ class Binary:
             operands = split_operands(rest)
             text = f"{mnemonic} {shown}".strip()
             ins = Instruction(address, mnemonic, operands, text, target)
+            named = re.match(r"^([0-9a-f]+) <", comment.strip())
+            if named and "(%rip)" in rest:
+                ins.refers = int(named.group(1), 16)
             ins.source = source
             found.append(ins)
         return found
@@ -539,8 +547,11 @@ class Binary:
         while k >= max(0, start - 4):
             ins = code[k]
             copy = self.isa.copy(ins)
+            made = self.isa.address_of_frame(ins)
             if copy and self._origin(code, k, copy[1], chain["object"]) is not None:
                 start = k
+            elif made in self.isa.arguments and self.last_write(code, call, made, k + 1) is None:
+                start = k  # an address in the frame, made where it is passed: the return slot
             elif self.isa.written(ins) is not None or self.isa.is_call(ins.mnemonic) or self.isa.is_jump(ins.mnemonic):
                 break
             k -= 1
@@ -613,9 +624,70 @@ class Binary:
         """A function's instructions grouped under the source line each came from, as the line
         table pairs them: [[file, text of the line, [instructions]]]. A file is looked for in
         the folders in turn (the program's own, then the run-time layer's)."""
+        return self.listing(symbol, folders)["groups"]
+
+    def listing(self, symbol, folders):
+        """source_listing's groups, and what a reader needs to follow them: each instruction's
+        offset in the function, group by group (a jump names its target by offset); the offsets
+        of the exception clean-up code; and the text that an instruction's address names, where
+        it names a zero-ended text."""
+        code = self.instructions(symbol["address"], self.end_of(symbol))
+        named = self._named_groups(code, folders)
+        offsets = [[f"{ins.address - symbol['address']:#x}" for ins in g[4]] for g in named]
+        at = {}
+        for ins in code:
+            if ins.refers is not None:
+                text = self.text_at(ins.refers)
+                if text is not None:
+                    at[ins.text[ins.text.index("<") : ins.text.index(">") + 1]] = text
+        return dict(
+            groups=[g[:3] for g in named],
+            offsets=offsets,
+            cleanup=[f"{code[j].address - symbol['address']:#x}" for j in self.cleanup(code)],
+            strings=at,
+        )
+
+    def cleanup(self, code):
+        """The instructions that only an exception reaches: what a jump at the end of the normal
+        path steps over, up to the call of _Unwind_Resume that hands the exception on. They
+        destroy what the line had made and pass the exception to the caller."""
+        found = []
+        for i, ins in enumerate(code):
+            if not (self.isa.is_tail(ins.mnemonic) and ins.target is not None and ins.target > ins.address):
+                continue
+            over = [j for j in range(i + 1, len(code)) if code[j].address < ins.target]
+            if over and any("_Unwind_Resume" in code[j].text for j in over):
+                found += [j for j in over if j not in found]
+        return found
+
+    def read_only(self):
+        """(start, end) of each section that holds constant data, as objdump -h lists them."""
+        if not hasattr(self, "_read_only"):
+            self._read_only = []
+            lines = run([self.objdump, "-h", self.path]).splitlines()
+            for line, flags in zip(lines, lines[1:]):
+                m = re.match(r"^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)", line)
+                if m and "READONLY" in flags and "DATA" in flags and "DEBUGGING" not in flags:
+                    start = int(m.group(3), 16)
+                    self._read_only.append((start, start + int(m.group(2), 16)))
+        return self._read_only
+
+    def text_at(self, address):
+        """The zero-ended printable text that starts at the address in constant data, or None."""
+        if not any(start <= address < end for start, end in self.read_only()):
+            return None
+        # objdump lines its rows up from the first address asked for; read() counts from 16s.
+        row = address - address % 16
+        data = self.read(row, row + 80)[address - row :]
+        end = data.find(b"\0")
+        if end <= 0 or not all(32 <= b < 127 for b in data[:end]):
+            return None
+        return data[:end].decode()
+
+    def _named_groups(self, code, folders):
         rows = self.line_table()
         groups = []
-        for ins in self.instructions(symbol["address"], self.end_of(symbol)):
+        for ins in code:
             before = [r for r in rows if r[0] <= ins.address]
             file, number = (before[-1][1], before[-1][2]) if before else ("", None)
             text, shown = "", file
@@ -629,9 +701,10 @@ class Binary:
             where = (file, number)
             if groups and groups[-1][3] == where:
                 groups[-1][2].append(ins.text)
+                groups[-1][4].append(ins)
             else:
-                groups.append([shown, text, [ins.text], where])
-        return [g[:3] for g in groups]
+                groups.append([shown, text, [ins.text], where, [ins]])
+        return groups
 
     def pointer_store(self, code, chain):
         """Where the object's table pointer was stored before a call through the table reads it:
@@ -703,6 +776,21 @@ def run_of(program, name):
     return None
 
 
+def run_calls(binary, program):
+    """The calls of Zvuky and Tisk from Tisk and from the program's run, a lambda's parts and a
+    function's split-off parts counted with it."""
+    calls = {}
+    found = binary.calls(lambda name: name == TISK or run_of(program, name) is not None)
+    for name, counts in found.items():
+        function = TISK if name == TISK else run_of(program, name)
+        merged = calls.setdefault(function, dict(table={}, direct={}, devirtualized={}, excerpts=[]))
+        for kind in ("table", "direct"):
+            for what, n in counts[kind].items():
+                merged[kind][what] = merged[kind].get(what, 0) + n
+        merged["excerpts"] += counts["excerpts"]
+    return calls
+
+
 def program_facts(program, paths, tools):
     """What one program's two builds show: the tables, entry by entry, every call of Zvuky and
     Tisk from Tisk and the run with the instructions of each kind of call, and the objects'
@@ -711,15 +799,7 @@ def program_facts(program, paths, tools):
     facts = {}
     for build in ("optimized", "unoptimized"):
         binary = Binary(paths[build], tools)
-        calls = {}
-        found = binary.calls(lambda name: name == TISK or run_of(program, name) is not None)
-        for name, counts in found.items():
-            function = TISK if name == TISK else run_of(program, name)
-            merged = calls.setdefault(function, dict(table={}, direct={}, devirtualized={}, excerpts=[]))
-            for kind in ("table", "direct"):
-                for what, n in counts[kind].items():
-                    merged[kind][what] = merged[kind].get(what, 0) + n
-            merged["excerpts"] += counts["excerpts"]
+        calls = run_calls(binary, program)
         entries = binary.table_entries()
         facts[build] = dict(tables={t: e["slots"] for t, e in entries.items()}, entries=entries, calls=calls)
         if build == "unoptimized":

@@ -1,0 +1,98 @@
+"""picture.py: docs/binding/picture.svg, the lesson's first picture, drawn from the x86-64 `-O0`
+facts: xfauna1x's global dog with its table pointer and its name at their offsets, the dog's table
+entry by entry with the pointer's target marked, and the function that slot [0] names; beside it
+fauna's dog, which has no table. Every number and name in it is read from the build.
+"""
+
+import re
+from xml.sax.saxutils import escape
+
+from writing import Page
+
+ROW = 34  # the height of one row of a box
+FONT = 'font-family="DejaVu Sans Mono, Consolas, monospace" font-size="14" xml:space="preserve" style="white-space: pre"'
+
+
+def dog_of_xfauna1x(page):
+    """The global dog as gdb prints it at the first stop in Tisk: its name and where its table
+    pointer points."""
+    lines = page.facts["x86-64"]["walkthrough"]["lines"]
+    first = next((line for line in lines if "_vptr.Zvire = " in line), "")
+    m = re.search(r'_vptr\.Zvire = 0x… <(vtable for \w+)\+(\d+)>, jmeno = "([^"]*)"', first)
+    page.claim(m is not None and m.group(1) == "vtable for Pes", "gdb's first p *this shows the global dog's table pointer")
+    return m.group(1), int(m.group(2)), m.group(3)
+
+
+def text(x, y, words, anchor="start", weight="normal"):
+    return f'<text x="{x}" y="{y}" text-anchor="{anchor}" font-weight="{weight}" {FONT}>{escape(words)}</text>'
+
+
+def box(x, y, width, rows, marked=None):
+    """A box of rows, one text each; the marked row has a thicker frame and a shaded fill."""
+    parts = []
+    for i, row in enumerate(rows):
+        top = y + i * ROW
+        fill = "#fde9a9" if i == marked else "#ffffff"
+        stroke = 3 if i == marked else 1.5
+        parts.append(f'<rect x="{x}" y="{top}" width="{width}" height="{ROW}" fill="{fill}" stroke="#222" stroke-width="{stroke}"/>')
+        parts.append(text(x + 10, top + 22, row))
+    return parts
+
+
+def arrow(x1, y1, x2, y2):
+    return f'<path d="M {x1} {y1} C {x1 + 40} {y1}, {x2 - 40} {y2}, {x2} {y2}" fill="none" stroke="#222" stroke-width="2" marker-end="url(#head)"/>'
+
+
+def render(facts):
+    page = Page(facts)
+    native = facts["x86-64"]
+    late = native["programs"]["xfauna1x"]
+    early = native["programs"]["fauna"]
+    layout, table = late["layout"], late["unoptimized"]["entries"]["Pes"]
+    members = layout["Zvire"]["members"]
+    target, plus, name = dog_of_xfauna1x(page)
+    step = table["pointer_at"] // 2
+    page.claim(
+        plus == table["pointer_at"] and table["slots"] == ["Pes::Zvuky() const"] and members["_vptr.Zvire"] == 0,
+        "the picture: the dog's table pointer points at slot [0] of its table, which holds Pes::Zvuky",
+    )
+    word = native["experiments"]["xfauna1x_base_zvuky"]["program"][0][len(name) :]
+    string = layout["Zvire"]["size"] - members["jmeno"]
+    early_zvire = early["layout"]["Zvire"]
+    page.claim("_vptr.Zvire" not in early_zvire["members"] and early_zvire["members"]["jmeno"] == 0, "fauna's dog has no table pointer")
+    early_name = native["experiments"]["fauna_virtual_zvuky"]["program"][0][: -len("nezname")]
+
+    width, height = 1000, 420
+    parts = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" role="img" aria-labelledby="title desc">',
+        "<title id=\"title\">A dog object, its table and the function that the table names; beside it a dog with no table</title>",
+        f"<desc id=\"desc\">xfauna1x's global dog, misto_pro_psa, a Pes of {layout['Pes']['size']} bytes: at +0 its table pointer"
+        f" _vptr.Zvire, at +{members['jmeno']} its name jmeno. The table pointer holds {target}+{plus}: slot [0] of the dog's table,"
+        f" which holds the address of Pes::Zvuky, which returns {escape(word)}. fauna's global dog, a Pes of"
+        f" {early['layout']['Pes']['size']} bytes, holds only its name, at +0, and has no table.</desc>",
+        '<defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="8" markerHeight="8" orient="auto-start-reverse">'
+        '<path d="M 0 0 L 10 5 L 0 10 z" fill="#222"/></marker></defs>',
+        f'<rect x="0" y="0" width="{width}" height="{height}" fill="#ffffff"/>',
+        text(20, 30, "xfauna1x: the global dog, misto_pro_psa", weight="bold"),
+        text(20, 50, f"a Pes, {layout['Pes']['size']} bytes"),
+    ]
+    parts += box(20, 64, 320, [f"+{members['_vptr.Zvire']}   _vptr.Zvire (table pointer)", f'+{members["jmeno"]}   jmeno = "{name}"'])
+    parts.append(text(30, 64 + 2 * ROW + 20, f"(jmeno is a std::string, {string} bytes)"))
+    parts.append(text(400, 30, target, weight="bold"))
+    parts.append(text(400, 50, "one table for the class, made by the compiler"))
+    rows = [f"+0    offset to the whole object: {table['offset']}", f"+{step}    {table['identity']}"]
+    rows += [f"+{table['pointer_at'] + i * step}   [{i}] {slot.replace(' const', '')}" for i, slot in enumerate(table["slots"])]
+    parts += box(400, 64, 330, rows, marked=2)
+    parts.append(text(400, 64 + 3 * ROW + 20, f"_vptr.Zvire points here: {target}+{plus}"))
+    parts.append(arrow(340, 64 + ROW // 2, 400, 64 + 2 * ROW + ROW // 2))
+    parts.append(text(790, 30, "the function", weight="bold"))
+    parts += box(790, 64 + 2 * ROW, 190, ["Pes::Zvuky() const", f'returns "{word}"'])
+    parts.append(arrow(730, 64 + 2 * ROW + ROW // 2, 790, 64 + 2 * ROW + ROW // 2))
+    top = 270
+    parts.append(text(20, top, "fauna: the global dog, pes", weight="bold"))
+    parts.append(text(20, top + 20, f"a Pes, {early['layout']['Pes']['size']} bytes: no table pointer, no table"))
+    parts += box(20, top + 34, 320, [f'+{early_zvire["members"]["jmeno"]}   jmeno = "{early_name}"'])
+    parts.append(text(400, top + 34 + 22, "Tisk calls Zvire::Zvuky by its name: nothing to read"))
+    parts.append(text(400, top + 34 + 42, "from the object, so the dog says \"nezname\"."))
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
