@@ -12,4 +12,5 @@ for preset in ci mingw arm64; do
     python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
 python3 tools/binding/page.py render
+python3 tools/binding/explorer.py build/ci/tests/binding/build.json build/mingw/tests/binding/build.json build/arm64/tests/binding/build.json
 echo "binding-page: docs/binding.md written"

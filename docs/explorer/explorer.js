@@ -329,12 +329,13 @@ function animal(type, info, pointer, options) {
     const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : name === "jmeno" ? "jmeno (std::string)" : name;
     rows.push({ name, offset, label });
   }
-  const w = 270, h = 26;
+  const w = options.width || 270, h = 26;
   const parts = [];
   const box = (x, y, width, height, strong, extra = "") =>
     `<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${strong ? "#fff2a8" : "#fff"}" stroke="#000" stroke-width="${strong ? 3.5 : 1.2}" ${strong ? 'stroke-dasharray="7 3"' : ""} ${extra}/>`;
   const text = (x, y, content, bold) => `<text x="${x}" y="${y}" ${bold ? 'font-weight="bold"' : ""}>${esc(content)}</text>`;
   const head = `${type} object, ${size} bytes` + (values ? ` at ${values.object}` : "");
+  const tableHead = (info.table && `vtable for ${type} at ` + (values ? values.table : "0x" + info.table.address)) || "";
   parts.push(text(x0, y0 + 14, head, true));
   let y = y0 + 22;
   const fieldY = {};
@@ -349,9 +350,10 @@ function animal(type, info, pointer, options) {
   let bottom = y;
   if (info.table) {
     const tx = narrow ? x0 + 30 : x0 + w + 70;
-    let ty = narrow ? y + 40 : y0 + 22;
-    const th = ty;
-    parts.push(text(tx, ty - 8, `vtable for ${type}` + (values ? ` at ${values.table}` : ` at ${info.table.address}`), true));
+    // Drawn from the top down, the table sits below the object, with a line between for the
+    // arrow's words.
+    let ty = narrow ? y + 58 : y0 + 22;
+    parts.push(text(tx, ty - 8, tableHead, true));
     const words = info.table.words;
     let slot0 = null;
     words.forEach(([label, content], i) => {
@@ -368,26 +370,26 @@ function animal(type, info, pointer, options) {
     if (fieldY["_vptr.Zvire"] !== undefined && slot0 !== null) {
       const strong = focus === "pointer" || focus === "slot";
       const sx = x0 + w, sy = fieldY["_vptr.Zvire"];
+      const right = tx + w + 60;
       const path = narrow
-        ? `M ${x0 + w} ${sy} H ${x0 + w + 14} V ${slot0} H ${tx}`
+        ? `M ${x0 + w} ${sy} H ${right + 18} V ${slot0} H ${right}`
         : `M ${sx} ${sy} C ${sx + 35} ${sy}, ${tx - 35} ${slot0}, ${tx} ${slot0}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.6}" ${strong ? 'stroke-dasharray="8 4"' : ""} marker-end="url(#head)"/>`);
-      parts.push(text(narrow ? x0 + w + 18 : sx + 8, narrow ? (sy + slot0) / 2 : sy - 6, strong ? "table pointer \u2192 slot [0] (this step)" : "\u2192 slot [0]"));
+      if (strong) parts.push(text(narrow ? x0 + 30 : sx + 8, narrow ? y + 20 : sy - 6, "the table pointer points at slot [0] (this step)"));
     }
     // The function that slot [0] names.
     if (slot0 !== null) {
       const fx = narrow ? tx : tx + w + 100;
-      const fy = narrow ? ty + 24 : slot0 - h / 2;
+      const fy = narrow ? ty + 30 : slot0 - h / 2;
       const name = words[2][1];
       const strong = focus === "call";
       parts.push(box(fx, fy, narrow ? w + 60 : 200, h, strong));
       parts.push(text(fx + 6, fy + 17, name + (strong ? " (called now)" : "")));
-      const path = narrow ? `M ${tx + 4} ${slot0 + h / 2} V ${fy}` : `M ${tx + w + 60} ${slot0} H ${fx}`;
+      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + w + 60} ${slot0} H ${fx}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
       bottom = Math.max(bottom, fy + h);
     }
     bottom = Math.max(bottom, ty);
-    void th;
   } else if (options.direct) {
     const strong = focus === "call";
     const fx = narrow ? x0 + 30 : x0 + w + 70;
@@ -405,7 +407,7 @@ function animal(type, info, pointer, options) {
 
 function svgOf(body, height, width) {
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img">
-<defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="8" markerHeight="8" orient="auto-start-reverse"><path d="M 0 0 L 10 5 L 0 10 z"/></marker></defs>${body}</svg>`;
+<defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerUnits="userSpaceOnUse" markerWidth="11" markerHeight="11" orient="auto-start-reverse"><path d="M 0 0 L 10 5 L 0 10 z"/></marker></defs>${body}</svg>`;
 }
 
 function narrowScreen() {
@@ -443,8 +445,13 @@ function walkOf() {
   return platform && platform.steppers ? platform.steppers[state.walk] : null;
 }
 
+// A name as a learner reads it: the run's own file scope is left unsaid.
+function shortName(name) {
+  return name ? name.replace(/\(anonymous namespace\)::/g, "") : name;
+}
+
 function hexOf(pair) {
-  return pair ? `0x${pair[0]}` + (pair[1] ? ` <${pair[1]}>` : "") : "";
+  return pair ? `0x${pair[0]}` + (pair[1] ? ` <${shortName(pair[1])}>` : "") : "";
 }
 
 function focusOf(walk, step) {
@@ -482,7 +489,7 @@ function renderStepper() {
   if (step.note) html += `<p id="step-note"><b>${step.kind === "table" ? "Call through the table" : "Direct call"}:</b> ${esc(step.note)}</p>`;
   if (step.over) html += `<p class="small">The debugger ran this helper through; it is not part of the call.</p>`;
   if (walk.recorded && !step.arrived) {
-    const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">0x${esc(value)}</td><td class="mono">${esc(symbol || "")}</td></tr>`).join("");
+    const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">0x${esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
     html += `<table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table>`;
   }
   $("step-body").innerHTML = html;
@@ -499,8 +506,9 @@ function renderStepper() {
     }
   }
   const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
-  const drawn = animal("Pes", types.Pes, pointer, { x0: 10, y0: 10, narrow: narrowScreen(), values, focus, members: membersOf(types), direct });
-  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, narrowScreen() ? 420 : 1000);
+  // Drawn from the top down, so that the run's long addresses fit on any screen.
+  const drawn = animal("Pes", types.Pes, pointer, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), direct });
+  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700);
   $("step-picture").dataset.focus = focus;
 }
 
@@ -525,7 +533,7 @@ const REASONS = {
     "The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly.",
     "devirtualized",
   ],
-  inlined: ["The called function's body was copied into the caller: no call is left, and its word is written as numbers, letters little end first.", "inlined"],
+  inlined: ["The called function's body was copied into the caller, so no call of it is left there.", "inlined"],
   direct: ["Zvuky is not virtual here: the call names its function when the caller is compiled.", "two-calls"],
 };
 
