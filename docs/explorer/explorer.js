@@ -97,6 +97,15 @@ function placesOf(row, files) {
   return (row.at || []).filter(([file]) => files.includes(file)).map(([file, line]) => `${file}:${line}`);
 }
 
+// Where an inlined instruction came from: the function that it is the code of, where that
+// is, and the lines of the program's own source that it was inlined into, innermost first.
+function inlinedFrom(row, files) {
+  const name = shortName(row.in).replace(/<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>/g, "<\u2026>");
+  const [file, line] = row.at[0];
+  const into = row.at.slice(1).filter(([f]) => files.includes(f)).map(([f, n]) => `${f}:${n}`);
+  return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
+}
+
 function chosenFunction(view) {
   const names = view.functions.map((f, i) => f.name + (f.part ? " (split-off part)" : "") + `@${f.a}`);
   let index = view.functions.findIndex((f) => f.name === state.fn && !f.part);
@@ -193,16 +202,14 @@ function renderCode(current, fn) {
     if (row.kind) el.dataset.kind = row.kind;
     if (row.role) el.dataset.role = row.role;
     el.setAttribute("role", "option");
-    let text = esc(row.t);
+    let text = esc(shortName(row.t));
     let jump = "";
     if (row.j) {
       const inside = fn.code.some((r) => r.a === row.j);
       jump = `<button type="button" class="jump" data-to="${row.j}" aria-label="go to ${row.j}">&#8618; ${inside ? row.j : "open"}</button>`;
     }
     const place = (row.at || [])[0];
-    const inlined = row.in
-      ? `<span class="inl">inlined from ${esc(row.in)}${row.at ? ": " + row.at.map(([f, n]) => `${esc(f)}:${n}`).join(" \u2190 ") : ""}</span>`
-      : "";
+    const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
     const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
     el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${place ? "" : ""}${note}${inlined}</span>`;
     el.addEventListener("mouseenter", () => markInstruction(row.a, false));
@@ -394,7 +401,7 @@ function animal(type, info, pointer, options) {
     const strong = focus === "call";
     const fx = narrow ? x0 + 30 : x0 + w + 70;
     const fy = narrow ? y + 30 : y0 + 22;
-    parts.push(box(fx, fy, 260, h, strong));
+    parts.push(box(fx, fy, w + 60, h, strong));
     parts.push(text(fx + 6, fy + 17, options.direct + (strong ? " (called now)" : "")));
     parts.push(text(fx, fy + h + 16, "named by the call instruction itself"));
     bottom = Math.max(bottom, fy + h + 20);
@@ -490,9 +497,14 @@ function renderStepper() {
   if (step.over) html += `<p class="small">The debugger ran this helper through; it is not part of the call.</p>`;
   if (walk.recorded && !step.arrived) {
     const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">0x${esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
-    html += `<table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table>`;
+    html += `<div class="scroll"><table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table></div>`;
   }
+  // The whole walk, the current instruction marked, so that the step is seen in its place.
+  html += `<ol class="walk mono" aria-label="The instructions of the walk">${walk.steps
+    .map((s, i) => `<li data-step="${i}"${i === state.step ? ' class="now" aria-current="step"' : ""}>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</li>`)
+    .join("")}</ol>`;
   $("step-body").innerHTML = html;
+  $("step-body").querySelectorAll("ol.walk li").forEach((li) => li.addEventListener("click", () => stepTo(Number(li.dataset.step))));
   // The dog as the run has it, with the part that this step touches framed.
   const focus = focusOf(walk, step);
   const types = FACTS.platforms[state.platform].views[`${walk.program}/unoptimized`].types;
