@@ -21,10 +21,9 @@ import tempfile
 import time
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 TISK = "Zvire::Tisk() const"
@@ -242,8 +241,9 @@ def main():
         # The browser's own pages (chrome://) load their parts as requests too; none leaves it.
         others = sorted(u for u in asked if not u.startswith(("file://", "about:", "data:", "blob:", "chrome://", "chrome-untrusted://")))
         checks.check(not others and any(u.startswith("file://") for u in asked), "no request but for the page's files", str(others))
-    except TimeoutException as e:
-        checks.check(False, "the page showed its instructions", str(e))
+    except (TimeoutException, WebDriverException) as e:
+        # A view that never came, or an element that a learner would look for and not find.
+        checks.check(False, "the page showed what the checks look for", str(e).splitlines()[0])
     finally:
         driver.quit()
     print(f"browser: {checks.passed} passed, {checks.failed} failed")
