@@ -181,7 +181,7 @@ function renderCode(current, fn) {
       row.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="num">${i + 1}</span><span>${esc(text) || " "}${
         edit && changed[file].was[String(i + 1)] !== undefined ? `<span class="note">was: <span class="was">${esc(changed[file].was[String(i + 1)])}</span></span>` : ""
       }</span>`;
-      row.addEventListener("mouseenter", () => markLine(key, false));
+      row.addEventListener("mousemove", (event) => pointed(event) && markLine(key, false));
       row.addEventListener("click", () => markLine(key, true));
       source.append(row);
     });
@@ -212,7 +212,7 @@ function renderCode(current, fn) {
     const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
     const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
     el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${place ? "" : ""}${note}${inlined}</span>`;
-    el.addEventListener("mouseenter", () => markInstruction(row.a, false));
+    el.addEventListener("mousemove", (event) => pointed(event) && markInstruction(row.a, false));
     el.addEventListener("click", (event) => {
       if (event.target.classList.contains("jump")) return;
       markInstruction(row.a, true);
@@ -224,6 +224,15 @@ function renderCode(current, fn) {
     button.addEventListener("click", () => follow(current.view, fn, button.dataset.to)),
   );
   restoreMarks();
+}
+
+// Pointing marks only when the pointer itself moved: a pane scrolled by the keyboard moves its
+// lines under a resting pointer, and that must not take the mark from the line the keys chose.
+let pointer = null;
+function pointed(event) {
+  const moved = !pointer || pointer[0] !== event.screenX || pointer[1] !== event.screenY;
+  pointer = [event.screenX, event.screenY];
+  return moved;
 }
 
 // A jump within the function marks its target; a call of another function shown here opens it.

@@ -24,6 +24,7 @@ from selenium import webdriver
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 TISK = "Zvire::Tisk() const"
@@ -157,13 +158,18 @@ def main():
         exe = build["programs"]["xfauna1x"]["unoptimized"]
         with open(os.path.join(build["source_dir"], "xfauna1x", "zvire.h")) as f:
             number = next(i + 1 for i, text in enumerate(f) if "= Zvuky();" in text)
-        line = driver.find_element(By.CSS_SELECTOR, f'#source .row[data-key="zvire.h:{number}"]')
-        line.click()
+        # Chosen by keyboard: the source pane, its first line, then down to the line.
+        source = driver.find_element(By.ID, "source")
+        source.send_keys(Keys.HOME)
+        for _ in range(number - 1):
+            source.send_keys(Keys.ARROW_DOWN)
+        active = driver.find_element(By.CSS_SELECTOR, "#source .row.active").get_attribute("data-key")
+        checks.check(active == f"zvire.h:{number}", "the arrow keys move to the line", active)
         marked = {int(el.get_attribute("data-a"), 16) for el in driver.find_elements(By.CSS_SELECTOR, "#instructions .row.ins.marked")}
         expected = instructions_of_line(build, exe, TISK, "zvire.h", number)
         checks.check(marked == expected and expected, f"zvire.h:{number} marks the instructions that the line table gives it",
                      f"marked {sorted(map(hex, marked))}, the line table gives {sorted(map(hex, expected))}")
-        # And the other way round, by keyboard: an instruction marks its line.
+        # And the other way round: an instruction marks its line.
         first = driver.find_element(By.CSS_SELECTOR, "#instructions .row.ins.marked")
         first.click()
         lines = [el.get_attribute("data-key") for el in driver.find_elements(By.CSS_SELECTOR, "#source .row.marked")]
