@@ -124,10 +124,16 @@ def places(binary, build, symbol, code, optimized, folder, compiled):
         listing = inline_listing(build["objdump"], binary.path, symbol["address"], binary.end_of(symbol))
         rows = {a: chain for rows in listing.values() for a, _, chain in rows}
         return [rows.get(ins.address) for ins in code]
+    # The object file may pad the function's end for alignment, where the linker put the next
+    # function straight after it.
+    padding = ("nop", "nopw", "nopl", "xchg", "data16", "cs", "int3", "lea")
     for listing in compiled:
         rows = listing.get(symbol["name"])
-        if rows and [m for _, m, _ in rows] == [ins.mnemonic for ins in code]:
-            return [chain for _, _, chain in rows]
+        if not rows or len(rows) < len(code):
+            continue
+        same = [m for _, m, _ in rows[: len(code)]] == [ins.mnemonic for ins in code]
+        if same and all(m.startswith(padding) for _, m, _ in rows[len(code) :]):
+            return [chain for _, _, chain in rows[: len(code)]]
     return [None] * len(code)
 
 
@@ -165,7 +171,9 @@ def view(binary, build, program, optimized, folder, compiled, devirtualized, wan
             chain = chains[i]
             if chain:
                 row["at"] = [[shown_path(p, build, folder), n] for p, n, _ in chain]
-                if len(chain) > 1 or chain[0][2] not in (None, binaries.base_name(symbol["name"])):
+                # Code inlined into this function names the places that it was inlined by; the
+                # function's own code names none.
+                if len(chain) > 1:
                     row["in"] = chain[0][2]
             if i in notes:
                 row.update(notes[i])
