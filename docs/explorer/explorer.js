@@ -245,13 +245,22 @@ function follow(view, fn, to) {
     state.line = "";
     render();
     const el = $("ins-" + to);
-    if (el) el.scrollIntoView({ block: "nearest" });
+    if (el) reveal(el);
     $("instructions").focus();
     return;
   }
   markInstruction(to, true);
-  $("ins-" + to).scrollIntoView({ block: "nearest" });
+  reveal($("ins-" + to));
   $("instructions").focus();
+}
+
+// Scrolls a row into sight within its own pane, and leaves the page where the reader has it.
+function reveal(row) {
+  if (!row) return;
+  const pane = row.closest(".pane");
+  const top = row.offsetTop, bottom = top + row.offsetHeight;  // the pane is the row's offset parent
+  if (top < pane.scrollTop + 30) pane.scrollTop = Math.max(0, top - 30);
+  else if (bottom > pane.scrollTop + pane.clientHeight - 10) pane.scrollTop = bottom - pane.clientHeight + 40;
 }
 
 function clearMarks() {
@@ -266,7 +275,7 @@ function markLine(key, keep) {
   $("source").setAttribute("aria-activedescendant", line.id);
   const marked = [...document.querySelectorAll("#instructions .row.ins")].filter((el) => el.dataset.places.split(" ").includes(key));
   marked.forEach((el) => el.classList.add("marked"));
-  if (marked.length) marked[0].scrollIntoView({ block: "nearest" });
+  if (marked.length) reveal(marked[0]);
   $("marked").textContent = `${key}: ${marked.length} instruction${marked.length === 1 ? "" : "s"} marked` + (marked.length ? `, at ${marked.map((el) => el.dataset.a).join(", ")}` : "");
   if (keep) {
     state.line = key;
@@ -286,7 +295,7 @@ function markInstruction(address, keep) {
     const line = document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
     if (line) {
       line.classList.add("marked");
-      line.scrollIntoView({ block: "nearest" });
+      reveal(line);
     }
   });
   $("marked").textContent = `instruction at ${address}: ` + (keys.length ? `from ${keys.join(", inlined into ")}` : "no line of this program's source");
@@ -298,8 +307,10 @@ function markInstruction(address, keep) {
 }
 
 function restoreMarks() {
-  if (state.line) markLine(state.line, false);
-  else if (state.ins) markInstruction(state.ins, false);
+  if (state.line) {
+    markLine(state.line, false);
+    reveal(document.querySelector("#source .row.active"));
+  } else if (state.ins) markInstruction(state.ins, false);
   else {
     clearMarks();
     $("marked").textContent = "";
@@ -327,7 +338,7 @@ function paneKeys(pane, selector, mark) {
     } else return;
     event.preventDefault();
     mark(rows[index], true);
-    rows[index].scrollIntoView({ block: "nearest" });
+    reveal(rows[index]);
   });
 }
 
