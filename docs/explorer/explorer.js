@@ -9,6 +9,8 @@ const FILES = {
   fauna: ["zvire.h", "beh.cpp", "fauna.cpp"],
   fauna_b: ["zvire.h", "beh.cpp", "fauna_b.cpp"],
 };
+// fauna and fauna_b share their folder.
+const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
 const TYPES = ["Pes", "Zvire", "Kocka"];
 const LESSON = "../binding.md";
 const $ = (id) => document.getElementById(id);
@@ -130,7 +132,6 @@ function chosenFunction(view) {
 }
 
 function render() {
-  readControlsInto();
   const current = currentView();
   $("program").value = state.program;
   $("build").value = state.build;
@@ -152,8 +153,6 @@ function render() {
   writeHash();
 }
 
-function readControlsInto() {}
-
 // ---- Source and instructions -------------------------------------------------------------
 
 function renderCode(current, fn) {
@@ -167,7 +166,7 @@ function renderCode(current, fn) {
     if (!lines) continue;
     const head = document.createElement("div");
     head.className = "file";
-    head.textContent = (current.experiment ? "edited " : "") + `${current.program === "fauna_b" && file !== "fauna_b.cpp" ? "fauna" : current.program === "fauna" ? "fauna" : current.program}/${file}`;
+    head.textContent = (current.experiment ? "edited " : "") + `${FOLDER[current.program]}/${file}`;
     source.append(head);
     lines.forEach((text, i) => {
       const key = `${file}:${i + 1}`;
@@ -208,10 +207,9 @@ function renderCode(current, fn) {
       const inside = fn.code.some((r) => r.a === row.j);
       jump = `<button type="button" class="jump" data-to="${row.j}" aria-label="go to ${row.j}">&#8618; ${inside ? row.j : "open"}</button>`;
     }
-    const place = (row.at || [])[0];
     const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
     const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
-    el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${place ? "" : ""}${note}${inlined}</span>`;
+    el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${note}${inlined}</span>`;
     el.addEventListener("mousemove", (event) => pointed(event) && markInstruction(row.a, false));
     el.addEventListener("click", (event) => {
       if (event.target.classList.contains("jump")) return;
@@ -622,7 +620,7 @@ function renderExperiment(current) {
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
   const before = count(original.types), after = count(e.types);
   const parts = [];
-  const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(e.program === "fauna1" || e.program === "xfauna1x" ? e.program : "fauna")}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
+  const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
   parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul>${edits}</ul>`);
   parts.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
   const fns = new Set([...Object.keys(original.calls), ...Object.keys(e.calls)]);

@@ -153,7 +153,7 @@ def notes_of(binary, code, start, end, devirtualized):
     return found
 
 
-def view(binary, build, program, optimized, folder, compiled, devirtualized, wanted):
+def view(binary, build, optimized, folder, compiled, devirtualized, wanted):
     """One program in one build: its functions, instruction by instruction."""
     functions = []
     symbols = binary.functions(wanted)
@@ -377,7 +377,7 @@ def platform_facts(build):
             binary = binaries.Binary(paths[key], build)
             devirtualized = {f: c["devirtualized"] for f, c in facts[key]["calls"].items()}
             result["views"][f"{program}/{key}"] = dict(
-                functions=view(binary, build, program, optimized, folder, compiled, devirtualized_by_symbol(devirtualized), wanted),
+                functions=view(binary, build, optimized, folder, compiled, devirtualized_by_symbol(devirtualized), wanted),
                 types=objects(binary, facts["layout"]),
                 calls=facts[key]["calls"],
             )
@@ -397,7 +397,7 @@ def platform_facts(build):
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENT_TITLES.get(name, name),
-            functions=view(binary, build, program, True, folder, compiled_with_lines(build, files), {}, wanted_of(program)),
+            functions=view(binary, build, True, folder, compiled_with_lines(build, files), {}, wanted_of(program)),
             types=objects(binary, edited_layout),
             calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in calls.items()},
             sources=sources(build, folder, FILES[program]),

@@ -22,9 +22,9 @@ REGISTERS = {
 PC = {"x86-64": "rip", "aarch64-linux": "pc"}
 
 # Run inside gdb: steps from the first instruction of the function until the program counter
-# has left it for a Zvuky, and writes what every register held before and after each step, with
-# the words of memory at the addresses that the caller asks about afterwards (all words near the
-# frame and the objects are read while the program is stopped).
+# has left it for a Zvuky, and writes what every register held before and after each step, and
+# the words of memory that a step can touch (around the stack pointer, and the object), read
+# before and after it; at the end, the words of every animal's table.
 STEPPER = r"""
 import gdb, json
 arguments = json.loads(ARGUMENTS)
