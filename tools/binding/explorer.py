@@ -200,17 +200,29 @@ def objects(binary, layout):
 
 
 def symbol_of(binary, value):
-    """The symbol that an address falls in, as "vtable for Pes+16", or None."""
-    if not binary.addresses or value < binary.addresses[0] or value > binary.addresses[-1] + 0x10000:
+    """The symbol that an address falls in, as "vtable for Pes+16", or None. An absolute symbol
+    (a PE file's version numbers, an import's ordinal) is a number, not a place."""
+    if not hasattr(binary, "places"):
+        binary.places = sorted({s["address"] for s in binary.symbols if s["kind"] not in "aAU"})
+    places = binary.places
+    if not places or value < places[0] or value > places[-1] + 0x10000:
         return None
-    best = max((a for a in binary.addresses if a <= value), default=None)
-    if best is None:
-        return None
-    name = binary.name_at(best)
+    best = max(a for a in places if a <= value)
+    names = [s for s in binary.symbols if s["address"] == best and s["kind"] not in "aAU"]
+    names.sort(key=lambda s: (s["name"].startswith("."), s["kind"] not in "TtWw"))
+    name = names[0]["name"]
     return name if value == best else f"{name}+{value - best}"
 
 
 def operand_registers(platform, text):
+    """The registers that an instruction's text names, by the names of the whole registers."""
+    if platform == "i686-windows":
+        names = []
+        for r in re.findall(r"%(\w+)", text):
+            full = {"ax": "eax", "al": "eax", "bx": "ebx", "bl": "ebx", "cx": "ecx", "cl": "ecx", "dx": "edx", "dl": "edx"}.get(r, r)
+            if full in record.REGISTERS[platform] and full not in names:
+                names.append(full)
+        return names
     if platform == "aarch64-linux":
         return sorted({("sp" if r == "sp" else "x" + r[1:]) for r in re.findall(r"\b([xw]\d+|sp)\b", text)}, key=text.find)
     names = []
@@ -295,13 +307,15 @@ def stepper(build, program, kind):
     steps = [dict(a=hexa(ins.address), t=ins.text, **notes.get(i, {})) for i, ins in enumerate(code)]
     zvuky = {s["address"]: s["name"] for s in binary.functions(lambda n: re.fullmatch(ZVUKY, n))}
     result = dict(kind=kind, program=program, function=TISK, a=hexa(start))
-    tools = {"x86-64": ("gdb", ""), "aarch64-linux": ("gdb-multiarch", "/usr/aarch64-linux-gnu")}
-    if platform not in tools:
-        result.update(recorded=False, steps=steps[: last_call(notes) + 1])
-        return result
+    tools = {"x86-64": ("gdb", ""), "aarch64-linux": ("gdb-multiarch", "/usr/aarch64-linux-gnu"),
+             "i686-windows": ("gdb-multiarch", "")}
     tables = {t: s["address"] for t in binaries.TYPES for s in binary.named(lambda n, t=t: n == f"vtable for {t}")[:1]}
     run = record.run_under_gdb(platform, path, f"'{TISK}'", start, end - start, sorted(zvuky), tables,
-                               max((len(t["slots"]) for t in binary.table_entries().values()), default=0), binary.pointer, *tools[platform])
+                               max((len(t["slots"]) for t in binary.table_entries().values()), default=0), binary.pointer,
+                               *tools[platform])
+    if run is None:
+        result.update(recorded=False, steps=steps[: last_call(notes) + 1])
+        return result
     bias = run["bias"]
     by_address = {ins.address: (i, ins) for i, ins in enumerate(code)}
     walked = []
@@ -333,7 +347,7 @@ def stepper(build, program, kind):
                 reads.append([where, *describe(binary, old, bias)])
             if new is not None and memory[2]:
                 writes.append([where, *describe(binary, new, bias)])
-        sp = "rsp" if platform == "x86-64" else "sp"
+        sp = record.SP[platform]
         if after[sp] < before[sp] and ins.mnemonic.startswith(("push", "call")):
             value = step["memory_after"].get(str(after[sp]))
             if value is not None:
@@ -343,7 +357,7 @@ def stepper(build, program, kind):
             row["over"] = True
         walked.append(row)
     result.update(recorded=True, bias=hexa(bias), steps=walked,
-                  object=describe(binary, run["steps"][0]["before"]["rdi" if platform == "x86-64" else "x0"], bias),
+                  object=describe(binary, run["steps"][0]["before"][record.THIS[platform]], bias),
                   tables={t: [describe(binary, w, bias) for w in words] for t, words in run["tables"].items()},
                   table_addresses={t: hexa(a + bias) for t, a in tables.items()})
     return result

@@ -1,15 +1,15 @@
 """record.py: a real run of one call of Zvuky, instruction by instruction, under a debugger: what
 each instruction of Tisk read and wrote, in registers and in memory, up to the first instruction
 of the Zvuky that it reached. gdb runs the native program; an ARM program runs under qemu-user's
-debugger stub, with gdb-multiarch attached. The run is made the same on every machine and in
-every folder: the address space laid out without randomization, an empty environment, the
-program copied to a path of fixed length, standard input and output on /dev/null.
+debugger stub and a Windows program under wine's (winedbg), with gdb-multiarch attached. The run
+is made the same on every machine and in every folder: the address space laid out without
+randomization, an empty environment, the program copied to a path of fixed length, standard input
+and output on /dev/null.
 """
 
 import json
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
 
@@ -18,8 +18,9 @@ import tempfile
 REGISTERS = {
     "x86-64": ["rax", "rbx", "rcx", "rdx", "rsi", "rdi", "rbp", "rsp"] + [f"r{n}" for n in range(8, 16)],
     "aarch64-linux": [f"x{n}" for n in range(31)] + ["sp"],
+    "i686-windows": ["eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp"],
 }
-PC = {"x86-64": "rip", "aarch64-linux": "pc"}
+PC = {"x86-64": "rip", "aarch64-linux": "pc", "i686-windows": "eip"}
 
 # Run inside gdb: steps from the first instruction of the function until the program counter
 # has left it for a Zvuky, and writes what every register held before and after each step, and
@@ -89,36 +90,68 @@ for name, address in arguments["tables"].items():
 with open(arguments["out"], "w") as f:
     json.dump(dict(start=start, bias=bias, steps=[{k: ({str(a): v for a, v in s[k].items()} if k.startswith("memory") else s[k]) for k in s} for s in steps], tables=tables), f)
 gdb.execute("kill", to_string=True)
+for command in arguments["finish"]:
+    gdb.execute(command, to_string=True)
 """
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+# Where each platform passes `this` on entry, and keeps its stack pointer.
+THIS = {"x86-64": "rdi", "aarch64-linux": "x0", "i686-windows": "ecx"}
+SP = {"x86-64": "rsp", "aarch64-linux": "sp", "i686-windows": "esp"}
+# The port of wine's debugger stub: it listens only inside a network namespace of its own.
+WINE_PORT = 47213
+
+
+def private_network():
+    """The command that runs a command in a network namespace of its own, with only a loopback
+    in it, or None where this machine cannot make one: as root, or as a user mapped to root."""
+    for argv in (["unshare", "--net"], ["unshare", "--net", "--map-root-user"]):
+        probe = subprocess.run(argv + ["ip", "link", "set", "lo", "up"], capture_output=True)
+        if probe.returncode == 0:
+            return argv + ["sh", "-c", 'ip link set lo up && exec "$@"', "sh"]
+    return None
 
 
 def run_under_gdb(platform, exe, function, file_start, length, stops, tables, slots, pointer, gdb_program, sysroot):
-    """Runs the stepper inside gdb and returns what it wrote. The program runs from a copy at a
-    path of fixed length, so that nothing of this folder reaches its stack."""
+    """Runs the stepper inside gdb and returns what it wrote, or None where the platform's
+    debugger cannot be reached safely. The program runs from a copy at a path of fixed length,
+    so that nothing of this folder reaches its stack. No debugger stub listens where another
+    user of the machine or the network could reach it: qemu-user's is a socket in this run's
+    own folder, and wine's a port in a network namespace with nothing else in it."""
     with tempfile.TemporaryDirectory(prefix="explorer-", dir="/tmp") as folder:
-        program = os.path.join(folder, "program")
+        program = os.path.join(folder, "program.exe" if platform == "i686-windows" else "program")
         shutil.copy(exe, program)
         out = os.path.join(folder, "steps.json")
         setup = ["set confirm off", "set pagination off", "set width 0"]
+        env = dict(os.environ, LC_ALL="C", DEBUGINFOD_URLS="")
+        wrap, finish = [], []
         qemu = None
         if platform == "aarch64-linux":
-            port = free_port()
+            stub = os.path.join(folder, "stub")
             # qemu-user runs the program with an empty environment, its own layout fixed by
-            # setarch -R, and waits for gdb on the port.
+            # setarch -R, and waits for gdb on the socket.
             qemu = subprocess.Popen(
-                ["setarch", "-R", "qemu-aarch64", "-L", sysroot, "-g", str(port), program],
+                ["setarch", "-R", "qemu-aarch64", "-L", sysroot, "-g", stub, program],
                 stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL,
                 env={},
             )
-            setup = ["set sysroot " + sysroot, f"target remote 127.0.0.1:{port}"] + setup
+            setup = ["set sysroot " + sysroot, f"target remote {stub}"] + setup
+        elif platform == "i686-windows":
+            wrap = private_network()
+            if wrap is None:
+                return None
+            # Wine copies its whole environment into the program's heap, and its sockets belong
+            # to its server, which must start in the namespace too: a prefix of this run's own,
+            # at a path of fixed length, and an environment of nothing else.
+            env = dict(PATH="/usr/bin:/bin", HOME=folder, LC_ALL="C", WINEPREFIX=os.path.join(folder, "wine"),
+                       WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+            # winedbg starts the program stopped and serves gdb on the port; gdb starts it, in
+            # the namespace, and reaches it there.
+            start = f"shell cd {folder} && winedbg --gdb --no-start --port {WINE_PORT} program.exe </dev/null >/dev/null 2>&1 &"
+            setup = ["set architecture i386", start, f"target remote 127.0.0.1:{WINE_PORT}"] + setup
+            finish = ["shell wineserver -k"]
         else:
             setup += [
                 "set startup-with-shell off",
@@ -130,14 +163,15 @@ def run_under_gdb(platform, exe, function, file_start, length, stops, tables, sl
             ]
         arguments = dict(
             setup=setup,
+            finish=finish,
             function=function,
             length=length,
             stops=stops,
             tables=tables,
             registers=REGISTERS[platform],
             pc=PC[platform],
-            sp="rsp" if platform == "x86-64" else "sp",
-            this="rdi" if platform == "x86-64" else "x0",
+            sp=SP[platform],
+            this=THIS[platform],
             pointer=pointer,
             file_start=file_start,
             slots=slots,
@@ -146,10 +180,9 @@ def run_under_gdb(platform, exe, function, file_start, length, stops, tables, sl
         script = os.path.join(folder, "stepper.py")
         with open(script, "w") as f:
             f.write("ARGUMENTS = " + repr(json.dumps(arguments)) + "\n" + STEPPER)
-        argv = [gdb_program, "-nx", "-batch", "-iex", "set debuginfod enabled off", "-x", script, program]
-        env = dict(os.environ, LC_ALL="C", DEBUGINFOD_URLS="")
+        argv = wrap + [gdb_program, "-nx", "-batch", "-iex", "set debuginfod enabled off", "-x", script, program]
         try:
-            said = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True)
+            said = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300)
         finally:
             if qemu is not None:
                 qemu.kill()
