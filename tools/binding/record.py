@@ -118,6 +118,12 @@ def run_under_gdb(platform, exe, function, file_start, length, stops, tables, sl
     so that nothing of this folder reaches its stack. No debugger stub listens where another
     user of the machine or the network could reach it: qemu-user's is a socket in this run's
     own folder, and wine's a port in a network namespace with nothing else in it."""
+    needed = {"x86-64": [gdb_program], "aarch64-linux": [gdb_program, "qemu-aarch64", "setarch"],
+              "i686-windows": [gdb_program, "winedbg", "wineserver"]}[platform]
+    missing = [tool for tool in needed if shutil.which(tool) is None]
+    if missing:
+        # A page written without the values that another machine records would not be the same.
+        raise SystemExit(f"record: {', '.join(missing)} needed to record the run on {platform} (Debian: gdb-multiarch, qemu-user, wine)")
     with tempfile.TemporaryDirectory(prefix="explorer-", dir="/tmp") as folder:
         program = os.path.join(folder, "program.exe" if platform == "i686-windows" else "program")
         shutil.copy(exe, program)
