@@ -514,7 +514,7 @@ function renderStepper() {
   if (step.note) html += `<p id="step-note"><b>${step.kind === "table" ? "Call through the table" : "Direct call"}:</b> ${esc(step.note)}</p>`;
   if (step.over) html += `<p class="small">The debugger ran this helper through; it is not part of the call.</p>`;
   if (walk.recorded && !step.arrived) {
-    const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">0x${esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
+    const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">${value === null ? "\u2014" : "0x" + esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
     html += `<div class="scroll"><table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table></div>`;
   }
   // The whole walk, the current instruction marked, so that the step is seen in its place.

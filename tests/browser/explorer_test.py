@@ -133,7 +133,9 @@ def written(driver, where=None):
     """What the current step writes: {where: value}."""
     found = {}
     for row in driver.find_elements(By.CSS_SELECTOR, "#step-body tr[data-what=writes]"):
-        found[row.get_attribute("data-where")] = int(row.find_element(By.CSS_SELECTOR, ".value").text, 16)
+        value = row.find_element(By.CSS_SELECTOR, ".value").text
+        if value.startswith("0x"):
+            found[row.get_attribute("data-where")] = int(value, 16)
     return found
 
 

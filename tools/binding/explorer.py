@@ -318,6 +318,12 @@ def stepper(build, program, kind):
         return result
     bias = run["bias"]
     by_address = {ins.address: (i, ins) for i, ins in enumerate(code)}
+    # A register that the walk reads before it writes it, other than those that carry the call
+    # (the stack pointer, this, ARM's return address), holds whatever the caller left in it:
+    # Tisk only saves it for the caller. Its value is the caller's business, and under wine it
+    # is not even the same from run to run, so it is shown as saved, without a number.
+    kept = {record.SP[platform], record.THIS[platform], "x30"}
+    set_in_walk, saved = set(), set()
     walked = []
     for step in run["steps"]:
         file_pc = step["pc"] - bias
@@ -327,7 +333,13 @@ def stepper(build, program, kind):
             break
         i, ins = by_address[file_pc]
         before, after = step["before"], step["after"]
-        reads = [[r, *describe(binary, before[r], bias)] for r in read_registers(platform, ins)]
+        reads = []
+        for r in read_registers(platform, ins):
+            if r in kept or r in set_in_walk:
+                reads.append([r, *describe(binary, before[r], bias)])
+            else:
+                saved.add(before[r])
+                reads.append([r, None, SAVED])
         writes = [[r, *describe(binary, after[r], bias)] for r in record.REGISTERS[platform]
                   if after[r] != before[r]]
         destination = written_register(platform, ins)
@@ -352,6 +364,10 @@ def stepper(build, program, kind):
             value = step["memory_after"].get(str(after[sp]))
             if value is not None:
                 writes.append([f"[{hexa(after[sp])}]", *describe(binary, value, bias)])
+        callers = {before[r] for r in read_registers(platform, ins) if r not in kept and r not in set_in_walk}
+        writes = [[w, None, SAVED] if w.startswith("[") and v is not None and int(v, 16) in callers else [w, v, n]
+                  for w, v, n in writes]
+        set_in_walk |= {w[0] for w in writes if not w[0].startswith("[")}
         row = dict(steps[i], reads=reads, writes=writes)
         if step.get("over"):
             row["over"] = True
@@ -361,6 +377,9 @@ def stepper(build, program, kind):
                   tables={t: [describe(binary, w, bias) for w in words] for t, words in run["tables"].items()},
                   table_addresses={t: hexa(a + bias) for t, a in tables.items()})
     return result
+
+
+SAVED = "the caller's value, saved for it: no part of the call"
 
 
 def last_call(notes):
