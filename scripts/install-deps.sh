@@ -13,6 +13,7 @@
 #   sanitizers   clang and its run-time libraries: the sanitizers and libFuzzer
 #   windows      the Debian packages of the Windows build: MinGW-w64, wine, GoogleTest's sources
 #   arm64        the Debian packages of the ARM build: its cross compiler, qemu-user, the same
+#   browser      Chromium, its driver and Selenium for Debian's own Python 3: the explorer's test
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 . scripts/llvm.sh
@@ -103,6 +104,11 @@ needs_of() {
             for package in $packages; do
                 need "have_package $package" "Debian's package $package" "$package"
             done
+            ;;
+        browser)
+            need "have chromium" "Chromium" chromium
+            need "have chromedriver" "Chromium's driver" chromium-driver
+            need "have_package python3-selenium" "Selenium for Python 3" python3-selenium
             ;;
         *)
             echo "install-deps: no part named $1" >&2

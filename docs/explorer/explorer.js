@@ -1,0 +1,661 @@
+// explorer.js: the explorer's views, drawn from window.EXPLORER (facts.js); the choice lives in the address bar.
+"use strict";
+
+const FACTS = window.EXPLORER;
+const PROGRAMS = ["fauna1", "xfauna1x", "fauna", "fauna_b"];
+const FILES = {
+  fauna1: ["zvire.h", "fauna1.cpp"],
+  xfauna1x: ["zvire.h", "xfauna1x.cpp"],
+  fauna: ["zvire.h", "beh.cpp", "fauna.cpp"],
+  fauna_b: ["zvire.h", "beh.cpp", "fauna_b.cpp"],
+};
+// fauna and fauna_b share their folder.
+const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
+const TYPES = ["Pes", "Zvire", "Kocka"];
+const LESSON = "../binding.md";
+const $ = (id) => document.getElementById(id);
+
+function esc(text) {
+  return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+}
+
+// The choice, read from and written to the address bar, so that a link shows one view.
+const state = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: 0 };
+
+function readHash() {
+  const args = new URLSearchParams(location.hash.slice(1));
+  for (const key of Object.keys(state)) {
+    if (args.has(key)) state[key] = key === "step" ? Number(args.get(key)) || 0 : args.get(key);
+  }
+  if (!FACTS.platforms[state.platform]) state.platform = Object.keys(FACTS.platforms)[0];
+  const experiments = FACTS.platforms["x86-64"] ? FACTS.platforms["x86-64"].experiments : {};
+  if (!PROGRAMS.includes(state.program) && !experiments[state.program]) state.program = "xfauna1x";
+  if (!["optimized", "unoptimized"].includes(state.build)) state.build = "unoptimized";
+  if (!["late", "early"].includes(state.walk)) state.walk = "late";
+}
+
+function writeHash() {
+  const args = new URLSearchParams();
+  for (const [key, value] of Object.entries(state)) if (value !== "" && value !== null) args.set(key, value);
+  const hash = "#" + args.toString();
+  if (location.hash !== hash) history.replaceState(null, "", hash);
+}
+
+function isExperiment() {
+  return !PROGRAMS.includes(state.program);
+}
+
+// The view in force: a program in a build on a platform, or an experiment (built optimized,
+// on x86-64 Linux only), with a word to the reader where the choice had to be changed.
+function currentView() {
+  if (isExperiment()) {
+    const notes = [];
+    if (state.platform !== "x86-64" || state.build !== "optimized") {
+      notes.push("The experiments are built optimized, on x86-64 Linux only: that is what is shown.");
+    }
+    state.platform = "x86-64";
+    state.build = "optimized";
+    const experiment = FACTS.platforms["x86-64"].experiments[state.program];
+    return { view: experiment, program: experiment.program, sources: experiment.sources, experiment, notes };
+  }
+  const platform = FACTS.platforms[state.platform];
+  const view = platform.views[`${state.program}/${state.build}`];
+  return { view, program: state.program, sources: FACTS.sources[state.program], experiment: null, notes: [] };
+}
+
+function fillControls() {
+  const program = $("program");
+  program.innerHTML = "";
+  const group = document.createElement("optgroup");
+  group.label = "Programs";
+  for (const name of PROGRAMS) group.append(new Option(name, name));
+  program.append(group);
+  const experiments = FACTS.platforms["x86-64"] ? FACTS.platforms["x86-64"].experiments : {};
+  if (Object.keys(experiments).length) {
+    const more = document.createElement("optgroup");
+    more.label = "Experiments (one edit each)";
+    for (const [name, e] of Object.entries(experiments)) more.append(new Option(e.title, name));
+    program.append(more);
+  }
+  const platform = $("platform");
+  for (const [name, p] of Object.entries(FACTS.platforms)) platform.append(new Option(p.label, name));
+  for (const id of ["program", "build", "platform"]) {
+    $(id).addEventListener("change", () => {
+      state[id] = $(id).value;
+      state.fn = state.line = state.ins = "";
+      render();
+    });
+  }
+  $("function").addEventListener("change", () => {
+    state.fn = $("function").value;
+    state.line = state.ins = "";
+    render();
+  });
+}
+
+// The places of an instruction in the program's own files: "zvire.h:24" for the innermost
+// place and for each place that it was inlined into.
+function placesOf(row, files) {
+  return (row.at || []).filter(([file]) => files.includes(file)).map(([file, line]) => `${file}:${line}`);
+}
+
+// Where an inlined instruction came from: the function that it is the code of, where that
+// is, and the lines of the program's own source that it was inlined into, innermost first.
+function inlinedFrom(row, files) {
+  const name = shortName(row.in).replace(/<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>/g, "<\u2026>");
+  const [file, line] = row.at[0];
+  const into = row.at.slice(1).filter(([f]) => files.includes(f)).map(([f, n]) => `${f}:${n}`);
+  return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
+}
+
+function chosenFunction(view) {
+  const names = view.functions.map((f, i) => f.name + (f.part ? " (split-off part)" : "") + `@${f.a}`);
+  let index = view.functions.findIndex((f) => f.name === state.fn && !f.part);
+  if (index < 0) index = view.functions.findIndex((f) => f.name === state.fn);
+  if (index < 0) {
+    // The call of Zvuky is what the explorer is about: Tisk where it is its own function, or the run.
+    index = view.functions.findIndex((f) => f.name === "Zvire::Tisk() const");
+    if (index < 0) index = view.functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
+    if (index < 0) index = 0;
+  }
+  const select = $("function");
+  select.innerHTML = "";
+  view.functions.forEach((f, i) => select.append(new Option(names[i].replace(/@.*/, ""), String(i))));
+  select.value = String(index);
+  select.onchange = () => {
+    state.fn = view.functions[Number(select.value)].name;
+    state.line = state.ins = "";
+    render();
+  };
+  state.fn = view.functions[index].name;
+  return view.functions[index];
+}
+
+function render() {
+  const current = currentView();
+  $("program").value = state.program;
+  $("build").value = state.build;
+  $("platform").value = state.platform;
+  const notes = [...current.notes];
+  if (!current.view) {
+    notes.push("This build was not read on this platform.");
+  }
+  $("viewnote").hidden = notes.length === 0;
+  $("viewnote").textContent = notes.join(" ");
+  if (current.view) {
+    const fn = chosenFunction(current.view);
+    renderCode(current, fn);
+    renderObjects(current);
+    renderExperiment(current);
+    renderOptimizer(current);
+  }
+  renderStepper();
+  writeHash();
+}
+
+// ---- Source and instructions -------------------------------------------------------------
+
+function renderCode(current, fn) {
+  const files = FILES[current.program];
+  const changed = current.experiment ? current.experiment.changed : {};
+  const withCode = new Set(fn.code.flatMap((row) => placesOf(row, files)));
+  const source = $("source");
+  source.innerHTML = "";
+  for (const file of files) {
+    const lines = current.sources[file];
+    if (!lines) continue;
+    const head = document.createElement("div");
+    head.className = "file";
+    head.textContent = (current.experiment ? "edited " : "") + `${FOLDER[current.program]}/${file}`;
+    source.append(head);
+    lines.forEach((text, i) => {
+      const key = `${file}:${i + 1}`;
+      const row = document.createElement("div");
+      row.className = "row src" + (withCode.has(key) ? " code" : "");
+      const edit = changed[file] && changed[file].lines.includes(i + 1);
+      if (edit) row.classList.add("changed");
+      row.id = "src-" + key.replace(/[^\w]/g, "_");
+      row.dataset.key = key;
+      row.setAttribute("role", "option");
+      row.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="num">${i + 1}</span><span>${esc(text) || " "}${
+        edit && changed[file].was[String(i + 1)] !== undefined ? `<span class="note">was: <span class="was">${esc(changed[file].was[String(i + 1)])}</span></span>` : ""
+      }</span>`;
+      row.addEventListener("mousemove", (event) => pointed(event) && markLine(key, false));
+      row.addEventListener("click", () => markLine(key, true));
+      source.append(row);
+    });
+  }
+  source.onmouseleave = () => restoreMarks();
+  const list = $("instructions");
+  list.innerHTML = "";
+  const head = document.createElement("div");
+  head.className = "file";
+  head.textContent = `${fn.name}${fn.part ? " (split-off part)" : ""} at ${fn.a}`;
+  list.append(head);
+  for (const row of fn.code) {
+    const el = document.createElement("div");
+    el.className = "row ins";
+    el.id = "ins-" + row.a;
+    el.dataset.a = row.a;
+    el.dataset.places = placesOf(row, files).join(" ");
+    if (row.kind) el.dataset.kind = row.kind;
+    if (row.role) el.dataset.role = row.role;
+    el.setAttribute("role", "option");
+    let text = esc(shortName(row.t));
+    let jump = "";
+    if (row.j) {
+      const inside = fn.code.some((r) => r.a === row.j);
+      jump = `<button type="button" class="jump" data-to="${row.j}" aria-label="go to ${row.j}">&#8618; ${inside ? row.j : "open"}</button>`;
+    }
+    const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
+    const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
+    el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${note}${inlined}</span>`;
+    el.addEventListener("mousemove", (event) => pointed(event) && markInstruction(row.a, false));
+    el.addEventListener("click", (event) => {
+      if (event.target.classList.contains("jump")) return;
+      markInstruction(row.a, true);
+    });
+    list.append(el);
+  }
+  list.onmouseleave = () => restoreMarks();
+  list.querySelectorAll(".jump").forEach((button) =>
+    button.addEventListener("click", () => follow(current.view, fn, button.dataset.to)),
+  );
+  restoreMarks();
+}
+
+// Pointing marks only when the pointer itself moved: a pane scrolled by the keyboard moves its
+// lines under a resting pointer, and that must not take the mark from the line the keys chose.
+let pointer = null;
+function pointed(event) {
+  const moved = !pointer || pointer[0] !== event.screenX || pointer[1] !== event.screenY;
+  pointer = [event.screenX, event.screenY];
+  return moved;
+}
+
+// A jump within the function marks its target; a call of another function shown here opens it.
+function follow(view, fn, to) {
+  if (!fn.code.some((r) => r.a === to)) {
+    const target = view.functions.find((f) => f.a === to);
+    if (!target) return;
+    state.fn = target.name;
+    state.ins = to;
+    state.line = "";
+    render();
+    const el = $("ins-" + to);
+    if (el) reveal(el);
+    $("instructions").focus();
+    return;
+  }
+  markInstruction(to, true);
+  reveal($("ins-" + to));
+  $("instructions").focus();
+}
+
+// Scrolls a row into sight within its own pane, and leaves the page where the reader has it.
+function reveal(row) {
+  if (!row) return;
+  const pane = row.closest(".pane");
+  const top = row.offsetTop, bottom = top + row.offsetHeight;  // the pane is the row's offset parent
+  if (top < pane.scrollTop + 30) pane.scrollTop = Math.max(0, top - 30);
+  else if (bottom > pane.scrollTop + pane.clientHeight - 10) pane.scrollTop = bottom - pane.clientHeight + 40;
+}
+
+function clearMarks() {
+  document.querySelectorAll("#source .row.marked, #instructions .row.marked, .row.active").forEach((el) => el.classList.remove("marked", "active"));
+}
+
+function markLine(key, keep) {
+  clearMarks();
+  const line = document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
+  if (!line) return;
+  line.classList.add("marked", "active");
+  $("source").setAttribute("aria-activedescendant", line.id);
+  const marked = [...document.querySelectorAll("#instructions .row.ins")].filter((el) => el.dataset.places.split(" ").includes(key));
+  marked.forEach((el) => el.classList.add("marked"));
+  if (marked.length) reveal(marked[0]);
+  $("marked").textContent = `${key}: ${marked.length} instruction${marked.length === 1 ? "" : "s"} marked` + (marked.length ? `, at ${marked.map((el) => el.dataset.a).join(", ")}` : "");
+  if (keep) {
+    state.line = key;
+    state.ins = "";
+    writeHash();
+  }
+}
+
+function markInstruction(address, keep) {
+  clearMarks();
+  const el = $("ins-" + address);
+  if (!el) return;
+  el.classList.add("marked", "active");
+  $("instructions").setAttribute("aria-activedescendant", el.id);
+  const keys = el.dataset.places ? el.dataset.places.split(" ") : [];
+  keys.forEach((key) => {
+    const line = document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
+    if (line) {
+      line.classList.add("marked");
+      reveal(line);
+    }
+  });
+  $("marked").textContent = `instruction at ${address}: ` + (keys.length ? `from ${keys.join(", inlined into ")}` : "no line of this program's source");
+  if (keep) {
+    state.ins = address;
+    state.line = "";
+    writeHash();
+  }
+}
+
+function restoreMarks() {
+  if (state.line) {
+    markLine(state.line, false);
+    reveal(document.querySelector("#source .row.active"));
+  } else if (state.ins) markInstruction(state.ins, false);
+  else {
+    clearMarks();
+    $("marked").textContent = "";
+  }
+}
+
+// Arrow keys move through the lines of a pane, marking as they go; Enter keeps the mark or
+// follows a jump.
+function paneKeys(pane, selector, mark) {
+  pane.addEventListener("keydown", (event) => {
+    const rows = [...pane.querySelectorAll(selector)];
+    if (!rows.length) return;
+    const active = pane.querySelector(".row.active");
+    let index = active ? rows.indexOf(active) : -1;
+    if (event.key === "ArrowDown") index = Math.min(rows.length - 1, index + 1);
+    else if (event.key === "ArrowUp") index = Math.max(0, index - 1);
+    else if (event.key === "Home") index = 0;
+    else if (event.key === "End") index = rows.length - 1;
+    else if (event.key === "Enter" && active) {
+      const jump = active.querySelector(".jump");
+      if (jump && pane.id === "instructions") jump.click();
+      else mark(active, true);
+      event.preventDefault();
+      return;
+    } else return;
+    event.preventDefault();
+    mark(rows[index], true);
+    reveal(rows[index]);
+  });
+}
+
+// ---- The objects and their tables ---------------------------------------------------------
+
+// One animal: the object with its members by offset, and where it has a table, the table
+// with every entry, the table pointer drawn as an arrow to slot [0], and the function in it.
+// values: the addresses of a real run; focus: the part that the current step touches.
+function animal(type, info, pointer, options) {
+  const { x0 = 10, y0 = 10, narrow = false, values = null, focus = "" } = options;
+  const members = options.members;
+  const size = info.size;
+  const rows = [];
+  for (const [name, offset] of Object.entries(members).sort((a, b) => a[1] - b[1])) {
+    const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : name === "jmeno" ? "jmeno (std::string)" : name;
+    rows.push({ name, offset, label });
+  }
+  const w = options.width || 270, h = 26;
+  const parts = [];
+  const box = (x, y, width, height, strong, extra = "") =>
+    `<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${strong ? "#fff2a8" : "#fff"}" stroke="#000" stroke-width="${strong ? 3.5 : 1.2}" ${strong ? 'stroke-dasharray="7 3"' : ""} ${extra}/>`;
+  const text = (x, y, content, bold) => `<text x="${x}" y="${y}" ${bold ? 'font-weight="bold"' : ""}>${esc(content)}</text>`;
+  const head = `${type} object, ${size} bytes` + (values ? ` at ${values.object}` : "");
+  const tableHead = (info.table && `vtable for ${type} at ` + (values ? values.table : "0x" + info.table.address)) || "";
+  parts.push(text(x0, y0 + 14, head, true));
+  let y = y0 + 22;
+  const fieldY = {};
+  for (const row of rows) {
+    const strong = (focus === "pointer" && row.name === "_vptr.Zvire") || (focus === "object" && row.offset === 0);
+    parts.push(box(x0, y, w, h, strong));
+    const value = values && row.name === "_vptr.Zvire" ? ` = ${values.pointer}` : "";
+    parts.push(text(x0 + 6, y + 17, `+${row.offset}  ${row.label}${value}`));
+    fieldY[row.name] = y + h / 2;
+    y += h;
+  }
+  let bottom = y;
+  if (info.table) {
+    const tx = narrow ? x0 + 30 : x0 + w + 70;
+    // Drawn from the top down, the table sits below the object, with a line between for the
+    // arrow's words.
+    let ty = narrow ? y + 58 : y0 + 22;
+    parts.push(text(tx, ty - 8, tableHead, true));
+    const words = info.table.words;
+    let slot0 = null;
+    words.forEach(([label, content], i) => {
+      const offset = (i - 2) * pointer;
+      const isSlot = label.startsWith("[");
+      const strong = isSlot && i === 2 && (focus === "slot" || focus === "call");
+      parts.push(box(tx, ty, w + 60, h, strong));
+      const shown = values && isSlot && i === 2 ? `${content} = ${values.slot}` : content;
+      parts.push(text(tx + 6, ty + 17, `${offset >= 0 ? "+" : ""}${offset}  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`));
+      if (i === 2) slot0 = ty + h / 2;
+      ty += h;
+    });
+    // The table pointer points at slot [0], two words into the table.
+    if (fieldY["_vptr.Zvire"] !== undefined && slot0 !== null) {
+      const strong = focus === "pointer" || focus === "slot";
+      const sx = x0 + w, sy = fieldY["_vptr.Zvire"];
+      const right = tx + w + 60;
+      const path = narrow
+        ? `M ${x0 + w} ${sy} H ${right + 18} V ${slot0} H ${right}`
+        : `M ${sx} ${sy} C ${sx + 35} ${sy}, ${tx - 35} ${slot0}, ${tx} ${slot0}`;
+      parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.6}" ${strong ? 'stroke-dasharray="8 4"' : ""} marker-end="url(#head)"/>`);
+      if (strong) parts.push(text(narrow ? x0 + 30 : sx + 8, narrow ? y + 20 : sy - 6, "the table pointer points at slot [0] (this step)"));
+    }
+    // The function that slot [0] names.
+    if (slot0 !== null) {
+      const fx = narrow ? tx : tx + w + 100;
+      const fy = narrow ? ty + 30 : slot0 - h / 2;
+      const name = words[2][1];
+      const strong = focus === "call";
+      parts.push(box(fx, fy, narrow ? w + 60 : 200, h, strong));
+      parts.push(text(fx + 6, fy + 17, name + (strong ? " (called now)" : "")));
+      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + w + 60} ${slot0} H ${fx}`;
+      parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
+      bottom = Math.max(bottom, fy + h);
+    }
+    bottom = Math.max(bottom, ty);
+  } else if (options.direct) {
+    const strong = focus === "call";
+    const fx = narrow ? x0 + 30 : x0 + w + 70;
+    const fy = narrow ? y + 30 : y0 + 22;
+    parts.push(box(fx, fy, w + 60, h, strong));
+    parts.push(text(fx + 6, fy + 17, options.direct + (strong ? " (called now)" : "")));
+    parts.push(text(fx, fy + h + 16, "named by the call instruction itself"));
+    bottom = Math.max(bottom, fy + h + 20);
+  } else {
+    parts.push(text(x0, y + 18, "no table pointer: no table"));
+    bottom = y + 24;
+  }
+  return { svg: parts.join(""), bottom };
+}
+
+function svgOf(body, height, width) {
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img">
+<defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerUnits="userSpaceOnUse" markerWidth="11" markerHeight="11" orient="auto-start-reverse"><path d="M 0 0 L 10 5 L 0 10 z"/></marker></defs>${body}</svg>`;
+}
+
+function narrowScreen() {
+  return document.documentElement.clientWidth < 760;
+}
+
+function membersOf(types) {
+  // Derived types add no member: they are drawn with the base's.
+  return (types.Zvire && types.Zvire.members) || {};
+}
+
+function renderObjects(current) {
+  const types = current.view.types;
+  const pointer = state.platform === "i686-windows" ? 4 : 8;
+  const narrow = narrowScreen();
+  let y = 10, body = "";
+  const tables = TYPES.filter((t) => types[t] && types[t].table).length;
+  for (const type of TYPES) {
+    if (!types[type]) continue;
+    const drawn = animal(type, types[type], pointer, { x0: 10, y0: y, narrow, members: membersOf(types) });
+    body += `<g class="animal${types[type].table ? " with-table" : ""}" data-type="${type}">${drawn.svg}</g>`;
+    y = drawn.bottom + 24;
+  }
+  $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000);
+  $("objects").dataset.tables = String(tables);
+  $("objects-note").innerHTML = tables
+    ? `${tables} tables, one for each animal type: every object's first word, its table pointer, points at slot [0] of its type's table. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
+    : `No table at all: no operation of these animals is virtual, so no object carries a table pointer; each call names its function. <a href="${LESSON}#two-calls">The two calls side by side.</a>`;
+}
+
+// ---- The stepper --------------------------------------------------------------------------
+
+function walkOf() {
+  const platform = FACTS.platforms[state.platform];
+  return platform && platform.steppers ? platform.steppers[state.walk] : null;
+}
+
+// A name as a learner reads it: the run's own file scope is left unsaid.
+function shortName(name) {
+  return name ? name.replace(/\(anonymous namespace\)::/g, "") : name;
+}
+
+function hexOf(pair) {
+  return pair ? `0x${pair[0]}` + (pair[1] ? ` <${shortName(pair[1])}>` : "") : "";
+}
+
+function focusOf(walk, step) {
+  if (step.arrived || step.role === "call") return "call";
+  if (step.role === "pointer") return "pointer";
+  if (step.role === "slot") return "slot";
+  if (walk.object && [...(step.reads || []), ...(step.writes || [])].some((v) => v[1] === walk.object[0])) return "object";
+  return "";
+}
+
+function renderStepper() {
+  const walk = walkOf();
+  $("walk-late").setAttribute("aria-pressed", String(state.walk === "late"));
+  $("walk-early").setAttribute("aria-pressed", String(state.walk === "early"));
+  if (!walk) {
+    $("step-body").textContent = "This platform's build was not read.";
+    return;
+  }
+  state.step = Math.max(0, Math.min(walk.steps.length - 1, state.step));
+  const step = walk.steps[state.step];
+  $("step-count").textContent = `step ${state.step + 1} of ${walk.steps.length}`;
+  $("step-back").disabled = state.step === 0;
+  $("step-first").disabled = state.step === 0;
+  $("step-next").disabled = state.step === walk.steps.length - 1;
+  const platformLabel = FACTS.platforms[state.platform].label;
+  let html = `<p>${esc(walk.program)}, -O0, ${esc(platformLabel)}: <code>${esc(walk.function)}</code> at ${walk.a}, for the dog, from its first instruction to the ${walk.kind === "late" ? "call through the table" : "direct call"} of Zvuky.</p>`;
+  if (!walk.recorded) {
+    html += `<p class="notice" id="no-values">No values were recorded for this platform: its debugger does not serve the program here. The instructions are the program's own.</p>`;
+  } else if (walk.bias !== "0") {
+    html += `<p class="small">Recorded in a real run under the debugger. The program was loaded at 0x${walk.bias} (it is position-independent): each address is the one in the file plus 0x${walk.bias}.</p>`;
+  } else {
+    html += `<p class="small">Recorded in a real run under the debugger.</p>`;
+  }
+  html += `<p class="mono" id="step-ins" data-role="${step.role || ""}">${esc(step.a)}: ${esc(step.t)}${step.arrived ? " \u2014 the call arrived here" : ""}</p>`;
+  if (step.note) html += `<p id="step-note"><b>${step.kind === "table" ? "Call through the table" : "Direct call"}:</b> ${esc(step.note)}</p>`;
+  if (step.over) html += `<p class="small">The debugger ran this helper through; it is not part of the call.</p>`;
+  if (walk.recorded && !step.arrived) {
+    const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">${value === null ? "\u2014" : "0x" + esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
+    html += `<div class="scroll"><table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table></div>`;
+  }
+  // The whole walk, the current instruction marked, so that the step is seen in its place.
+  html += `<ol class="walk mono" aria-label="The instructions of the walk">${walk.steps
+    .map((s, i) => `<li data-step="${i}"${i === state.step ? ' class="now" aria-current="step"' : ""}>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</li>`)
+    .join("")}</ol>`;
+  $("step-body").innerHTML = html;
+  $("step-body").querySelectorAll("ol.walk li").forEach((li) => li.addEventListener("click", () => stepTo(Number(li.dataset.step))));
+  // The dog as the run has it, with the part that this step touches framed.
+  const focus = focusOf(walk, step);
+  const types = FACTS.platforms[state.platform].views[`${walk.program}/unoptimized`].types;
+  const pointer = state.platform === "i686-windows" ? 4 : 8;
+  let values = null;
+  if (walk.recorded) {
+    values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
+    if (walk.tables.Pes) {
+      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * pointer).toString(16)}`;
+      values.slot = hexOf(walk.tables.Pes[2]).replace(/ <.*>/, "");
+    }
+  }
+  const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
+  // Drawn from the top down, so that the run's long addresses fit on any screen.
+  const drawn = animal("Pes", types.Pes, pointer, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), direct });
+  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700);
+  $("step-picture").dataset.focus = focus;
+}
+
+function stepTo(n) {
+  state.step = n;
+  renderStepper();
+  writeHash();
+}
+
+// ---- The optimizer's side, and the experiments ----------------------------------------------
+
+const REASONS = {
+  table_tisk: [
+    "Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
+    "two-calls",
+  ],
+  table_run: [
+    "The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads the pointer again.",
+    "devirtualized",
+  ],
+  devirtualized: [
+    "The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly.",
+    "devirtualized",
+  ],
+  inlined: ["The called function's body was copied into the caller, so no call of it is left there.", "inlined"],
+  direct: ["Zvuky is not virtual here: the call names its function when the caller is compiled.", "two-calls"],
+};
+
+function reason(key) {
+  const [text, anchor] = REASONS[key];
+  return `${esc(text)} <a href="${LESSON}#${anchor}">Evidence in the lesson.</a>`;
+}
+
+function callSummary(calls) {
+  const parts = [];
+  for (const [slot, n] of Object.entries(calls.table || {})) parts.push(`${n}\u00d7 through the table (slot [${slot}])`);
+  for (const [what, n] of Object.entries(calls.devirtualized || {})) parts.push(`${n}\u00d7 devirtualized: ${what}`);
+  for (const [what, n] of Object.entries(calls.direct || {})) parts.push(`${n}\u00d7 direct: ${what}`);
+  return parts.length ? parts.join("; ") : "no call of Zvuky or Tisk left";
+}
+
+function renderOptimizer(current) {
+  if (current.experiment) {
+    $("optimizer").innerHTML = `<p>See what the edit changed, above.</p>`;
+    return;
+  }
+  const platform = FACTS.platforms[state.platform];
+  const optimized = platform.views[`${state.program}/optimized`].calls;
+  const plain = platform.views[`${state.program}/unoptimized`].calls;
+  const items = [];
+  for (const [fn, calls] of Object.entries(optimized)) {
+    for (const [slot, n] of Object.entries(calls.table || {})) {
+      items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 through the table, slot [${slot}]. ${reason(fn === "Zvire::Tisk() const" ? "table_tisk" : "table_run")}</li>`);
+    }
+    for (const [what, n] of Object.entries(calls.devirtualized || {})) {
+      items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 devirtualized, a direct call of ${esc(what)}. ${reason("devirtualized")}</li>`);
+    }
+    for (const [what, n] of Object.entries(calls.direct || {})) {
+      if (/Zvuky/.test(what)) items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 direct, ${esc(what)}. ${reason("direct")}</li>`);
+    }
+  }
+  // A call of the -O0 build that the optimized one no longer makes was inlined.
+  for (const [fn, calls] of Object.entries(plain)) {
+    for (const [what, n] of Object.entries(calls.direct || {})) {
+      const after = optimized[fn] || {};
+      const left = (after.direct || {})[what] || 0;
+      if (left < n) items.push(`<li><b>${esc(fn)}</b>: ${what} called ${n}\u00d7 at -O0, ${left}\u00d7 optimized: inlined. ${reason("inlined")}</li>`);
+    }
+  }
+  $("optimizer").innerHTML = `<p>${esc(state.program)}, optimized, on ${esc(platform.label)}: the calls that are left, and why. Choose the optimized build above to see their instructions.</p><ul class="calls">${items.join("")}</ul>`;
+}
+
+function renderExperiment(current) {
+  const section = $("experiment");
+  section.hidden = !current.experiment;
+  if (!current.experiment) return;
+  const e = current.experiment;
+  const original = FACTS.platforms["x86-64"].views[`${e.program}/optimized`];
+  const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
+  const before = count(original.types), after = count(e.types);
+  const parts = [];
+  const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
+  parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul>${edits}</ul>`);
+  parts.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
+  const fns = new Set([...Object.keys(original.calls), ...Object.keys(e.calls)]);
+  const calls = [...fns].map((fn) => `<li><b>${esc(fn)}</b>: ${esc(callSummary(original.calls[fn] || {}))} \u2192 edited: ${esc(callSummary(e.calls[fn] || {}))}</li>`);
+  parts.push(`<p>Calls in the optimized build, before \u2192 after:</p><ul id="experiment-calls">${calls.join("")}</ul>`);
+  const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
+  if (sizes.length) parts.push(`<p>The global animals:</p><ul>${sizes.join("")}</ul>`);
+  const rows = [];
+  for (let i = 0; i < Math.max(e.prints.length, e.original_prints.length); i++) {
+    const a = e.original_prints[i] || "", b = e.prints[i] || "";
+    rows.push(`<tr><td class="mono">${esc(a.replace(/ /g, "\u2423"))}</td><td class="mono${a !== b ? " differs" : ""}">${esc(b.replace(/ /g, "\u2423"))}</td></tr>`);
+  }
+  parts.push(`<table class="rw diff"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
+  $("experiment-body").innerHTML = parts.join("");
+}
+
+// ---- Start ---------------------------------------------------------------------------------
+
+function start() {
+  readHash();
+  fillControls();
+  paneKeys($("source"), ".row.src", (el, keep) => markLine(el.dataset.key, keep));
+  paneKeys($("instructions"), ".row.ins", (el, keep) => markInstruction(el.dataset.a, keep));
+  $("walk-late").addEventListener("click", () => { state.walk = "late"; stepTo(0); });
+  $("walk-early").addEventListener("click", () => { state.walk = "early"; stepTo(0); });
+  $("step-first").addEventListener("click", () => stepTo(0));
+  $("step-back").addEventListener("click", () => stepTo(state.step - 1));
+  $("step-next").addEventListener("click", () => stepTo(state.step + 1));
+  window.addEventListener("hashchange", () => { readHash(); render(); });
+  let width = document.documentElement.clientWidth;
+  window.addEventListener("resize", () => {
+    if (narrowScreen() !== width < 760) render();
+    width = document.documentElement.clientWidth;
+  });
+  render();
+}
+
+start();

@@ -1,0 +1,199 @@
+"""record.py: a real run of one call of Zvuky, instruction by instruction, under a debugger: what
+each instruction of Tisk read and wrote, in registers and in memory, up to the first instruction
+of the Zvuky that it reached. gdb runs the native program; an ARM program runs under qemu-user's
+debugger stub and a Windows program under wine's (winedbg), with gdb-multiarch attached. The run
+is made the same on every machine and in every folder: the address space laid out without
+randomization, an empty environment, the program copied to a path of fixed length, standard input
+and output on /dev/null.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+
+# The general registers of each instruction set, as gdb names them, and the program counter.
+REGISTERS = {
+    "x86-64": ["rax", "rbx", "rcx", "rdx", "rsi", "rdi", "rbp", "rsp"] + [f"r{n}" for n in range(8, 16)],
+    "aarch64-linux": [f"x{n}" for n in range(31)] + ["sp"],
+    "i686-windows": ["eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp"],
+}
+PC = {"x86-64": "rip", "aarch64-linux": "pc", "i686-windows": "eip"}
+
+# Run inside gdb: steps from the first instruction of the function until the program counter
+# has left it for a Zvuky, and writes what every register held before and after each step, and
+# the words of memory that a step can touch (around the stack pointer, and the object), read
+# before and after it; at the end, the words of every animal's table.
+STEPPER = r"""
+import gdb, json
+arguments = json.loads(ARGUMENTS)
+def reg(name):
+    return int(gdb.parse_and_eval("$" + name)) & ((1 << 64) - 1)
+def regs():
+    return {name: reg(name) for name in arguments["registers"] + [arguments["pc"]]}
+def words(address, count, size):
+    memory = gdb.selected_inferior().read_memory(address, count * size).tobytes()
+    return [int.from_bytes(memory[i:i + size], "little") for i in range(0, len(memory), size)]
+import time
+for command in arguments["setup"]:
+    for attempt in range(100):
+        try:
+            gdb.execute(command, to_string=True)
+            break
+        except gdb.error:
+            # qemu-user may not listen yet: only the connection is tried again.
+            if not command.startswith("target remote") or attempt == 99:
+                raise
+            time.sleep(0.1)
+start = int(gdb.parse_and_eval(arguments["function"]).address) & ((1 << 64) - 1)
+bias = start - arguments["file_start"]  # where a position-independent program was loaded
+gdb.execute(f"tbreak *{start:#x}", to_string=True)
+gdb.execute("continue", to_string=True)
+steps = []
+size = arguments["pointer"]
+def peek(state):
+    # The words of memory that any instruction of the walk can touch: the frame below the stack
+    # pointer and above it, and the object that the function was given.
+    found = {}
+    for base in (state[arguments["sp"]] - 0x80, this):
+        try:
+            for i, value in enumerate(words(base, 48, size)):
+                found[base + i * size] = value
+        except gdb.MemoryError:
+            pass
+    return found
+state = regs()
+this = state[arguments["this"]]
+end = start + arguments["length"]
+while len(steps) < 80:
+    pc = state[arguments["pc"]]
+    before, memory = state, peek(state)
+    gdb.execute("stepi", to_string=True)
+    state = regs()
+    after = peek(before)
+    steps.append(dict(pc=pc, before=before, after=state, memory=memory, memory_after=after))
+    pc = state[arguments["pc"]]
+    if not start <= pc < end:
+        if pc - bias in arguments["stops"]:
+            break
+        gdb.execute("finish", to_string=True)  # a helper that is not the call: run it through
+        state = regs()
+        steps[-1]["after"] = state
+        steps[-1]["over"] = True
+steps.append(dict(pc=state[arguments["pc"]], before=state, after=state, memory={}, memory_after={}))
+# A table is read only once the walk has found it: the words of every table of the animals.
+tables = {}
+for name, address in arguments["tables"].items():
+    tables[name] = words(address + bias, 2 + arguments["slots"], size)
+with open(arguments["out"], "w") as f:
+    json.dump(dict(start=start, bias=bias, steps=[{k: ({str(a): v for a, v in s[k].items()} if k.startswith("memory") else s[k]) for k in s} for s in steps], tables=tables), f)
+gdb.execute("kill", to_string=True)
+for command in arguments["finish"]:
+    gdb.execute(command, to_string=True)
+"""
+
+
+# Where each platform passes `this` on entry, and keeps its stack pointer.
+THIS = {"x86-64": "rdi", "aarch64-linux": "x0", "i686-windows": "ecx"}
+SP = {"x86-64": "rsp", "aarch64-linux": "sp", "i686-windows": "esp"}
+# The port of wine's debugger stub: it listens only inside a network namespace of its own.
+WINE_PORT = 47213
+
+
+def private_network():
+    """The command that runs a command in a network namespace of its own, with only a loopback
+    in it, or None where this machine cannot make one: as root, or as a user mapped to root."""
+    for argv in (["unshare", "--net"], ["unshare", "--net", "--map-root-user"]):
+        probe = subprocess.run(argv + ["ip", "link", "set", "lo", "up"], capture_output=True)
+        if probe.returncode == 0:
+            return argv + ["sh", "-c", 'ip link set lo up && exec "$@"', "sh"]
+    return None
+
+
+def run_under_gdb(platform, exe, function, file_start, length, stops, tables, slots, pointer, gdb_program, sysroot):
+    """Runs the stepper inside gdb and returns what it wrote, or None where the platform's
+    debugger cannot be reached safely. The program runs from a copy at a path of fixed length,
+    so that nothing of this folder reaches its stack. No debugger stub listens where another
+    user of the machine or the network could reach it: qemu-user's is a socket in this run's
+    own folder, and wine's a port in a network namespace with nothing else in it."""
+    needed = {"x86-64": [gdb_program], "aarch64-linux": [gdb_program, "qemu-aarch64", "setarch"],
+              "i686-windows": [gdb_program, "winedbg", "wineserver"]}[platform]
+    missing = [tool for tool in needed if shutil.which(tool) is None]
+    if missing:
+        # A page written without the values that another machine records would not be the same.
+        raise SystemExit(f"record: {', '.join(missing)} needed to record the run on {platform} (Debian: gdb-multiarch, qemu-user, wine)")
+    with tempfile.TemporaryDirectory(prefix="explorer-", dir="/tmp") as folder:
+        program = os.path.join(folder, "program.exe" if platform == "i686-windows" else "program")
+        shutil.copy(exe, program)
+        out = os.path.join(folder, "steps.json")
+        setup = ["set confirm off", "set pagination off", "set width 0"]
+        env = dict(os.environ, LC_ALL="C", DEBUGINFOD_URLS="")
+        wrap, finish = [], []
+        qemu = None
+        if platform == "aarch64-linux":
+            stub = os.path.join(folder, "stub")
+            # qemu-user runs the program with an empty environment, its own layout fixed by
+            # setarch -R, and waits for gdb on the socket.
+            qemu = subprocess.Popen(
+                ["setarch", "-R", "qemu-aarch64", "-L", sysroot, "-g", stub, program],
+                stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+                env={},
+            )
+            setup = ["set sysroot " + sysroot, f"target remote {stub}"] + setup
+        elif platform == "i686-windows":
+            wrap = private_network()
+            if wrap is None:
+                return None
+            # Wine copies its whole environment into the program's heap, and its sockets belong
+            # to its server, which must start in the namespace too: a prefix of this run's own,
+            # at a path of fixed length, and an environment of nothing else.
+            env = dict(PATH="/usr/bin:/bin", HOME=folder, LC_ALL="C", WINEPREFIX=os.path.join(folder, "wine"),
+                       WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+            # winedbg starts the program stopped and serves gdb on the port; gdb starts it, in
+            # the namespace, and reaches it there.
+            start = f"shell cd {folder} && winedbg --gdb --no-start --port {WINE_PORT} program.exe </dev/null >/dev/null 2>&1 &"
+            setup = ["set architecture i386", start, f"target remote 127.0.0.1:{WINE_PORT}"] + setup
+            finish = ["shell wineserver -k"]
+        else:
+            setup += [
+                "set startup-with-shell off",
+                "set disable-randomization on",
+                "unset environment",
+                "set inferior-tty /dev/null",
+                "set cwd /",
+                "starti",
+            ]
+        arguments = dict(
+            setup=setup,
+            finish=finish,
+            function=function,
+            length=length,
+            stops=stops,
+            tables=tables,
+            registers=REGISTERS[platform],
+            pc=PC[platform],
+            sp=SP[platform],
+            this=THIS[platform],
+            pointer=pointer,
+            file_start=file_start,
+            slots=slots,
+            out=out,
+        )
+        script = os.path.join(folder, "stepper.py")
+        with open(script, "w") as f:
+            f.write("ARGUMENTS = " + repr(json.dumps(arguments)) + "\n" + STEPPER)
+        argv = wrap + [gdb_program, "-nx", "-batch", "-iex", "set debuginfod enabled off", "-x", script, program]
+        try:
+            said = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300)
+        finally:
+            if qemu is not None:
+                qemu.kill()
+                qemu.wait()
+        if not os.path.exists(out):
+            raise SystemExit(f"record: the debugger recorded nothing of {exe}:\n{said.stdout}{said.stderr}")
+        with open(out) as f:
+            return json.load(f)
