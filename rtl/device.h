@@ -8,7 +8,7 @@ namespace rtl {
 // What one system call on a device did.
 struct Transfer {
     std::size_t count = 0;  // bytes moved; a read that moves none is the end of input
-    int error = 0;          // 0, interrupted, or the system's own error code
+    int error = 0;          // 0, interrupted, not_yet, or the system's own error code
 };
 
 // The call was cut short before it moved anything; the same call can be made again.
@@ -19,6 +19,10 @@ inline constexpr int interrupted = -1;
 // as the system's own I/O error.
 inline constexpr int moved_nothing = -2;
 
+// The device cannot move anything yet, and says so instead of waiting: another process left it
+// non-blocking. The same call can be made again once wait_until_ready has returned.
+inline constexpr int not_yet = -3;
+
 class Device {
 public:
     // Makes the device ready for use. Returns 0 or the system's error code, and tells
@@ -28,6 +32,17 @@ public:
     // One system call each. A write moves at least one byte or reports an error.
     virtual Transfer write(const char *data, std::size_t size) = 0;
     virtual Transfer read(char *data, std::size_t size) = 0;
+
+    // After a call that answered not_yet: waits until the device says it is ready, where the
+    // system can wait for that, and then for `pause_ms` milliseconds more. Returns 0, or the
+    // system's error code when it cannot wait: a wait that cannot wait must not turn into a
+    // loop of calls.
+    virtual int wait_until_ready(int pause_ms) = 0;
+
+    // Moves the position of a device that can be repositioned (a file on disk) back by `count`
+    // bytes, read but not used, so that whoever reads it next starts there. Returns whether it
+    // did; most devices cannot.
+    virtual bool give_back(std::size_t count) = 0;
 
     // Ends the use of the device. Returns 0 or the system's error code: some file systems
     // report a failed write only here, when the file is closed.

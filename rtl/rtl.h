@@ -7,9 +7,11 @@
 
 namespace rtl {
 
-// Runs the program's body between the layer's start-up and shutdown and returns the exit
-// status. Shutdown writes out what standard output still holds, and a failure of that write
-// ends the run like any other I/O failure. The program's name heads every error report.
+// Runs the program's body between the layer's start-up and shutdown. Shutdown writes out what
+// standard output still holds and closes it, and a failure of either ends the run like any
+// other I/O failure. A run that fails ends the process in the layer, with its report and
+// status 1, so run returns only 0, the status of a run that went well. The program's name
+// heads every error report.
 int run(const char *program, void (*body)());
 
 // Writes one line to standard output: the two texts, whole, then carriage return and line feed.

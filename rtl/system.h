@@ -10,10 +10,10 @@ void start();
 
 Device &standard_output();
 Device &standard_input();
+Device &standard_error();
 
-// Writes one line to standard error, with the platform's own line end; failures are ignored,
-// since there is nowhere left to report them.
-void report(const char *line);
+// The platform's own line end, which ends each report on standard error.
+extern const char report_line_end[];
 
 // The system's own words for one of its error codes.
 const char *describe(int error);

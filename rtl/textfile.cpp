@@ -11,9 +11,35 @@ namespace {
 constexpr char line_end[] = {'\r', '\n'};
 constexpr char end_of_text = 26;  // Ctrl+Z
 
+// The longest pause between two calls to a device that says "not yet" as soon as it has said
+// that it is ready: long enough that the retries cost no processor, short enough that the
+// program goes on soon after the device does.
+constexpr int longest_pause_ms = 100;
+
+// Makes the call until it moves something, reaches the end of the input, or fails. A call
+// that was cut short is made again at once; one that found the device not yet ready, once the
+// device says it is. A device that says "not yet" again right after that (a file that always
+// polls as ready, whose server keeps answering "try again") is given a pause that doubles
+// from 1 ms up to the longest, so that a wait costs no processor whatever the device answers.
+template <class Call>
+Transfer until_done(Device &device, Call call)
+{
+    int pause_ms = 0;
+    for (;;) {
+        const Transfer done = call();
+        if (done.error == interrupted)
+            continue;
+        if (done.error != not_yet)
+            return done;
+        if (const int error = device.wait_until_ready(pause_ms))
+            return {0, error};
+        pause_ms = std::clamp(pause_ms * 2, 1, longest_pause_ms);
+    }
+}
+
 }  // namespace
 
-bool OutputFile::ready()
+bool TextFile::open_once()
 {
     if (!opened_ && error_ == 0) {
         error_ = device_.open(character_device_);
@@ -24,7 +50,7 @@ bool OutputFile::ready()
 
 void OutputFile::write(const char *text, std::size_t size)
 {
-    while (size > 0 && ready()) {
+    while (size > 0 && open_once()) {
         const std::size_t piece = std::min(size, sizeof buffer_ - used_);
         std::memcpy(buffer_ + used_, text, piece);
         used_ += piece;
@@ -46,13 +72,13 @@ void OutputFile::flush()
 {
     std::size_t sent = 0;
     while (sent < used_ && error_ == 0) {
-        const Transfer done = device_.write(buffer_ + sent, used_ - sent);
-        if (done.error == 0 && done.count == 0)
-            error_ = moved_nothing;
-        else if (done.error == 0)
-            sent += done.count;
-        else if (done.error != interrupted)
+        const Transfer done = until_done(device_, [&] { return device_.write(buffer_ + sent, used_ - sent); });
+        if (done.error != 0)
             error_ = done.error;
+        else if (done.count == 0)
+            error_ = moved_nothing;
+        else
+            sent += done.count;
     }
     // What failed to go out is lost with the failure; nothing is sent after it.
     used_ = 0;
@@ -68,23 +94,14 @@ void OutputFile::close()
 
 bool InputFile::fill()
 {
-    if (!opened_ && error_ == 0) {
-        bool character_device;
-        error_ = device_.open(character_device);
-        opened_ = error_ == 0;
-    }
-    while (error_ == 0 && !at_end_) {
-        const Transfer done = device_.read(buffer_, sizeof buffer_);
-        if (done.error == 0) {
-            position_ = 0;
-            end_ = done.count;
-            at_end_ = done.count == 0;
-            return !at_end_;
-        }
-        if (done.error != interrupted)
-            error_ = done.error;
-    }
-    return false;
+    if (!open_once() || at_end_)
+        return false;
+    const Transfer done = until_done(device_, [&] { return device_.read(buffer_, sizeof buffer_); });
+    error_ = done.error;
+    position_ = 0;
+    end_ = done.count;
+    at_end_ = done.error == 0 && done.count == 0;
+    return end_ > 0;
 }
 
 void InputFile::skip_line()
@@ -95,16 +112,26 @@ void InputFile::skip_line()
         for (; position_ < end_; ++position_) {
             if (buffer_[position_] == end_of_text) {
                 // The end of the text stays where it is, as the end of the device would.
+                give_back_the_rest();
                 at_end_ = true;
                 end_ = position_;
                 return;
             }
             if (buffer_[position_] == '\n') {
                 ++position_;
+                give_back_the_rest();
                 return;
             }
         }
     }
+}
+
+// What was read past the line goes back to a device that can take it, and is read from there
+// again if it is wanted; elsewhere it stays in the buffer for the next line.
+void InputFile::give_back_the_rest()
+{
+    if (position_ < end_ && device_.give_back(end_ - position_))
+        end_ = position_;
 }
 
 }  // namespace rtl

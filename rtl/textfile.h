@@ -10,14 +10,34 @@ namespace rtl {
 
 inline constexpr std::size_t text_buffer_size = 128;
 
+// What a text file of either kind holds: its device, opened at the first use, a buffer, and
+// the first failure, which sticks.
+class TextFile {
+public:
+    // 0, or the system's error code of the first failure, or moved_nothing.
+    int error() const { return error_; }
+
+protected:
+    explicit TextFile(Device &device) : device_(device) {}
+
+    // Opens the device the first time it is asked; true while the file has not failed.
+    bool open_once();
+
+    Device &device_;
+    char buffer_[text_buffer_size];
+    bool opened_ = false;
+    bool character_device_ = false;
+    int error_ = 0;
+};
+
 // A text file open for writing. It opens its device at the first write; on a character
 // device every line end sends the line out, elsewhere the buffer leaves only when it is
 // full or when it is flushed. The first failure sticks: later writes do nothing.
 // (The text comes as pointer and size, so that a program built on another C++ library, as
 // fauna1 may be, can call it.)
-class OutputFile {
+class OutputFile : public TextFile {
 public:
-    explicit OutputFile(Device &device) : device_(device) {}
+    explicit OutputFile(Device &device) : TextFile(device) {}
 
     void write(const char *text, std::size_t size);
     void write(std::string_view text) { write(text.data(), text.size()); }
@@ -28,42 +48,29 @@ public:
     // was never opened, or has failed, is not closed, and a second close does nothing.
     void close();
 
-    // 0, or the system's error code of the first failure, or moved_nothing.
-    int error() const { return error_; }
-
 private:
-    bool ready();
-
-    Device &device_;
-    char buffer_[text_buffer_size];
     std::size_t used_ = 0;
-    bool opened_ = false;
-    bool character_device_ = false;
-    int error_ = 0;
 };
 
 // A text file open for reading, taken from its device in pieces of at most one buffer.
 // A byte 26 (Ctrl+Z) ends the input as the end of the device does. The first failure sticks.
-class InputFile {
+class InputFile : public TextFile {
 public:
-    explicit InputFile(Device &device) : device_(device) {}
+    explicit InputFile(Device &device) : TextFile(device) {}
 
-    // Passes over the rest of the current line, its line feed included.
+    // Passes over the rest of the current line, its line feed included. A device that can be
+    // repositioned is left just after it, as the standard tools leave a file that they share.
     void skip_line();
 
     bool at_end() const { return at_end_; }
-    int error() const { return error_; }
 
 private:
     bool fill();
+    void give_back_the_rest();
 
-    Device &device_;
-    char buffer_[text_buffer_size];
     std::size_t position_ = 0;
     std::size_t end_ = 0;
-    bool opened_ = false;
     bool at_end_ = false;
-    int error_ = 0;
 };
 
 }  // namespace rtl

@@ -6,9 +6,8 @@
 // programs; fauna1 itself checks nothing while it runs.
 #include <iostream>
 #include <streambuf>
-#include <unistd.h>
 
-#include "report.h"
+#include "../textmode.h"
 #include "system.h"
 #include "textfile.h"
 
@@ -22,16 +21,10 @@ public:
         previous_ = std::cout.rdbuf(this);
     }
 
-    // Runs after main returns, before the standard streams are torn down. The last write and
-    // the close are checked as every write is.
     ~TextMode() override
     {
-        output_.close();
         std::cout.rdbuf(previous_);
-        if (output_.error() != 0) {
-            rtl::report("fauna1", "cannot write standard output", rtl::reason_for(output_.error()));
-            _exit(1);
-        }
+        close_at_exit(output_);
     }
 
 protected:

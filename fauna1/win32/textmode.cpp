@@ -1,15 +1,15 @@
 // textmode.cpp: standard output of fauna1 on Windows: the C runtime's own text-mode stdout,
-// with one check added: a write that failed during the run is reported when the program exits,
-// in the words of the run-time layer's reports, with status 1, instead of the run passing for a
-// success.
+// with one check added: a write that failed during the run, or the close at the exit, is
+// reported when the program exits, in the words of the run-time layer's reports, with status
+// 1, instead of the run passing for a success.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <io.h>
 #include <iostream>
 #include <windows.h>
 
-#include "report.h"
+#include "../textmode.h"
 #include "system_message.h"
 
 namespace {
@@ -30,9 +30,10 @@ const char *reason()
     return message ? message : std::strerror(c_error);
 }
 
-class OutputCheck {
+// The C runtime's stdout, as the exit-time close sees it.
+class RuntimeOutput final : public rtl::FinalOutput {
 public:
-    OutputCheck()
+    RuntimeOutput()
     {
         // On a console each piece must be there before the program waits for its key. The
         // runtime gives such a stdout no buffer already; saying so makes sure of it, and lets
@@ -42,19 +43,25 @@ public:
             std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
 
-    // Runs after main returns, before the standard streams are torn down; what stdout still
-    // holds goes out here, so that its failure can be seen.
-    ~OutputCheck()
+    ~RuntimeOutput() { close_at_exit(*this); }
+
+    void flush() override
     {
         std::cout.flush();
-        const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.bad();
-        if (!failed)
-            return;
-        rtl::report("fauna1", "cannot write standard output", reason());
-        std::_Exit(1);
+        failed_ = std::fflush(stdout) != 0 || failed();
     }
+
+    // The descriptor, not the stream: the standard streams' own teardown still flushes the
+    // stream after this, and finds nothing left in it to write.
+    void close() override { failed_ = failed() || _close(_fileno(stdout)) != 0; }
+
+    bool failed() const override { return failed_ || std::ferror(stdout) || std::cout.bad(); }
+    const char *reason() const override { return ::reason(); }
+
+private:
+    bool failed_ = false;
 };
 
-OutputCheck output_check;
+RuntimeOutput runtime_output;
 
 }  // namespace

@@ -4,19 +4,31 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "../textfile.h"
 
 namespace rtl::sys {
 
 namespace {
 
+// What one read or write did. A descriptor that another process left non-blocking says "not
+// yet" instead of waiting; that is no failure, and its flags are that process's too, so they
+// stay as they are.
+Transfer done(ssize_t moved)
+{
+    if (moved >= 0)
+        return {static_cast<std::size_t>(moved), 0};
+    if (errno == EAGAIN || errno == EWOULDBLOCK)
+        return {0, not_yet};
+    return {0, errno == EINTR ? interrupted : errno};
+}
+
 class Descriptor final : public Device {
 public:
-    explicit constexpr Descriptor(int fd) : fd_(fd) {}
+    // `ready` is what poll waits for: input to read, or room to write.
+    constexpr Descriptor(int fd, short ready) : fd_(fd), ready_(ready) {}
 
     int open(bool &character_device) override
     {
@@ -24,37 +36,44 @@ public:
         if (fstat(fd_, &status) != 0)
             return errno;
         character_device = S_ISCHR(status.st_mode);
+        // Only a regular file is repositioned: a terminal, a pipe or a socket is read once.
+        regular_file_ = S_ISREG(status.st_mode);
         return 0;
     }
 
-    Transfer write(const char *data, std::size_t size) override { return outcome(::write(fd_, data, size), POLLOUT); }
+    Transfer write(const char *data, std::size_t size) override { return done(::write(fd_, data, size)); }
 
-    Transfer read(char *data, std::size_t size) override { return outcome(::read(fd_, data, size), POLLIN); }
+    Transfer read(char *data, std::size_t size) override { return done(::read(fd_, data, size)); }
+
+    int wait_until_ready(int pause_ms) override
+    {
+        pollfd descriptor{fd_, ready_, 0};
+        // A signal only cuts the wait short, and the call is made again. Any other failure (at
+        // an open-files limit of 0, EINVAL) leaves nothing to wait with.
+        if (poll(&descriptor, 1, -1) < 0 && errno != EINTR)
+            return errno;
+        const timespec pause{0, pause_ms * 1000000L};
+        if (pause_ms > 0)
+            nanosleep(&pause, nullptr);
+        return 0;
+    }
+
+    bool give_back(std::size_t count) override
+    {
+        return regular_file_ && lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) != -1;
+    }
 
     int close() override { return ::close(fd_) == 0 ? 0 : errno; }
 
 private:
-    Transfer outcome(ssize_t moved, short ready)
-    {
-        if (moved >= 0)
-            return {static_cast<std::size_t>(moved), 0};
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // A descriptor that another process left non-blocking says "not yet" instead of
-            // waiting. That is no failure: wait until it is ready, and the call is made again.
-            // Its flags are that process's too, so they stay as they are.
-            pollfd descriptor{fd_, ready, 0};
-            poll(&descriptor, 1, -1);
-            return {0, interrupted};
-        }
-        return {0, errno == EINTR ? interrupted : errno};
-    }
-
     int fd_;
+    short ready_;
+    bool regular_file_ = false;
 };
 
-Descriptor output_descriptor{STDOUT_FILENO};
-Descriptor input_descriptor{STDIN_FILENO};
-Descriptor error_descriptor{STDERR_FILENO};
+Descriptor output_descriptor{STDOUT_FILENO, POLLOUT};
+Descriptor input_descriptor{STDIN_FILENO, POLLIN};
+Descriptor error_descriptor{STDERR_FILENO, POLLOUT};
 
 }  // namespace
 
@@ -69,16 +88,9 @@ void start()
 
 Device &standard_output() { return output_descriptor; }
 Device &standard_input() { return input_descriptor; }
+Device &standard_error() { return error_descriptor; }
 
-void report(const char *line)
-{
-    // Through a text file of its own, so that standard error is written by the same rules as
-    // standard output: whole, whatever the device does.
-    OutputFile error{error_descriptor};
-    error.write(line);
-    error.write("\n");
-    error.flush();
-}
+const char report_line_end[] = "\n";
 
 const char *describe(int error) { return std::strerror(error); }
 

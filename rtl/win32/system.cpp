@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <windows.h>
 
-#include "../textfile.h"
 #include "system_message.h"
 
 namespace rtl::sys {
@@ -15,16 +14,6 @@ Transfer failure(DWORD error)
 {
     // A call that failed without saying why still has to count as a failure.
     return {0, error != 0 ? static_cast<int>(error) : static_cast<int>(ERROR_GEN_FAILURE)};
-}
-
-// A pipe that another process left in no-wait mode says "not yet" instead of waiting. That is
-// no failure: the call is made again after a pause. The system gives nothing to wait on for
-// such a pipe, and a pause between tries leaves the processor to others. Its mode is that
-// process's too, so it stays as it is.
-Transfer not_yet()
-{
-    Sleep(10);
-    return {0, interrupted};
 }
 
 // One call moves at most 1 GiB, well within what its DWORD count can hold.
@@ -46,6 +35,7 @@ public:
             return static_cast<int>(GetLastError());
         character_device = type == FILE_TYPE_CHAR;
         pipe_ = type == FILE_TYPE_PIPE;
+        disk_file_ = type == FILE_TYPE_DISK;
         return 0;
     }
 
@@ -56,7 +46,7 @@ public:
             return failure(GetLastError());
         // A full pipe in no-wait mode takes nothing and gives no error.
         if (moved == 0 && (pipe_state() & PIPE_NOWAIT) != 0)
-            return not_yet();
+            return {0, not_yet};
         return {moved, 0};
     }
 
@@ -75,7 +65,7 @@ public:
                 return {moved, 0};
             // An empty pipe in no-wait mode; in wait mode the same code means it is closing.
             if (error == ERROR_NO_DATA && (pipe_state() & PIPE_NOWAIT) != 0)
-                return not_yet();
+                return {0, not_yet};
             return failure(error);
         }
         // A message-mode pipe ends with an error above; a read of nothing from it was an empty
@@ -83,6 +73,25 @@ public:
         if (moved == 0 && (pipe_state() & PIPE_READMODE_MESSAGE) != 0)
             return {0, interrupted};
         return {moved, 0};
+    }
+
+    // A pipe that another process left in no-wait mode says "not yet" instead of waiting. That
+    // is no failure, and its mode is that process's too, so it stays as it is. The system gives
+    // nothing to wait on for such a pipe: the pause between tries is all there is, and it
+    // leaves the processor to others.
+    int wait_until_ready(int pause_ms) override
+    {
+        Sleep(static_cast<DWORD>(pause_ms));
+        return 0;
+    }
+
+    // A file on disk shares its position with every handle to it that a parent handed on, as
+    // a descriptor does on POSIX; a console or a pipe is read once.
+    bool give_back(std::size_t count) override
+    {
+        LARGE_INTEGER back;
+        back.QuadPart = -static_cast<LONGLONG>(count);
+        return disk_file_ && SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT);
     }
 
     int close() override { return CloseHandle(handle_) ? 0 : static_cast<int>(GetLastError()); }
@@ -101,6 +110,7 @@ private:
     DWORD which_;
     HANDLE handle_ = nullptr;
     bool pipe_ = false;
+    bool disk_file_ = false;
 };
 
 StandardHandle output_handle{STD_OUTPUT_HANDLE};
@@ -114,16 +124,9 @@ void start() {}
 
 Device &standard_output() { return output_handle; }
 Device &standard_input() { return input_handle; }
+Device &standard_error() { return error_handle; }
 
-void report(const char *line)
-{
-    // Through a text file of its own, so that standard error is written by the same rules as
-    // standard output: whole, whatever the device does, and with the platform's line end.
-    OutputFile error{error_handle};
-    error.write(line);
-    error.write_line_end();
-    error.flush();
-}
+const char report_line_end[] = "\r\n";
 
 const char *describe(int error)
 {

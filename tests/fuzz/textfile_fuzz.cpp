@@ -145,6 +145,10 @@ public:
 
     rtl::Transfer read(char *, std::size_t) override { broken("an output file never reads"); }
 
+    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+
+    bool give_back(std::size_t) override { broken("an output file gives nothing back"); }
+
     int close() override { broken("the fuzzed output file is never closed"); }
 
     std::string received;
@@ -165,6 +169,11 @@ public:
     rtl::Transfer write(const char *, std::size_t) override { broken("an input file never writes"); }
 
     int close() override { broken("an input file is never closed"); }
+
+    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+
+    // A pipe: what was read stays read.
+    bool give_back(std::size_t) override { return false; }
 
     rtl::Transfer read(char *data, std::size_t size) override
     {

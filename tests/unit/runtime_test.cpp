@@ -19,6 +19,7 @@ protected:
     {
         fake_output = FakeDevice{};
         fake_input = FakeDevice{};
+        fake_error = &process_standard_error();
     }
 };
 
@@ -54,15 +55,46 @@ TEST_F(RuntimeDeathTest, FailedLineEndsTheRunWithTheReportAndStatusOne)
 
 TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
 {
-    fake_input.open_error = EBADF;
-    fake_output.echo = true;
-    EXPECT_EXIT(rtl::run("test",
-                         [] {
-                             rtl::write_line("one", "");
-                             rtl::skip_line();
-                             std::fputs("after the read\n", stderr);
-                         }),
-                testing::ExitedWithCode(1), "^one\r\ntest: cannot read standard input: Bad file descriptor\n$");
+    const struct {
+        const char *name;
+        int open_error;
+        Step read;
+        int wait_error;
+        bool shared;  // one device is both standard output and standard error
+        const char *report;
+    } cases[] = {
+        {"cannot open", EBADF, {}, 0, false, "^one\r\ntest: cannot read standard input: Bad file descriptor\n$"},
+        // A wait that cannot wait (poll at an open-files limit of 0) ends the run, not a loop.
+        {"cannot wait",
+         0,
+         {rtl::not_yet},
+         EINVAL,
+         false,
+         "^one\r\ntest: cannot read standard input: Invalid argument\n$"},
+        // As a parent that merges the two streams hands them over: closing standard output would
+        // close standard error too, so the report comes before the close.
+        {"standard error is standard output",
+         EBADF,
+         {},
+         0,
+         true,
+         "^one\r\ntest: cannot read standard input: Bad file descriptor\n$"},
+    };
+    for (const auto &c : cases) {
+        fake_input.open_error = c.open_error;
+        fake_input.script = {c.read};
+        fake_input.wait_error = c.wait_error;
+        fake_output.echo = true;
+        fake_error = c.shared ? &fake_output : &process_standard_error();
+        EXPECT_EXIT(rtl::run("test",
+                             [] {
+                                 rtl::write_line("one", "");
+                                 rtl::skip_line();
+                                 std::fputs("after the read\n", stderr);
+                             }),
+                    testing::ExitedWithCode(1), c.report)
+            << c.name;
+    }
 }
 
 TEST_F(RuntimeDeathTest, FailedReadAndThenFailedLastWriteAreBothReportedInTheirOrder)
@@ -84,17 +116,21 @@ TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
     const struct {
         Step write;
         int close_error;
+        int wait_error;
         const char *report;
     } cases[] = {
-        {{EPIPE}, 0, "^test: cannot write standard output: Broken pipe\n$"},
+        {{EPIPE}, 0, 0, "^test: cannot write standard output: Broken pipe\n$"},
         // A device that takes nothing and says nothing is the system's I/O error, not a hang.
-        {{0, 0}, 0, "^test: cannot write standard output: Input/output error\n$"},
+        {{0, 0}, 0, 0, "^test: cannot write standard output: Input/output error\n$"},
         // Some file systems report a failed write only when the file is closed.
-        {{}, EIO, "^test: cannot write standard output: Input/output error\n$"},
+        {{}, EIO, 0, "^test: cannot write standard output: Input/output error\n$"},
+        // A full pipe left non-blocking, and a poll that fails.
+        {{rtl::not_yet}, 0, EINVAL, "^test: cannot write standard output: Invalid argument\n$"},
     };
     for (const auto &c : cases) {
         fake_output.script = {c.write};
         fake_output.close_error = c.close_error;
+        fake_output.wait_error = c.wait_error;
         EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1), c.report);
     }
 }

@@ -154,6 +154,47 @@ TEST(OutputFile, FirstWriteFailureSticksAndNothingIsSentAfterIt)
     EXPECT_EQ(console.script.size(), 1u) << "the device is not called after the failure";
 }
 
+// A device that says "not yet" is waited on until it says that it is ready. One that says "not
+// yet" again right after that gets a pause that doubles up to a cap, and each transfer starts
+// over from no pause; a wait that cannot wait fails the file instead of calling again at once.
+TEST(OutputFile, NotYetWaitsThenBacksOffUpToTheCap)
+{
+    const Step not_yet{rtl::not_yet};
+    const struct Case {
+        const char *name;
+        std::deque<Step> script;
+        int wait_error;
+        std::vector<int> pauses;
+        int error;
+        const char *written;
+    } cases[] = {
+        {"ready after the wait", {not_yet}, 0, {0}, 0, "one\r\ntwo\r\n"},
+        {"not yet after every wait",
+         std::deque<Step>(11, not_yet),
+         0,
+         {0, 1, 2, 4, 8, 16, 32, 64, 100, 100, 100},
+         0,
+         "one\r\ntwo\r\n"},
+        {"interrupted between", {not_yet, {rtl::interrupted}, not_yet}, 0, {0, 1}, 0, "one\r\ntwo\r\n"},
+        {"each line starts over", {not_yet, not_yet, {}, not_yet}, 0, {0, 1, 0}, 0, "one\r\ntwo\r\n"},
+        {"the wait cannot wait", {not_yet, {}}, EINVAL, {0}, EINVAL, ""},
+    };
+    for (const Case &c : cases) {
+        FakeDevice console;
+        console.character = true;
+        console.script = c.script;
+        console.wait_error = c.wait_error;
+        OutputFile out{console};
+        out.write("one");
+        out.write_line_end();
+        out.write("two");
+        out.write_line_end();
+        EXPECT_EQ(console.pauses, c.pauses) << c.name;
+        EXPECT_EQ(out.error(), c.error) << c.name;
+        EXPECT_EQ(console.written(), c.written) << c.name;
+    }
+}
+
 TEST(OutputFile, WriteThatMovesNothingFailsInsteadOfBeingMadeAgain)
 {
     FakeDevice pipe;
@@ -173,6 +214,7 @@ struct LineCase {
     std::size_t piece;
     std::string rest;  // what is left on the device after the line
     bool at_end;
+    bool seekable = false;  // a file on disk, which gets back what was read past the line
 };
 
 // Named in the test's output by its name alone.
@@ -185,6 +227,7 @@ TEST_P(SkipLine, StopsAfterTheLineFeedOrAtTheEnd)
     const LineCase &c = GetParam();
     FakeDevice device;
     device.input = c.input;
+    device.seekable = c.seekable;
     for (std::size_t i = 0; i < c.input.size() + 2; ++i)
         device.script.push_back({0, c.piece});
     InputFile in{device};
@@ -196,22 +239,32 @@ TEST_P(SkipLine, StopsAfterTheLineFeedOrAtTheEnd)
         EXPECT_EQ(size, rtl::text_buffer_size) << "the device is asked for one buffer at a time";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, SkipLine,
-                         testing::Values(LineCase{"empty", "", 128, "", true},
-                                         LineCase{"one_line", "abc\n", 128, "", false},
-                                         LineCase{"no_line_feed", "abc", 128, "", true},
-                                         LineCase{"carriage_return_alone_goes_on", "ab\rcd\n", 128, "", false},
-                                         LineCase{"cr_and_lf_in_two_pieces", "ab\r\n", 3, "", false},
-                                         LineCase{"lf_at_the_start_of_a_piece", "abc\nrest", 3, "st", false},
-                                         LineCase{"ctrl_z_ends_the_input",
-                                                  "ab\x1a"
-                                                  "cd\n",
-                                                  128, "", true},
-                                         LineCase{"ctrl_z_in_a_later_piece", "abcd\x1a\nx", 2, "x", true},
-                                         LineCase{"ctrl_z_first", "\x1a\n", 1, "\n", true},
-                                         LineCase{"long_line", std::string(1000, 'x') + "\n" + std::string(200, 'y'),
-                                                  128, std::string(177, 'y'), false}),
-                         [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SkipLine,
+    testing::Values(LineCase{"empty", "", 128, "", true}, LineCase{"one_line", "abc\n", 128, "", false},
+                    LineCase{"no_line_feed", "abc", 128, "", true},
+                    LineCase{"carriage_return_alone_goes_on", "ab\rcd\n", 128, "", false},
+                    LineCase{"cr_and_lf_in_two_pieces", "ab\r\n", 3, "", false},
+                    LineCase{"lf_at_the_start_of_a_piece", "abc\nrest", 3, "st", false},
+                    LineCase{"ctrl_z_ends_the_input",
+                             "ab\x1a"
+                             "cd\n",
+                             128, "", true},
+                    LineCase{"ctrl_z_in_a_later_piece", "abcd\x1a\nx", 2, "x", true},
+                    LineCase{"ctrl_z_first", "\x1a\n", 1, "\n", true},
+                    LineCase{"long_line", std::string(1000, 'x') + "\n" + std::string(200, 'y'), 128,
+                             std::string(177, 'y'), false},
+                    LineCase{"file_is_left_just_after_the_line", "abc\nrest\n", 128, "rest\n", false, true},
+                    LineCase{"file_is_left_at_ctrl_z",
+                             "ab\x1a"
+                             "cd\n",
+                             128,
+                             "\x1a"
+                             "cd\n",
+                             true, true},
+                    LineCase{"long_line_of_a_file", std::string(1000, 'x') + "\n" + std::string(200, 'y'), 128,
+                             std::string(200, 'y'), false, true}),
+    [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 TEST(InputFile, TheRestOfAPieceServesTheNextLine)
 {
@@ -227,16 +280,17 @@ TEST(InputFile, TheRestOfAPieceServesTheNextLine)
     EXPECT_TRUE(in.at_end());
 }
 
-TEST(InputFile, InterruptedReadsAreMadeAgain)
+TEST(InputFile, InterruptedAndNotYetReadsAreMadeAgain)
 {
     FakeDevice device;
     device.input = "ab\n";
-    device.script = {{rtl::interrupted}, {0, 1}, {rtl::interrupted}, {0, 5}};
+    device.script = {{rtl::interrupted}, {0, 1}, {rtl::not_yet}, {rtl::interrupted}, {rtl::not_yet}, {0, 5}};
     InputFile in{device};
     in.skip_line();
     EXPECT_EQ(in.error(), 0);
     EXPECT_FALSE(in.at_end());
     EXPECT_EQ(device.input, "");
+    EXPECT_EQ(device.pauses, (std::vector<int>{0, 1})) << "a read waits, and backs off, as a write does";
 }
 
 TEST(InputFile, FailuresStick)
@@ -251,12 +305,14 @@ TEST(InputFile, FailuresStick)
         {"cannot open", EBADF, {}, EBADF},
         {"first read fails", 0, {{EISDIR}}, EISDIR},
         {"read fails after a piece", 0, {{0, 2}, {EIO}}, EIO},
+        {"the wait cannot wait", 0, {{rtl::not_yet}}, EINVAL},
     };
     for (const Case &c : cases) {
         FakeDevice device;
         device.open_error = c.open_error;
         device.script = c.script;
         device.input = "abcdef\n";
+        device.wait_error = EINVAL;  // where a read says "not yet"
         InputFile in{device};
         in.skip_line();
         in.skip_line();

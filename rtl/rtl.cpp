@@ -1,4 +1,4 @@
-// runtime.cpp: start-up, shutdown, I/O checks, error reports and the heap of the run-time layer.
+// rtl.cpp: start-up, shutdown, I/O checks and the heap of the run-time layer.
 #include <cstdlib>
 #include <new>
 
@@ -18,9 +18,10 @@ InputFile input{sys::standard_input()};
 void *zeroed_block(std::size_t size) { return std::calloc(1, size); }
 HeapSource heap_source = zeroed_block;
 
-// Ends the run on its first failure: what standard output still holds goes out and it is
-// closed, then the failure is reported, and so is a failure of that last write or the close.
-[[noreturn]] void fail(const char *what, const char *reason)
+// Ends the run at its first failure, `what`, or once the body is done when there is none:
+// through the exit-time close, which also reports a failure of standard output. A run that
+// ends with a report ends the process here, with status 1; only a run that went well returns.
+void finish(const char *what, const char *reason)
 {
     // Whatever runs while the run is being ended and fails in its turn (a device or an exit
     // handler that wants the heap that has just run out) must not start the report over.
@@ -28,12 +29,9 @@ HeapSource heap_source = zeroed_block;
     if (failing)
         std::_Exit(1);
     failing = true;
-    const bool output_had_failed = output.error() != 0;
-    output.close();
-    report(program_name, what, reason);
-    if (!output_had_failed && output.error() != 0)
-        report(program_name, "cannot write standard output", reason_for(output.error()));
-    std::exit(1);
+    if (close_at_exit(output, program_name, what, reason) != 0)
+        std::exit(1);
+    failing = false;
 }
 
 // Ends the run if standard output or standard input has failed. Every line written and every
@@ -41,9 +39,9 @@ HeapSource heap_source = zeroed_block;
 void check_io()
 {
     if (output.error() != 0)
-        fail("cannot write standard output", reason_for(output.error()));
+        finish(nullptr, nullptr);
     if (input.error() != 0)
-        fail("cannot read standard input", reason_for(input.error()));
+        finish("cannot read standard input", reason_for(input.error()));
 }
 
 }  // namespace
@@ -55,8 +53,7 @@ int run(const char *program, void (*body)())
     body();
     // Closed and checked like every write: some file systems report a failed write only when
     // the file is closed.
-    output.close();
-    check_io();
+    finish(nullptr, nullptr);
     return 0;
 }
 
@@ -78,7 +75,7 @@ void *allocate(std::size_t size)
 {
     void *block = heap_source(size == 0 ? 1 : size);
     if (!block)
-        fail("out of memory", nullptr);
+        finish("out of memory", nullptr);
     return block;
 }
 
@@ -88,7 +85,7 @@ void set_heap_source(HeapSource source) { heap_source = source; }
 
 // Every C++ allocation of the programs takes the layer's heap, so that lack of storage ends
 // the run with the layer's report instead of an exception that nothing catches. These replace
-// the C++ library's own operators in the whole program because runtime.o is always linked:
+// the C++ library's own operators in the whole program because rtl.o is always linked:
 // every program calls run, which lives here. With them defined, the linker never takes the
 // library's, which throw bad_alloc, out of its archive.
 void *operator new(std::size_t size) { return rtl::allocate(size); }

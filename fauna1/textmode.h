@@ -1,0 +1,17 @@
+// textmode.h: the end of fauna1's text-mode standard output, the same over each platform's.
+#pragma once
+
+#include <cstdlib>
+
+#include "report.h"
+
+// Runs after main returns, before the standard streams are torn down: the exit-time close of
+// every program, so that the last write and the close are checked as every write is. A failure
+// has been reported then, and the run ends at once with status 1 instead of passing for a
+// success; the teardown of the streams could only try the write again.
+template <class Output>
+void close_at_exit(Output &output)
+{
+    if (rtl::close_at_exit(output, "fauna1") != 0)
+        std::_Exit(1);
+}
