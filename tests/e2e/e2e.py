@@ -177,6 +177,10 @@ class Cell:
             else:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
+        if calls and "ASAN_OPTIONS" in env:
+            # LeakSanitizer stops the process's threads with ptrace, which a traced process
+            # cannot; the leaks are checked in every cell that is not counted.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.started = time.monotonic()
         pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open. A

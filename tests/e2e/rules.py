@@ -94,13 +94,15 @@ PLATFORMS = {
 # A run that waits is judged by what it does while it waits. `wait_calls`: the system calls that
 # the wait may make beyond those that a run makes to start and end (strace counts them, the
 # emulator's own included, whatever the load of the machine), or None where strace cannot see
-# the program's calls. A real wait makes a handful, and a pause that grows to its cap a few dozen
-# a second; a spin makes thousands in the shortest wait of the table, 0.3 s, even with every core
-# of the machine busy. Where the calls are not counted, its CPU: `start_cpu`, the least CPU, in
+# the program's calls. A real wait makes a handful. Retries after a pause that grows to its cap
+# make some 120 a second under qemu-user (a run through faulty_output that waits 1 s for its
+# input and 1 s for its output makes 771, where one that does not wait makes 534). A spin makes
+# thousands in the shortest wait of the table, 0.3 s, even with every core of the machine busy
+# (2429 at the least of three, natively, under `stress-ng --cpu 15`). Where the calls are not counted, its CPU: `start_cpu`, the least CPU, in
 # seconds, that a run is allowed to start and end; `waiting_share`, the share of the time it
 # took that a program that waits may use instead, where that is more.
 # Natively the memory moves by a few pages.
-NATIVE = dict(slower=1, console_codes=False, memory_noise=32, wait_calls=300)
+NATIVE = dict(slower=1, console_codes=False, memory_noise=32, wait_calls=500)
 EMULATORS = {
     # wine takes a second or more to start a Windows program, draws a console of its own, and
     # the peak memory would be its own.
@@ -117,7 +119,7 @@ EMULATORS = {
     # its 64 MiB.
     # Each of the program's calls is one of the emulator's, which strace counts with the
     # emulator's own.
-    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, wait_calls=300),
+    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, wait_calls=500),
 }
 
 
