@@ -45,6 +45,9 @@ PROGRAMS = {
                 waits_on_no_wait_input=False,
                 ends_at_empty_message=True,
                 waits_on_no_wait_output=False,
+                # Its runtime reads standard input ahead, a buffer at a time, and keeps what it
+                # read at the exit: a shared file shorter than that buffer is left at its end.
+                gives_back_read_ahead=False,
             ),
         },
     ),
@@ -67,8 +70,6 @@ PLATFORMS = {
             "poll_fails": "Invalid argument",
         },
         tools_around=True,
-        # A file that the program shares with the next reader is left just after what it took.
-        leaves_the_rest=True,
     ),
     # The Windows build under wine, in wine's words for the system's errors.
     "wine": dict(
@@ -82,7 +83,6 @@ PLATFORMS = {
         # writes through descriptors of its own, and the first write past a file-size limit
         # kills wine itself, by SIGXFSZ, before the program can see the write fail.
         tools_around=False,
-        leaves_the_rest=False,
     ),
 }
 
@@ -332,6 +332,7 @@ def runtime(program, platform):
         waits_on_no_wait_input=True,
         ends_at_empty_message=False,
         waits_on_no_wait_output=True,
+        gives_back_read_ahead=True,
     )
     quirks.update(PROGRAMS[program].get("runtime", {}).get(platform, {}))
     return quirks
@@ -452,12 +453,14 @@ def waits_without_data(inp, out, quirks):
 
 def left_for_the_next_reader(program, platform, inp, reads):
     """What a shared input holds for the reader after the program: what follows the line that
-    it took, or the character; all of it where the program never read. None where the platform
-    makes no such promise."""
-    if not inp.shared or not PLATFORMS[platform]["leaves_the_rest"]:
+    it took, or the character; all of it where the program never read. None for an input that
+    nobody reads after the program."""
+    if not inp.shared:
         return None
     if not reads:
         return inp.data
+    if not runtime(program, platform)["gives_back_read_ahead"]:
+        return b""
     if PROGRAMS[program]["reads"] == "char":
         return inp.data[1:]
     return inp.data[inp.data.index(b"\n") + 1 :]
