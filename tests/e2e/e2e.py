@@ -40,8 +40,10 @@ ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
 WHOLE_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_tree.py")
 
 
-def spawn(argv, env, file_actions):
-    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=())
+def spawn(argv, env, file_actions, group=False):
+    """Starts the command; in a process group of its own where `group` says so."""
+    grouped = dict(setpgroup=0) if group else {}
+    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=(), **grouped)
 
 
 @dataclasses.dataclass
@@ -182,7 +184,8 @@ class Cell:
             # cannot; the leaks are checked in every cell that is not counted.
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.started = time.monotonic()
-        pid = spawn(argv, env, actions)
+        # A tracer that is killed leaves what it traced running: a counted run is killed as a group.
+        pid = spawn(argv, env, actions, group=bool(calls))
         # The child has its own copies now; ours would keep the pipes and the terminal open. A
         # shared file stays ours, to be read on from where the program left it.
         for fd in (child_in, child_out, err_w):
@@ -219,7 +222,7 @@ class Cell:
             self.pump(min(deadline, time.monotonic() + 0.05))
         if not self.exited():
             seen.problems.append("still waiting for input when it should have ended")
-            os.kill(pid, 9)
+            os.killpg(pid, 9) if calls else os.kill(pid, 9)
             os.waitpid(pid, 0)
         if feed is not None:
             os.close(feed)
