@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """e2e.py: runs one built program as a whole process over every case of standard input crossed
 with every case of standard output, and checks what a user would see: the stdout bytes, what
-had reached stdout before any input was given, the stderr lines and the exit status.
+had reached stdout before any input was given, the stderr lines and the exit status; what a
+file that it shares holds for the next reader; and, where it waits, that the wait costs no
+processor (the system calls that strace counts, or under wine its CPU time).
 
 The expected result of every cell follows from the rules of its input case and its output
 case (rules.py); nothing is written out cell by cell. This file only runs the processes and
