@@ -29,8 +29,7 @@ protected:
 // The exit-time close of standard output, which every program ends with. What standard output
 // still holds goes out, then `what` is reported when the run ends on a failure, then standard
 // output is closed. A failure of standard output, during the run, in that last write or in the
-// close, is reported after it as "cannot write standard output". Returns the exit status: 1
-// after a report, 0 without one.
+// close, is reported after it. Returns the exit status: 1 after a report, 0 without one.
 int close_at_exit(FinalOutput &output, const char *program, const char *what = nullptr, const char *reason = nullptr);
 int close_at_exit(OutputFile &output, const char *program, const char *what = nullptr, const char *reason = nullptr);
 

@@ -354,6 +354,7 @@ class Command:
             "--disconnect-stdin": inp.hang_up,
             "--no-wait-stdin": inp.no_wait,
             "--no-wait-stdout": out.kind == "no_wait_pipe",
+            "--shared-stdout-stderr": out.also_stderr,
         }
         return dataclasses.replace(command, flags=tuple(flag for flag, on in wanted.items() if on))
 

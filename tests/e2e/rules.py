@@ -179,6 +179,9 @@ class Output:
     says_again: bool = False  # "try again" for a moment although poll calls it ready
     poll_fails: bool = False  # every poll fails, for the input's wait as for the output's
     around: tuple = ()  # the Linux tool that the program is started through, to make the output so
+    # Windows only, tried under wine: standard error is the same handle, so the reports come
+    # here too, after the lines
+    also_stderr: bool = False
 
 
 INPUTS = [
@@ -239,6 +242,7 @@ OUTPUTS = [
     Output("non_blocking_pipe_full_for_a_moment", "full_pipe", character=False),
     Output("non_blocking_terminal_stopped_for_a_moment", "stopped_terminal", character=True),
     Output("no_wait_pipe_full_for_a_moment", "no_wait_pipe", character=False),
+    Output("pipe_that_is_also_stderr", "pipe", character=False, also_stderr=True),
     file_limited_to(0),
     file_limited_to(5),
     # A device that breaks its rule: each write moves nothing and gives no error.
@@ -299,7 +303,11 @@ def matrix(platform):
     inputs = [
         inp for inp in INPUTS if (windows or not (inp.no_wait or inp.empty_message)) and (tools_around or not inp.around)
     ]
-    outputs = [out for out in OUTPUTS if (tools_around or not out.around) and (windows or out.kind != "no_wait_pipe")]
+    outputs = [
+        out
+        for out in OUTPUTS
+        if (tools_around or not out.around) and (windows or not (out.kind == "no_wait_pipe" or out.also_stderr))
+    ]
     return inputs, outputs
 
 
@@ -412,8 +420,13 @@ def expect(program, inp, out, platform):
         # A program that ends without waiting for its input has shown everything by then.
         ends_at_once = ends_after == 0
         before_input = shown if out.character or quirks["shows_before_read"] or ends_at_once else b""
+    status = 1 if stderr else 0
+    if out.also_stderr:
+        reports = b"".join(line.encode() + b"\r\n" for line in stderr)
+        before_input = shown + reports if before_input == shown else before_input
+        shown, stderr = shown + reports, []
     return Expect(
-        status=1 if stderr else 0,
+        status=status,
         stdout=shown if visible else None,
         stderr=stderr,
         before_input=before_input,

@@ -12,6 +12,8 @@
 //   --no-wait-stdin           standard input is a pipe in no-wait mode, fed from the launcher's
 //   --no-wait-stdout          standard output is a pipe in no-wait mode, full for two seconds
 //                             after the start, and then passed on to the launcher's own
+//   --shared-stdout-stderr    standard error is the very handle of standard output, as a
+//                             parent that merges the two streams into one pipe hands them over
 #include <string>
 #include <windows.h>
 
@@ -108,7 +110,8 @@ bool full_no_wait_pipe(HANDLE &read_end, HANDLE &write_end, DWORD &filler)
 
 int main(int argc, char **argv)
 {
-    bool no_stdin = false, no_stdout = false, message_stdin = false, no_wait_stdin = false, no_wait_stdout = false;
+    bool no_stdin = false, no_stdout = false, message_stdin = false, no_wait_stdin = false, no_wait_stdout = false,
+         shared_stdout_stderr = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string option = argv[first];
@@ -126,6 +129,8 @@ int main(int argc, char **argv)
             no_wait_stdin = true;
         else if (option == "--no-wait-stdout")
             no_wait_stdout = true;
+        else if (option == "--shared-stdout-stderr")
+            shared_stdout_stderr = true;
         else
             break;
     }
@@ -170,6 +175,8 @@ int main(int argc, char **argv)
         output.to = GetStdHandle(STD_OUTPUT_HANDLE);
         output.hold_ms = 2000;
     }
+    if (shared_stdout_stderr)
+        startup.hStdError = startup.hStdOutput;
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return 126;
