@@ -1,6 +1,7 @@
 // textmode.h: the end of fauna1's text-mode standard output, the same over each platform's.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "report.h"
@@ -12,6 +13,11 @@
 template <class Output>
 void close_at_exit(Output &output)
 {
-    if (rtl::close_at_exit(output, "fauna1") != 0)
+    if (rtl::close_at_exit(output, "fauna1") != 0) {
+        // What the C runtime read ahead of standard input goes back first, as the normal exit
+        // gives it back: a file that the next reader shares (`{ fauna1; cat; } < file`) is left
+        // just after the character that was taken. POSIX defines this flush of an input stream.
+        std::fflush(stdin);
         std::_Exit(1);
+    }
 }

@@ -6,7 +6,7 @@
 # something is missing. Usage: install-deps.sh PART...
 #
 #   programs     CMake, make and a C++ compiler (g++ or clang++): the four programs alone
-#   native       those, Python 3, gdb and GoogleTest: the native suites
+#   native       those, Python 3, gdb, strace and GoogleTest: the native suites
 #   libcxx       LLVM's libc++, which fauna1's native build takes where it is installed
 #   clang        clang, of the LLVM release that cmake/llvm.cmake names (so too below)
 #   format       clang-format
@@ -88,6 +88,8 @@ needs_of() {
             needs_of programs
             need "have python3" "Python 3" python3
             need "have gdb" "gdb" gdb
+            # The e2e table counts the system calls of a run that waits.
+            need "have strace" "strace" strace
             need have_gtest "GoogleTest" libgtest-dev
             ;;
         libcxx) need have_libcxx "LLVM's libc++ $llvm_version" "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """e2e.py: runs one built program as a whole process over every case of standard input crossed
 with every case of standard output, and checks what a user would see: the stdout bytes, what
-had reached stdout before any input was given, the stderr lines and the exit status.
+had reached stdout before any input was given, the stderr lines and the exit status; what a
+file that it shares holds for the next reader; and, where it waits, that the wait costs no
+processor (the system calls that strace counts, or under wine its CPU time).
 
 The expected result of every cell follows from the rules of its input case and its output
 case (rules.py); nothing is written out cell by cell. This file only runs the processes and
@@ -40,8 +42,10 @@ ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
 WHOLE_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_tree.py")
 
 
-def spawn(argv, env, file_actions):
-    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=())
+def spawn(argv, env, file_actions, group=False):
+    """Starts the command; in a process group of its own where `group` says so."""
+    grouped = dict(setpgroup=0) if group else {}
+    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=(), **grouped)
 
 
 @dataclasses.dataclass
@@ -53,6 +57,8 @@ class Seen:
     problems: list = dataclasses.field(default_factory=list)
     cpu: float = 0.0  # seconds of CPU that the program used, user and system, as wait4 gives them
     elapsed: float = 0.0  # seconds from its start to its end
+    calls: int | None = None  # the system calls that it made, where they were counted
+    left: bytes | None = None  # what a shared input held for the next reader
 
 
 class Cell:
@@ -156,7 +162,13 @@ class Cell:
         self.keep(err_w)
         argv = self.command.argv
         stdin_at = 0
-        if self.exp.idle and self.command.prefix:
+        calls = None
+        if self.exp.idle and t.counts_calls:
+            # strace follows every process of the tree, so that the emulator's calls, and those
+            # that faulty_output answers, are counted too.
+            calls = os.path.join(self.workdir, f"calls-{id(self)}")
+            argv = ["strace", "-f", "-c", "-qq", "-o", calls, "--"] + argv
+        elif self.exp.idle and self.command.prefix:
             # Under the emulator the program may run as a process that its starter does not
             # wait for: its CPU time is counted in only if the whole tree is waited for. Python
             # will not start on every standard input, so the program's comes to it as fd 3.
@@ -169,11 +181,17 @@ class Cell:
             else:
                 actions.append((os.POSIX_SPAWN_DUP2, fd, target))
         env = dict(os.environ, **(self.env or {}))
+        if calls and "ASAN_OPTIONS" in env:
+            # LeakSanitizer stops the process's threads with ptrace, which a traced process
+            # cannot; the leaks are checked in every cell that is not counted.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.started = time.monotonic()
-        pid = spawn(argv, env, actions)
-        # The child has its own copies now; ours would keep the pipes and the terminal open.
+        # A tracer that is killed leaves what it traced running: a counted run is killed as a group.
+        pid = spawn(argv, env, actions, group=bool(calls))
+        # The child has its own copies now; ours would keep the pipes and the terminal open. A
+        # shared file stays ours, to be read on from where the program left it.
         for fd in (child_in, child_out, err_w):
-            if fd is not None and fd not in (feed, self.reader):
+            if fd is not None and fd not in (feed, self.reader) and not (fd == child_in and self.inp.shared):
                 os.close(fd)
                 self.ours.remove(fd)
         self.err = err_r
@@ -206,19 +224,28 @@ class Cell:
             self.pump(min(deadline, time.monotonic() + 0.05))
         if not self.exited():
             seen.problems.append("still waiting for input when it should have ended")
-            os.kill(pid, 9)
+            os.killpg(pid, 9) if calls else os.kill(pid, 9)
             os.waitpid(pid, 0)
         if feed is not None:
             os.close(feed)
             self.ours.remove(feed)
+        self.held = False
         self.pump(0, drain=True)
         seen.stdout = self.screen()
+        if self.inp.shared:
+            seen.left = b""
+            while chunk := os.read(child_in, 65536):
+                seen.left += chunk
+        if calls:
+            seen.calls = counted_calls(calls)
 
     def release(self):
         """Once the program has had its input, and a moment more to meet a full pipe or a stopped
         terminal, the pipe is read and the terminal started again, as with Ctrl+Q."""
         if not self.held and self.flow is None:
             return
+        if self.out.poll_fails:
+            return  # the program cannot wait for the pipe: it must end while it is full
         self.pump(time.monotonic() + self.timing.settle)
         self.held = False
         if self.flow is not None:
@@ -273,6 +300,13 @@ class Cell:
             time.sleep(max(0.0, deadline - time.monotonic()))
 
 
+def counted_calls(path):
+    """The system calls that strace -c counted, from the total line of its summary."""
+    with open(path) as f:
+        total = [line.split() for line in f if line.rstrip().endswith(" total")]
+    return int(total[-1][3])
+
+
 def big_file(workdir, size):
     path = os.path.join(workdir, f"big-{size}")
     if not os.path.exists(path):
@@ -300,7 +334,15 @@ class Command:
     def for_cell(self, inp, out):
         """The command for the cell's streams: a missing stream, or a message-mode pipe, comes
         from the launcher where there is one; a size limit, from prlimit."""
-        around = tuple(self.faulty_output if word == "faulty_output" else word for word in out.around)
+        around = out.around
+        if inp.around:
+            # One faulty_output makes the faults of both streams: a process has room for one
+            # filter whose calls another process answers.
+            if "faulty_output" not in around:
+                around += ("faulty_output",)
+            at = around.index("faulty_output") + 1
+            around = around[:at] + inp.around + around[at:]
+        around = tuple(self.faulty_output if word == "faulty_output" else word for word in around)
         command = dataclasses.replace(self, around=around)
         if not self.launcher:
             return command
@@ -334,6 +376,7 @@ class Timing:
 
     def __init__(self, emulator):
         scale = emulator["slower"]
+        self.counts_calls = emulator["wait_calls"] is not None  # a wait is judged by its calls
         self.settle = 0.3 * scale
         self.timeout = 30.0 * scale
 
@@ -372,24 +415,38 @@ def stderr_lines(seen):
     return seen.stderr.decode(errors="replace").replace("\r\n", "\n").splitlines()
 
 
-def start_cpu(command, timing, workdir, emulator):
-    """The CPU that the program is allowed to start and end: the most of three runs that do
-    not wait, twice over, for a build that starts slowly (one with the sanitizers, say), and
-    never less than the floor of the platform."""
-    quiet = Expect(0, None, [], None, 0)
-    runs = [Cell(command, named(INPUTS, "empty"), named(OUTPUTS, "file"), quiet, timing, workdir).run().cpu
-            for _ in range(3)]
-    return max(emulator["start_cpu"], 2 * max(runs))
+def start_cost(command, timing, workdir, emulator):
+    """What the program is allowed to start and end, in the measure by which its waits are
+    judged. The system calls: the most of three runs that do not wait, through faulty_output,
+    which answers some of them with calls of its own. The CPU: the most of three runs, twice
+    over, for a build that starts slowly (one with the sanitizers, say), and never less than the
+    floor of the platform."""
+    quiet = Expect(0, None, [], None, 0, idle=timing.counts_calls)
+    empty = named(INPUTS, "empty")
+    if timing.counts_calls:
+        empty = dataclasses.replace(empty, around=("--interrupts-reads", "0"))
+    runs = [Cell(command, empty, named(OUTPUTS, "file"), quiet, timing, workdir).run() for _ in range(3)]
+    if timing.counts_calls:
+        return max(seen.calls for seen in runs)
+    return max(emulator["start_cpu"], 2 * max(seen.cpu for seen in runs))
 
 
 def compare(exp, seen, out, emulator, start=0.0):
     problems = list(seen.problems)
     if seen.status != exp.status:
         problems.append(f"exit status {seen.status}, expected {exp.status}")
-    # A program that waits may use what it takes to start and end, or its share of the time it
-    # took, whichever is more; one that spins while it waits uses most of that time.
-    if exp.idle and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
+    # A program that waits makes what it takes to start and end, and a few calls for the wait;
+    # one that spins makes thousands. Where the calls are not counted, it may use the CPU that
+    # it takes to start and end, or its share of the time it took, whichever is more; one that
+    # spins while it waits uses most of that time.
+    if exp.idle and seen.calls is not None and seen.calls > start + emulator["wait_calls"]:
+        problems.append(f"made {seen.calls} system calls in the {seen.elapsed:.3f} s it took, {start} to start and "
+                        f"end: it spun while it waited")
+    elif exp.idle and seen.calls is None and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
+    if exp.left is not None and seen.left != exp.left:
+        problems.append(f"left {len(seen.left)} bytes for the next reader, from {seen.left[:12]!r}; expected "
+                        f"{len(exp.left)}, from {exp.left[:12]!r}")
 
     def shown(data):
         if emulator["console_codes"] and out.kind in ("terminal", "stopped_terminal"):
@@ -447,7 +504,7 @@ def main():
             cells = [c for c in cells if re.search(args.only, c[0])]
 
         progress = Progress(args.program, len(cells))
-        start = start_cpu(command, timing, workdir, emulator)
+        start = start_cost(command, timing, workdir, emulator)
 
         def run(cell):
             name, cmd, inp, out = cell

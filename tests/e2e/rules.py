@@ -45,6 +45,9 @@ PROGRAMS = {
                 waits_on_no_wait_input=False,
                 ends_at_empty_message=True,
                 waits_on_no_wait_output=False,
+                # Its runtime reads standard input ahead, a buffer at a time, and keeps what it
+                # read at the exit: a shared file shorter than that buffer is left at its end.
+                gives_back_read_ahead=False,
             ),
         },
     ),
@@ -64,6 +67,7 @@ PLATFORMS = {
             "too_large": "File too large",
             "moved_nothing": "Input/output error",
             "close": "Input/output error",
+            "poll_fails": "Invalid argument",
         },
         tools_around=True,
     ),
@@ -86,25 +90,36 @@ PLATFORMS = {
 # command. `slower`: how many times longer every wait of the table is. `console_codes`: its
 # console adds control sequences around what the program writes to a terminal.
 # `memory_noise`: the KiB by which the peak memory of a run moves from run to run, or None where
-# the peak is not the program's to measure. `start_cpu`: the least CPU, in seconds, that a run
-# is allowed to start and end; `waiting_share`: the share of the time it took that a program
-# that waits may use instead, where that is more.
+# the peak is not the program's to measure.
+# A run that waits is judged by what it does while it waits. `wait_calls`: the system calls that
+# the wait may make beyond those that a run makes to start and end (strace counts them, the
+# emulator's own included, whatever the load of the machine), or None where strace cannot see
+# the program's calls. A real wait makes a handful. Retries after a pause that grows to its cap
+# make some 120 a second under qemu-user (a run through faulty_output that waits 1 s for its
+# input and 1 s for its output makes 771, where one that does not wait makes 534). A spin makes
+# thousands in the shortest wait of the table, 0.3 s, even with every core of the machine busy
+# (2429 at the least of three, natively, under `stress-ng --cpu 15`). Where the calls are not counted, its CPU: `start_cpu`, the least CPU, in
+# seconds, that a run is allowed to start and end; `waiting_share`, the share of the time it
+# took that a program that waits may use instead, where that is more.
 # Natively the memory moves by a few pages.
-NATIVE = dict(slower=1, console_codes=False, memory_noise=32, start_cpu=0.05, waiting_share=1 / 4)
+NATIVE = dict(slower=1, console_codes=False, memory_noise=32, wait_calls=500)
 EMULATORS = {
     # wine takes a second or more to start a Windows program, draws a console of its own, and
     # the peak memory would be its own.
     # It takes some 0.2 s of CPU to start one, and its server does much of the work of each
-    # call, so that a program that spins shows about a third of the time it spun.
-    "wine": dict(slower=10, console_codes=True, memory_noise=None, start_cpu=0.3, waiting_share=1 / 8),
+    # call, so that a program that spins shows about a third of the time it spun. Its server
+    # makes the program's calls, and calls of its own, in a process of its own that strace would
+    # have to follow, with every other program of the prefix.
+    "wine": dict(slower=10, console_codes=True, memory_noise=None, wait_calls=None, start_cpu=0.3, waiting_share=1 / 8),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
     # in some 25 ms. The peak memory is mostly the emulator's own, some 16 MiB of translated code
     # and tables, and moves by up to 200 KiB from run to run; a line that was kept still shows
     # its 64 MiB.
-    # Translating a program as it starts takes it some 0.1 s of CPU, and more on a busy machine.
-    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, start_cpu=0.3, waiting_share=1 / 4),
+    # Each of the program's calls is one of the emulator's, which strace counts with the
+    # emulator's own.
+    "qemu": dict(slower=3, console_codes=False, memory_noise=1024, wait_calls=500),
 }
 
 
@@ -138,6 +153,12 @@ class Input:
     # Windows only, tried under wine: a pipe in no-wait mode, or an empty message before the steps
     no_wait: bool = False
     empty_message: bool = False
+    # A device that answers "try again" for a moment although poll calls it ready
+    says_again: bool = False
+    # The reader that comes after the program (`{ program; cat; } < file`) shares the file: the
+    # program leaves it where what it took ends
+    shared: bool = False
+    around: tuple = ()  # the options of faulty_output that make the input so
 
 
 @dataclasses.dataclass(frozen=True)
@@ -155,6 +176,8 @@ class Output:
     fails_from: int = 1  # the first write that fails; on a character device, the first line
     at_close: bool = False  # every write goes through, and the failure comes when it is closed
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
+    says_again: bool = False  # "try again" for a moment although poll calls it ready
+    poll_fails: bool = False  # every poll fails, for the input's wait as for the output's
     around: tuple = ()  # the Linux tool that the program is started through, to make the output so
     # Windows only, tried under wine: standard error is the same handle, so the reports come
     # here too, after the lines
@@ -176,6 +199,21 @@ INPUTS = [
     Input("nothing_yet_on_a_no_wait_pipe", "pipe", steps=(b"jedna\n",), no_wait=True),
     Input("empty_message_then_a_line", "pipe", steps=(b"jedna\n",), message=True, empty_message=True),
     Input("big_without_line_feed", "file", size=BIG),
+    # Longer than the 128-byte piece that the run-time layer reads.
+    Input("file_shared_with_the_next_reader", "file", data=b"jedna\n" + b"dva " * 40 + b"\ntri\n", shared=True),
+    Input(
+        "file_whose_first_two_reads_are_interrupted",
+        "file",
+        data=b"jedna\ndva\n",
+        around=("--interrupts-reads", "2"),
+    ),
+    Input(
+        "file_that_says_try_again_for_a_second",
+        "file",
+        data=b"jedna\ndva\n",
+        says_again=True,
+        around=("--again-for-reads", "1"),
+    ),
     Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
     Input("closed", "closed"),
     Input("directory", "directory"),
@@ -232,6 +270,29 @@ OUTPUTS = [
         fails_from=3,
         around=("faulty_output", "--fails-from", "3"),
     ),
+    # A signal with a handler may interrupt a write before anything has moved.
+    Output(
+        "terminal_whose_first_two_writes_are_interrupted",
+        "terminal",
+        character=True,
+        around=("faulty_output", "--interrupts-writes", "2"),
+    ),
+    Output(
+        "file_that_says_try_again_for_a_second",
+        "file",
+        character=False,
+        says_again=True,
+        around=("faulty_output", "--again-for-writes", "1"),
+    ),
+    # A wait that cannot wait: poll fails, as at an open-files limit of 0.
+    Output(
+        "non_blocking_pipe_full_where_poll_fails",
+        "full_pipe",
+        character=False,
+        fails="poll_fails",
+        poll_fails=True,
+        around=("faulty_output", "--poll-fails"),
+    ),
 ]
 
 
@@ -239,7 +300,9 @@ def matrix(platform):
     """The cases of standard input and of standard output that the platform has."""
     tools_around = PLATFORMS[platform]["tools_around"]
     windows = platform == "wine"
-    inputs = [inp for inp in INPUTS if windows or not (inp.no_wait or inp.empty_message)]
+    inputs = [
+        inp for inp in INPUTS if (windows or not (inp.no_wait or inp.empty_message)) and (tools_around or not inp.around)
+    ]
     outputs = [
         out
         for out in OUTPUTS
@@ -262,6 +325,7 @@ class Expect:
     before_input: bytes | None  # what stdout shows before the first piece of input
     ends_after: int  # how many input steps the program takes before it ends
     idle: bool = False  # it waits on a descriptor left non-blocking, and must not spin while it does
+    left: bytes | None = None  # what a shared input holds for the next reader
 
 
 def runtime(program, platform):
@@ -276,6 +340,7 @@ def runtime(program, platform):
         waits_on_no_wait_input=True,
         ends_at_empty_message=False,
         waits_on_no_wait_output=True,
+        gives_back_read_ahead=True,
     )
     quirks.update(PROGRAMS[program].get("runtime", {}).get(platform, {}))
     return quirks
@@ -317,6 +382,7 @@ def expect(program, inp, out, platform):
         shown = text
     stderr = []
     reads = True
+    read_fails = read_failure(inp, out, quirks)
     if program_rules["checks_io"]:
         # A checked program stops at the first line that fails on a character device; elsewhere
         # the lines wait in the buffer until the run ends.
@@ -324,8 +390,8 @@ def expect(program, inp, out, platform):
             stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
             reads = False
         else:
-            if inp.kind in ("closed", "directory"):
-                stderr.append(f"{name}: cannot read standard input: {reasons[inp.kind]}")
+            if read_fails:
+                stderr.append(f"{name}: cannot read standard input: {reasons[read_fails]}")
             if fails:
                 stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
     elif fails:
@@ -338,7 +404,7 @@ def expect(program, inp, out, platform):
             stderr.append(f"{name}: cannot write standard output: {reasons[fails]}")
 
     ends_after = 0
-    if reads and inp.kind == "pipe":
+    if reads and inp.kind == "pipe" and not read_fails:
         given = b""
         while not ends_read(program, platform, inp, given) and ends_after < len(inp.steps):
             given += inp.steps[ends_after]
@@ -366,21 +432,51 @@ def expect(program, inp, out, platform):
         before_input=before_input,
         ends_after=ends_after,
         idle=waits_without_data(inp, out, quirks),
+        left=left_for_the_next_reader(program, platform, inp, reads),
     )
+
+
+def waits_for_input(inp, quirks):
+    """Whether the program's read waits on a device that says "not yet". A runtime that takes
+    "not yet" for the end of its input does not wait there."""
+    return ((inp.non_blocking or inp.says_again) and quirks["waits_on_non_blocking_input"]) or (
+        inp.no_wait and quirks["waits_on_no_wait_input"]
+    )
+
+
+def read_failure(inp, out, quirks):
+    """The failure that the program's read meets, a key of the platform's reasons, or "": the
+    input's own, or a wait of the read that cannot wait."""
+    if inp.kind in ("closed", "directory"):
+        return inp.kind
+    if out.poll_fails and waits_for_input(inp, quirks):
+        return "poll_fails"
+    return ""
 
 
 def waits_without_data(inp, out, quirks):
     """Whether the run waits on a descriptor that says "not yet", where a program that spins
-    would show it. A runtime that takes "not yet" for the end of its input does not wait there,
-    and its short run shows only what it takes to start. Reading a big input takes CPU of its
-    own, and hides what the wait took."""
-    waits_for_input = (inp.non_blocking and quirks["waits_on_non_blocking_input"]) or (
-        inp.no_wait and quirks["waits_on_no_wait_input"]
-    )
-    waits_for_output = out.kind in ("full_pipe", "stopped_terminal") or (
+    would show it. Its short run shows only what it takes to start. Reading a big input takes
+    CPU of its own, and hides what the wait took. A wait whose poll fails ends the run at once."""
+    waits_for_output = out.kind in ("full_pipe", "stopped_terminal") or out.says_again or (
         out.kind == "no_wait_pipe" and quirks["waits_on_no_wait_output"]
     )
-    return (waits_for_input or waits_for_output) and not inp.size
+    return (waits_for_input(inp, quirks) or waits_for_output) and not inp.size and not out.poll_fails
+
+
+def left_for_the_next_reader(program, platform, inp, reads):
+    """What a shared input holds for the reader after the program: what follows the line that
+    it took, or the character; all of it where the program never read. None for an input that
+    nobody reads after the program."""
+    if not inp.shared:
+        return None
+    if not reads:
+        return inp.data
+    if not runtime(program, platform)["gives_back_read_ahead"]:
+        return b""
+    if PROGRAMS[program]["reads"] == "char":
+        return inp.data[1:]
+    return inp.data[inp.data.index(b"\n") + 1 :]
 
 
 def expect_failed_allocation(program, out, platform, lines_before):

@@ -1,15 +1,27 @@
-// faulty_output.cpp: runs a program whose standard output misbehaves as a device may, whatever
-// that output is, and ends as the program ended. Linux only: a seccomp filter hands every
-// write(2) and close(2) of descriptor 1 to this process, which answers it.
-// Usage: faulty_output --moves-nothing program [argument...]
+// faulty_output.cpp: runs a program whose standard streams misbehave as a device may, whatever
+// they are, and ends as the program ended. Linux only: a seccomp filter hands every read(2) of
+// descriptor 0, every write(2) and close(2) of descriptor 1 and every poll to this process,
+// which answers it.
+// Usage: faulty_output FAULT... program [argument...], with one fault or several of these:
+//        --moves-nothing
 //            every write moves nothing and reports no error
-//        faulty_output --fails-from N program [argument...]
+//        --fails-from N
 //            writes 1 to N-1 go through; the N-th and every later one fail with ENOSPC
-//        faulty_output --fails-at-close program [argument...]
+//        --fails-at-close
 //            every write goes through, and the close fails with EIO, as a network file
 //            system reports a write that failed on the server
+//        --interrupts-writes N, --interrupts-reads N
+//            the first N writes (reads) fail with EINTR before anything moves, as when a signal
+//            with a handler arrives; the later ones go through
+//        --again-for-writes S, --again-for-reads S
+//            for S seconds from the first write (read), each one answers EAGAIN, as a FUSE file
+//            whose server is busy does although poll calls it ready; then they go through
+//        --poll-fails
+//            every poll fails with EINVAL, as it does at an open-files limit of 0 (a limit
+//            that would stop a program linked dynamically, or an emulator, from starting)
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -25,17 +37,30 @@
 
 namespace {
 
-// Puts the filter on this process and returns the descriptor that its writes arrive at.
-int watch_standard_output()
+#ifdef __NR_poll
+constexpr unsigned poll_call = __NR_poll;
+#else
+constexpr unsigned poll_call = __NR_ppoll;  // a newer architecture has ppoll alone
+#endif
+
+// Puts the filter on this process and returns the descriptor that its calls arrive at.
+int watch_standard_streams()
 {
     // What it starts runs natively (a program, or the emulator that runs one), so the system
-    // call numbers are those of this build.
+    // call numbers are those of this build. A jump skips that many of the statements after it.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 1, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 3),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, poll_call, 5, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_ppoll, 4, 5),
+        // A write or a close: of standard output?
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 2, 3),
+        // A read: of standard input?
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDIN_FILENO, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -83,65 +108,127 @@ int receive_descriptor(int socket)
     return fd;
 }
 
-enum class Fault { moves_nothing, fails_from, fails_at_close };
+// The faults asked for on the command line; each is off until it is named.
+struct Faults {
+    bool moves_nothing = false;
+    long fails_from = 0;  // the first write that fails with ENOSPC
+    bool fails_at_close = false;
+    long interrupted_writes = 0;
+    long interrupted_reads = 0;
+    double again_for_writes = 0;  // seconds
+    double again_for_reads = 0;
+    bool poll_fails = false;
+};
 
-// Answers the program's writes and its close until it has gone. Once descriptor 1 has been
-// closed, the number may be given to another file (a pipe that a sanitizer opens as the program
-// ends, say), and what is written to it goes through.
-void answer(int listener, Fault fault, long fails_from)
+// The calls that one stream has had so far.
+struct Stream {
+    long calls = 0;
+    double first = 0;  // when the first one came, in seconds
+};
+
+double seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Counts the stream's call and returns the error that it meets, or 0 where nothing stops it:
+// an interruption comes first, then the stretch of "try again".
+int next_call(Stream &stream, long interruptions, double again_for)
+{
+    const double now = seconds();
+    if (stream.calls++ == 0)
+        stream.first = now;
+    if (stream.calls <= interruptions)
+        return EINTR;
+    if (now - stream.first < again_for)
+        return EAGAIN;
+    return 0;
+}
+
+// Answers the program's calls until it has gone. Once descriptor 1 has been closed, the number
+// may be given to another file (a pipe that a sanitizer opens as the program ends, say), and
+// what is written to it goes through.
+void answer(int listener, const Faults &faults)
 {
     bool closed = false;
-    for (long n = 1;; ++n) {
+    Stream writes, reads;
+    for (;;) {
         seccomp_notif notice{};
         if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &notice) != 0) {
-            if (errno == EINTR) {
-                --n;
+            if (errno == EINTR)
                 continue;
-            }
             return;
         }
         seccomp_notif_resp reply{};
         reply.id = notice.id;
-        if (closed) {
-            reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        } else if (notice.data.nr == __NR_close) {
-            --n;  // a close is not one of the writes
+        reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        int error = 0;
+        const int call = notice.data.nr;
+        if (call == __NR_read) {
+            error = next_call(reads, faults.interrupted_reads, faults.again_for_reads);
+        } else if (call == __NR_write && !closed) {
+            error = next_call(writes, faults.interrupted_writes, faults.again_for_writes);
+            if (error == 0 && faults.fails_from > 0 && writes.calls >= faults.fails_from)
+                error = ENOSPC;
+            if (error == 0 && faults.moves_nothing)
+                reply.flags = 0;  // the answer is 0 and no error: the write moved nothing
+        } else if (call == __NR_close && !closed) {
             closed = true;
-            if (fault == Fault::fails_at_close)
-                reply.error = -EIO;
-            else
-                reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        } else if (fault == Fault::fails_at_close || n < fails_from) {
-            reply.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        } else if (fault == Fault::fails_from) {
-            reply.error = -ENOSPC;
+            if (faults.fails_at_close)
+                error = EIO;
+        } else if (call != __NR_write && call != __NR_close && faults.poll_fails) {
+            error = EINVAL;
         }
-        // Otherwise the answer is 0 and no error: the write moved nothing.
+        if (error != 0) {
+            reply.flags = 0;
+            reply.error = -error;
+        }
         ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &reply);
     }
+}
+
+// Reads the faults that start the command line, and returns where the program's own begins,
+// or 0 where a fault is not known or lacks its number.
+int read_faults(int argc, char **argv, Faults &faults)
+{
+    int at = 1;
+    for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; ++at) {
+        const std::string option = argv[at];
+        if (option == "--moves-nothing") {
+            faults.moves_nothing = true;
+        } else if (option == "--fails-at-close") {
+            faults.fails_at_close = true;
+        } else if (option == "--poll-fails") {
+            faults.poll_fails = true;
+        } else if (at + 1 == argc) {
+            return 0;
+        } else if (option == "--fails-from") {
+            faults.fails_from = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--interrupts-writes") {
+            faults.interrupted_writes = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--interrupts-reads") {
+            faults.interrupted_reads = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--again-for-writes") {
+            faults.again_for_writes = std::strtod(argv[++at], nullptr);
+        } else if (option == "--again-for-reads") {
+            faults.again_for_reads = std::strtod(argv[++at], nullptr);
+        } else {
+            return 0;
+        }
+    }
+    return at > 1 && at < argc ? at : 0;
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3)
+    Faults faults;
+    const int first = read_faults(argc, argv, faults);
+    if (first == 0)
         return 125;
-    const std::string option = argv[1];
-    Fault fault;
-    long fails_from = 1;
-    int first = 2;
-    if (option == "--moves-nothing") {
-        fault = Fault::moves_nothing;
-    } else if (option == "--fails-at-close") {
-        fault = Fault::fails_at_close;
-    } else if (option == "--fails-from" && argc > 3) {
-        fault = Fault::fails_from;
-        fails_from = std::strtol(argv[2], nullptr, 10);
-        first = 3;
-    } else {
-        return 125;
-    }
 
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0)
@@ -151,7 +238,7 @@ int main(int argc, char **argv)
         return 126;
     if (child == 0) {
         close(sockets[0]);
-        const int listener = watch_standard_output();
+        const int listener = watch_standard_streams();
         if (listener < 0)
             _exit(126);
         send_descriptor(sockets[1], listener);
@@ -164,7 +251,7 @@ int main(int argc, char **argv)
     const int listener = receive_descriptor(sockets[0]);
     close(sockets[0]);
     if (listener >= 0)
-        answer(listener, fault, fails_from);
+        answer(listener, faults);
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
