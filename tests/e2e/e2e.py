@@ -21,6 +21,7 @@ import select
 import shlex
 import signal
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -338,28 +339,84 @@ class Timing:
 
 
 class Progress:
-    """A line at every EVERY cells done and at the last, so that a long run (the Windows build's
-    takes minutes) shows how far it is. ctest shows a test's output only once the test has ended:
-    a caller who wants to watch names a file (a terminal, a pipe) in FAUNA_PROGRESS, and the lines
-    go there as well."""
+    """A line at every EVERY cells done, at the last, and after QUIET seconds without one, so
+    that a long run (the Windows build's takes minutes) shows how far it is and that it is alive.
+    ctest shows a test's output only once the test has ended: a caller who wants to watch names
+    a file (a terminal, a pipe) in FAUNA_PROGRESS, and the lines go there as well."""
 
     EVERY = 20
+    QUIET = 20
 
     def __init__(self, program, total):
         self.program, self.total, self.count = program, total, 0
+        self.started = self.said = time.monotonic()
         self.lock = threading.Lock()
-        path = os.environ.get("FAUNA_PROGRESS")
-        self.watcher = open(path, "a", buffering=1) if path else None
+        self.watcher = watch(os.environ.get("FAUNA_PROGRESS"))
+        self.ended = threading.Event()
+        threading.Thread(target=self.tick, daemon=True).start()
 
     def done(self):
         with self.lock:
             self.count += 1
-            if self.count % self.EVERY and self.count != self.total:
-                return
-            line = f"e2e {self.program}: {self.count} of {self.total} cells done"
-            print(line, flush=True)
-            if self.watcher:
-                self.watcher.write(line + "\n")
+            if self.count % self.EVERY == 0 or self.count == self.total:
+                self.say()
+
+    def tick(self):
+        while not self.ended.wait(1):
+            with self.lock:
+                if time.monotonic() - self.said >= self.QUIET:
+                    self.say()
+
+    def say(self):
+        self.said = time.monotonic()
+        line = f"e2e {self.program}: {self.count} of {self.total} cells done, {self.said - self.started:.0f} s"
+        print(line, flush=True)
+        if self.watcher:
+            self.watcher.write(line + "\n")
+
+    def end(self):
+        self.ended.set()
+
+
+def watch(path):
+    """The file that FAUNA_PROGRESS names, open for its lines, or None. A pipe is opened without
+    waiting for its reader: one that has gone costs the lines, never the run."""
+    if not path:
+        return None
+    try:
+        fd = os.open(path, os.O_WRONLY | os.O_APPEND | os.O_NONBLOCK)
+    except OSError:
+        return None
+    os.set_blocking(fd, True)
+    return open(fd, "a", buffering=1)
+
+
+class Workers:
+    """What sets each worker of the pool apart. Under wine that is a wine prefix of its own, and so
+    a wine server of its own: one server takes the calls of every program that runs in its
+    prefix, and with one for all the cells it was the server that held the table back."""
+
+    def __init__(self, program, prefix, emulator, jobs):
+        self.prefix, self.variable = prefix, emulator.get("worker_variable")
+        self.names = [f"{program}-{k}" for k in range(1, jobs + 1)] if self.variable else []
+        self.local, self.free = threading.local(), list(self.names)
+
+    def env(self):
+        if not self.variable:
+            return None
+        if not hasattr(self.local, "name"):
+            self.local.name = self.free.pop()
+        return {self.variable: self.local.name}
+
+    def servers(self, what):
+        """Starts (--keep-server) or ends (--end-server) every worker's server, all at once:
+        the first start of a worker also makes its prefix. A server that a cell started would
+        live on after the cell, in the tree that a waiting cell waits for."""
+        def each(name):
+            subprocess.run(self.prefix + [what], env=dict(os.environ, **{self.variable: name}),
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(self.names) or 1) as pool:
+            list(pool.map(each, self.names))
 
 
 # Terminal control sequences that an emulated console adds around the text.
@@ -418,7 +475,7 @@ def main():
     ap.add_argument("--faulty-output", default="", help="tests/support/faulty_output, built for this machine")
     ap.add_argument("--no-memory-check", action="store_true",
                     help="leave out the memory check, for builds whose memory is not the program's own")
-    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--jobs", type=int, help="how many cells run at once (4, or under wine one for each core)")
     ap.add_argument("--only", help="run only the cells whose name matches this pattern")
     args = ap.parse_args()
     if PLATFORMS[args.platform]["tools_around"] and not args.faulty_output:
@@ -427,6 +484,9 @@ def main():
 
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulator = emulation(prefix)
+    # A cell under wine spends most of its time waiting for wine, and with a server for each
+    # worker the table then scales with the cores; four at once is what the other runs take.
+    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("worker_variable") else 4)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
@@ -446,23 +506,29 @@ def main():
             cells = [c for c in cells if re.search(args.only, c[0])]
 
         progress = Progress(args.program, len(cells))
+        workers = Workers(args.program, prefix, emulator, args.jobs)
+        workers.servers("--keep-server")
         start = start_cpu(command, timing, workdir, emulator)
 
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
-            seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+            seen = Cell(cmd, inp, out, exp, timing, workdir, env=workers.env()).run()
             progress.done()
             return name, compare(exp, seen, out, emulator, start)
 
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            results = list(pool.map(run, cells))
+        try:
+            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                results = list(pool.map(run, cells))
+        finally:
+            workers.servers("--end-server")
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing, outputs)
         noise = emulator["memory_noise"]
         if noise is not None and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
             results.append(memory_check(args.program, command, timing, noise))
+        progress.end()
 
     failed = 0
     for name, problems in results:
