@@ -392,26 +392,31 @@ def watch(path):
 
 
 class Workers:
-    """What sets each worker of the pool apart. Under wine that is a wine prefix of its own, and so
-    a wine server of its own: one server takes the calls of every program that runs in its
-    prefix, and with one for all the cells it was the server that held the table back."""
+    """What sets the workers of the pool apart. Under wine each runs its programs in one of a few
+    wine prefixes of its own, and so with one of a few wine servers: one server takes the calls
+    of every program that runs in its prefix. There is one for every four cores, since the four
+    programs' tables run at once, and never less than one; each starts its session of wine's
+    services once, which costs a machine of two cores more than a server there would give."""
 
     def __init__(self, program, prefix, emulator, jobs):
         self.prefix, self.variable = prefix, emulator.get("worker_variable")
-        self.names = [f"{program}-{k}" for k in range(1, jobs + 1)] if self.variable else []
-        self.local, self.free = threading.local(), list(self.names)
+        count = min(jobs, max(1, len(os.sched_getaffinity(0)) // 4)) if self.variable else 0
+        self.names = [f"{program}-{k}" for k in range(1, count + 1)]
+        self.local, self.taken, self.lock = threading.local(), 0, threading.Lock()
 
     def env(self):
-        if not self.variable:
+        if not self.names:
             return None
         if not hasattr(self.local, "name"):
-            self.local.name = self.free.pop()
+            with self.lock:
+                self.local.name = self.names[self.taken % len(self.names)]
+                self.taken += 1
         return {self.variable: self.local.name}
 
     def servers(self, what):
-        """Starts (--keep-server) or ends (--end-server) every worker's server, all at once:
-        the first start of a worker also makes its prefix. A server that a cell started would
-        live on after the cell, in the tree that a waiting cell waits for."""
+        """Starts (--keep-server) or ends (--end-server) every prefix's server, all at once; the
+        first start also makes the prefix. A server that a cell started would live on after the
+        cell, in the tree that a waiting cell waits for."""
         def each(name):
             subprocess.run(self.prefix + [what], env=dict(os.environ, **{self.variable: name}),
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -484,8 +489,8 @@ def main():
 
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulator = emulation(prefix)
-    # A cell under wine spends most of its time waiting for wine, and with a server for each
-    # worker the table then scales with the cores; four at once is what the other runs take.
+    # A cell under wine spends most of its time waiting for wine, so there the table scales
+    # with the cores; four at once is what the other runs take.
     args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("worker_variable") else 4)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
