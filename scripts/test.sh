@@ -70,11 +70,17 @@ step_needing() {
     fi
 }
 
-# The Windows build runs its programs through build/mingw/wine, which keeps wine quiet and in
-# prefixes of the build folder's own (cmake/wine.in).
+# The Windows build runs its programs through build/mingw/wine, which keeps wine quiet and in a
+# prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
+# started before anything is timed.
 windows_suite() {
     echo "windows: the e2e tables under wine take some 2½ min with 15 cores; a line every 20 cells or 20 s tells how far they are" >&2
+    cmake --preset mingw >/dev/null || return 1
+    build/mingw/wine --keep-server
     cmake --workflow --preset mingw
+    local status=$?
+    build/mingw/wine --end-server || true
+    return $status
 }
 
 arm64_suite() {

@@ -391,37 +391,13 @@ def watch(path):
     return open(fd, "a", buffering=1)
 
 
-class Workers:
-    """What sets the workers of the pool apart. Under wine each runs its programs in one of a few
-    wine prefixes of its own, and so with one of a few wine servers: one server takes the calls
-    of every program that runs in its prefix. There is one for every four cores, since the four
-    programs' tables run at once, and never less than one; each starts its session of wine's
-    services once, which costs a machine of two cores more than a server there would give."""
-
-    def __init__(self, program, prefix, emulator, jobs):
-        self.prefix, self.variable = prefix, emulator.get("worker_variable")
-        count = min(jobs, max(1, len(os.sched_getaffinity(0)) // 4)) if self.variable else 0
-        self.names = [f"{program}-{k}" for k in range(1, count + 1)]
-        self.local, self.taken, self.lock = threading.local(), 0, threading.Lock()
-
-    def env(self):
-        if not self.names:
-            return None
-        if not hasattr(self.local, "name"):
-            with self.lock:
-                self.local.name = self.names[self.taken % len(self.names)]
-                self.taken += 1
-        return {self.variable: self.local.name}
-
-    def servers(self, what):
-        """Starts (--keep-server) or ends (--end-server) every prefix's server, all at once; the
-        first start also makes the prefix. A server that a cell started would live on after the
-        cell, in the tree that a waiting cell waits for."""
-        def each(name):
-            subprocess.run(self.prefix + [what], env=dict(os.environ, **{self.variable: name}),
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with concurrent.futures.ThreadPoolExecutor(max_workers=len(self.names) or 1) as pool:
-            list(pool.map(each, self.names))
+def keep_server(prefix, emulator):
+    """Where the emulator runs a server beside its programs (wine), starts it before the table,
+    with the services that wine starts beside its first program. A server that a cell started
+    would live on after the cell, in the tree that a waiting cell waits for, and be counted."""
+    if emulator.get("keep_server"):
+        subprocess.run(prefix + [emulator["keep_server"]], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
 
 
 # Terminal control sequences that an emulated console adds around the text.
@@ -489,9 +465,7 @@ def main():
 
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulator = emulation(prefix)
-    # A cell under wine spends most of its time waiting for wine, so there the table scales
-    # with the cores; four at once is what the other runs take.
-    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("worker_variable") else 4)
+    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("cell_per_core") else 4)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
@@ -511,22 +485,18 @@ def main():
             cells = [c for c in cells if re.search(args.only, c[0])]
 
         progress = Progress(args.program, len(cells))
-        workers = Workers(args.program, prefix, emulator, args.jobs)
-        workers.servers("--keep-server")
+        keep_server(prefix, emulator)
         start = start_cpu(command, timing, workdir, emulator)
 
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
-            seen = Cell(cmd, inp, out, exp, timing, workdir, env=workers.env()).run()
+            seen = Cell(cmd, inp, out, exp, timing, workdir).run()
             progress.done()
             return name, compare(exp, seen, out, emulator, start)
 
-        try:
-            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-                results = list(pool.map(run, cells))
-        finally:
-            workers.servers("--end-server")
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            results = list(pool.map(run, cells))
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing, outputs)

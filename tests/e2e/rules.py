@@ -96,9 +96,11 @@ EMULATORS = {
     # the peak memory would be its own.
     # It takes some 0.2 s of CPU to start one, and its server does much of the work of each
     # call, so that a program that spins shows about a third of the time it spun.
-    # `worker_variable`: the build's ./wine runs each worker of the table in a prefix of its own.
+    # A cell spends most of its time waiting for wine, so the table runs one for each core
+    # (`cell_per_core`; four elsewhere). `keep_server`: the build's ./wine starts its server with
+    # this argument, before the table.
     "wine": dict(slower=10, console_codes=True, memory_noise=None, start_cpu=0.3, waiting_share=1 / 8,
-                 worker_variable="FAUNA_WINE_WORKER"),
+                 cell_per_core=True, keep_server="--keep-server"),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
