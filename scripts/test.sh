@@ -74,7 +74,7 @@ step_needing() {
 # prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
 # started before anything is timed.
 windows_suite() {
-    echo "windows: the e2e tables under wine take some 2½ min with 15 cores; a line every 20 cells or 20 s tells how far they are" >&2
+    echo "windows: the e2e tables under wine take some 2¼ min with 15 cores and 6 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --preset mingw >/dev/null || return 1
     build/mingw/wine --keep-server
     cmake --workflow --preset mingw
@@ -84,7 +84,7 @@ windows_suite() {
 }
 
 arm64_suite() {
-    echo "arm64: the e2e tables under qemu-user take some 40 s with 15 cores; a line every 20 cells or 20 s tells how far they are" >&2
+    echo "arm64: the e2e tables under qemu-user take some 40 s with 15 cores and 1 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --workflow --preset arm64
 }
 

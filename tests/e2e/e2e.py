@@ -21,7 +21,6 @@ import select
 import shlex
 import signal
 import struct
-import subprocess
 import sys
 import tempfile
 import termios
@@ -391,15 +390,6 @@ def watch(path):
     return open(fd, "a", buffering=1)
 
 
-def keep_server(prefix, emulator):
-    """Where the emulator runs a server beside its programs (wine), starts it before the table,
-    with the services that wine starts beside its first program. A server that a cell started
-    would live on after the cell, in the tree that a waiting cell waits for, and be counted."""
-    if emulator.get("keep_server"):
-        subprocess.run(prefix + [emulator["keep_server"]], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-
-
 # Terminal control sequences that an emulated console adds around the text.
 CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][A-Z0-9]|\x1b[=>]")
 
@@ -485,7 +475,6 @@ def main():
             cells = [c for c in cells if re.search(args.only, c[0])]
 
         progress = Progress(args.program, len(cells))
-        keep_server(prefix, emulator)
         start = start_cpu(command, timing, workdir, emulator)
 
         def run(cell):

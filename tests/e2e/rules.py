@@ -97,10 +97,9 @@ EMULATORS = {
     # It takes some 0.2 s of CPU to start one, and its server does much of the work of each
     # call, so that a program that spins shows about a third of the time it spun.
     # A cell spends most of its time waiting for wine, so the table runs one for each core
-    # (`cell_per_core`; four elsewhere). `keep_server`: the build's ./wine starts its server with
-    # this argument, before the table.
+    # (`cell_per_core`; four elsewhere).
     "wine": dict(slower=10, console_codes=True, memory_noise=None, start_cpu=0.3, waiting_share=1 / 8,
-                 cell_per_core=True, keep_server="--keep-server"),
+                 cell_per_core=True),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
