@@ -20,6 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests run each .exe through wine.
+# Tests run each .exe through wine, by way of ./wine in the build folder (cmake/wine.in), which
+# keeps wine quiet and in a prefix of the build folder's own.
 find_program(FAUNA_WINE NAMES wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${FAUNA_WINE})
+find_program(FAUNA_WINESERVER NAMES wineserver REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine)

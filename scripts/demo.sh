@@ -12,15 +12,15 @@ cmake --build --preset programs
 
 run() {
     local program=$1 folder=$2 wait=$3 about=$4
-    # fauna1 takes the key but not the Enter after it; left on the terminal, that Enter would
-    # end the next program's wait before the learner has read its lines.
+    # What was typed while the previous program ran is still on the terminal, and would end
+    # this program's wait before the learner has read its lines.
     if [ -t 0 ]; then
         while read -r -s -t 0.1 -n 1000 _; do :; done
     fi
     printf '\n== %s: %s\n== it waits for %s\n' "$program" "$about" "$wait" >&2
     "build/programs/$folder/$program"
 }
-run fauna1 fauna1 "one key (and Enter, on a terminal that reads whole lines)" "late binding, numeric sound codes"
+run fauna1 fauna1 "one character: a key, then Enter, which a terminal waits for before it passes the key on" "late binding, numeric sound codes"
 run xfauna1x xfauna1x "a line (Enter)" "late binding, sound words"
 run fauna fauna "a line (Enter)" "early binding: the dog says nezname"
 run fauna_b fauna "a line (Enter)" "early binding, and one more animal in static storage"

@@ -2,8 +2,9 @@
 # install-deps.sh: makes sure that the machine has what the named parts of the build need. It
 # looks for each tool itself, by its command or through CMake, so that any machine that has the
 # tools passes, and fills the gaps with apt-get where there is one and it runs as root.
-# Otherwise it names what is missing and how this machine would install it. Exits non-zero while
-# something is missing. Usage: install-deps.sh PART...
+# Otherwise it names what is missing and the command that installs it with the package manager
+# that it finds (apt-get, dnf, zypper, pacman, apk or brew). Exits non-zero while something is
+# missing. Usage: install-deps.sh PART...
 #
 #   programs     CMake, make and a C++ compiler (g++ or clang++): the four programs alone
 #   native       those, Python 3, gdb, strace and GoogleTest: the native suites
@@ -149,8 +150,55 @@ list() {
     for word; do words+=", $word"; done
     echo "$words"
 }
-if ! have apt-get; then
-    echo "install-deps: missing: $(list "${missing[@]}"); install them with this system's package manager" >&2
+# The package manager that this system has, and what it calls the native tools; what the other
+# parts need are Debian's packages, which only apt-get brings.
+manager=
+for name in apt-get dnf zypper pacman apk brew; do
+    have $name && manager=$name && break
+done
+named_by() {
+    case $1:$2 in
+        apt-get:* | *:cmake | *:make | *:gdb) echo "$2" ;;
+        dnf:g++ | zypper:g++) echo gcc-c++ ;;
+        pacman:g++ | brew:g++) echo gcc ;;
+        pacman:python3 | brew:python3) echo python ;;
+        *:python3) echo python3 ;;
+        apk:g++) echo g++ ;;
+        dnf:libgtest-dev) echo gtest-devel ;;
+        zypper:libgtest-dev) echo googletest-devel ;;
+        pacman:libgtest-dev) echo gtest ;;
+        apk:libgtest-dev) echo gtest-dev ;;
+        brew:libgtest-dev) echo googletest ;;
+        *) return 1 ;;
+    esac
+}
+if [ "$manager" != apt-get ]; then
+    install=() debian=()
+    for package in "${packages[@]}"; do
+        if [ -n "$manager" ] && name=$(named_by "$manager" "$package"); then
+            install+=("$name")
+        else
+            debian+=("$package")
+        fi
+    done
+    how="install-deps: missing: $(list "${missing[@]}")"
+    if [ ${#install[@]} -ne 0 ]; then
+        command="$manager install"
+        case $manager in
+            pacman) command="pacman -S" ;;
+            apk) command="apk add" ;;
+        esac
+        if [ "$manager" != brew ] && [ "$(id -u)" -ne 0 ]; then
+            if have sudo; then command="sudo $command"; else command="as root: $command"; fi
+        fi
+        how+="; to install them, $command ${install[*]}"
+    fi
+    if [ ${#debian[@]} -ne 0 ] && [ ${#install[@]} -ne 0 ]; then
+        how+="; the rest come with Debian's packages ${debian[*]}, which need apt-get"
+    elif [ ${#debian[@]} -ne 0 ]; then
+        how+="; they come with Debian's packages ${debian[*]}, and this system has no apt-get"
+    fi
+    echo "$how" >&2
     exit 1
 fi
 if [ "$(id -u)" -ne 0 ]; then

@@ -33,11 +33,17 @@ for name in "$@"; do
 done
 [ $# -eq 0 ] && set -- "${names[@]}"
 
-# The e2e runs show how far they are, on this script's own standard error where it is a
-# terminal or a pipe: ctest holds what a test prints until the test ends.
-if [ -e /proc/$$/fd/2 ] && { [ -t 2 ] || [ -p /dev/stderr ]; }; then
-    export FAUNA_PROGRESS=/proc/$$/fd/2
-fi
+# The e2e runs show how far they are on this script's own standard error, whatever it is: ctest
+# holds what a test prints until the test ends. They write to a pipe that a reader here copies
+# to standard error, through this script's own descriptor: a log file opened again by its name
+# would have those lines written over by the script's next ones, at its own offset. The reader
+# holds the pipe open for writing too, so that it never sees the end between two tests.
+progress_dir=$(mktemp -d "${TMPDIR:-/tmp}/fauna-progress.XXXXXX") || exit 1
+mkfifo "$progress_dir/lines" || exit 1
+cat <>"$progress_dir/lines" >&2 &
+progress_reader=$!
+trap 'kill $progress_reader 2>/dev/null; rm -rf "$progress_dir"' EXIT
+export FAUNA_PROGRESS=$progress_dir/lines
 
 failed=()
 ran=()
@@ -65,21 +71,21 @@ step_needing() {
     fi
 }
 
-# One wine server for the whole Windows suite, in a prefix of its own under the build folder.
+# The Windows build runs its programs through build/mingw/wine, which keeps wine quiet and in a
+# prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
+# started before anything is timed.
 windows_suite() {
-    export WINEPREFIX="$PWD/build/mingw/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    mkdir -p "$WINEPREFIX"
-    wineserver -p
-    wine cmd /c exit >/dev/null 2>&1  # sets the prefix up once, before the suites time anything
-    echo "windows: each program's e2e matrix under wine takes a minute or two; a line tells how far it is" >&2
+    echo "windows: the e2e tables under wine take some 2¼ min with 15 cores and 6 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
+    cmake --preset mingw >/dev/null || return 1
+    build/mingw/wine --keep-server
     cmake --workflow --preset mingw
     local status=$?
-    wineserver -k || true
+    build/mingw/wine --end-server || true
     return $status
 }
 
 arm64_suite() {
-    echo "arm64: each program's e2e matrix under qemu-user takes a while; a line tells how far it is" >&2
+    echo "arm64: the e2e tables under qemu-user take some 40 s with 15 cores and 1 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --workflow --preset arm64
 }
 
@@ -92,8 +98,25 @@ fuzz_suite() {
     cmake --workflow --preset fuzz || return 1
     mkdir -p "$work/corpus" "$work/findings"
     echo "fuzz: searching for new inputs for 60 s" >&2
-    if ! build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
-        "$work/corpus" tests/fuzz/corpus >"$work/log" 2>&1; then
+    # A line every 20 s, so that a log shows the search alive. Its pause ends with it, so that
+    # nothing is left holding this script's standard error.
+    (
+        trap 'kill $pause 2>/dev/null; exit 0' TERM
+        waited=0
+        while :; do
+            sleep 20 &
+            pause=$!
+            wait $pause
+            waited=$((waited + 20))
+            echo "fuzz: $waited s of the search done" >&2
+        done
+    ) &
+    local ticker=$! status=0
+    build/fuzz/textfile_fuzz -max_total_time=60 -max_len=1024 -artifact_prefix="$work/findings/" \
+        "$work/corpus" tests/fuzz/corpus >"$work/log" 2>&1 || status=$?
+    kill $ticker
+    wait $ticker 2>/dev/null
+    if [ $status -ne 0 ]; then
         tail -n 40 "$work/log"
         echo "fuzz: FOUND an input that fails the target: $(ls "$work/findings")" \
             "in $work/findings; keep it in tests/fuzz/corpus"

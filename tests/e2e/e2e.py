@@ -382,28 +382,56 @@ class Timing:
 
 
 class Progress:
-    """A line at every EVERY cells done and at the last, so that a long run (the Windows build's
-    takes minutes) shows how far it is. ctest shows a test's output only once the test has ended:
-    a caller who wants to watch names a file (a terminal, a pipe) in FAUNA_PROGRESS, and the lines
-    go there as well."""
+    """A line at every EVERY cells done, at the last, and after QUIET seconds without one, so
+    that a long run (the Windows build's takes minutes) shows how far it is and that it is alive.
+    ctest shows a test's output only once the test has ended: a caller who wants to watch names
+    a file (a terminal, a pipe) in FAUNA_PROGRESS, and the lines go there as well."""
 
     EVERY = 20
+    QUIET = 20
 
     def __init__(self, program, total):
         self.program, self.total, self.count = program, total, 0
+        self.started = self.said = time.monotonic()
         self.lock = threading.Lock()
-        path = os.environ.get("FAUNA_PROGRESS")
-        self.watcher = open(path, "a", buffering=1) if path else None
+        self.watcher = watch(os.environ.get("FAUNA_PROGRESS"))
+        self.ended = threading.Event()
+        threading.Thread(target=self.tick, daemon=True).start()
 
     def done(self):
         with self.lock:
             self.count += 1
-            if self.count % self.EVERY and self.count != self.total:
-                return
-            line = f"e2e {self.program}: {self.count} of {self.total} cells done"
-            print(line, flush=True)
-            if self.watcher:
-                self.watcher.write(line + "\n")
+            if self.count % self.EVERY == 0 or self.count == self.total:
+                self.say()
+
+    def tick(self):
+        while not self.ended.wait(1):
+            with self.lock:
+                if time.monotonic() - self.said >= self.QUIET:
+                    self.say()
+
+    def say(self):
+        self.said = time.monotonic()
+        line = f"e2e {self.program}: {self.count} of {self.total} cells done, {self.said - self.started:.0f} s"
+        print(line, flush=True)
+        if self.watcher:
+            self.watcher.write(line + "\n")
+
+    def end(self):
+        self.ended.set()
+
+
+def watch(path):
+    """The file that FAUNA_PROGRESS names, open for its lines, or None. A pipe is opened without
+    waiting for its reader: one that has gone costs the lines, never the run."""
+    if not path:
+        return None
+    try:
+        fd = os.open(path, os.O_WRONLY | os.O_APPEND | os.O_NONBLOCK)
+    except OSError:
+        return None
+    os.set_blocking(fd, True)
+    return open(fd, "a", buffering=1)
 
 
 # Terminal control sequences that an emulated console adds around the text.
@@ -476,7 +504,7 @@ def main():
     ap.add_argument("--faulty-output", default="", help="tests/support/faulty_output, built for this machine")
     ap.add_argument("--no-memory-check", action="store_true",
                     help="leave out the memory check, for builds whose memory is not the program's own")
-    ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--jobs", type=int, help="how many cells run at once (4, or under wine one for each core)")
     ap.add_argument("--only", help="run only the cells whose name matches this pattern")
     args = ap.parse_args()
     if PLATFORMS[args.platform]["tools_around"] and not args.faulty_output:
@@ -485,6 +513,7 @@ def main():
 
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulator = emulation(prefix)
+    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("cell_per_core") else 4)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
@@ -521,6 +550,7 @@ def main():
         noise = emulator["memory_noise"]
         if noise is not None and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
             results.append(memory_check(args.program, command, timing, noise))
+        progress.end()
 
     failed = 0
     for name, problems in results:

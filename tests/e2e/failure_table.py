@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""failure_table.py: makes each row of the README's failure table the way its "how to make it"
-column says, and checks that standard error and the status are what the row says. A row whose
+"""failure_table.py: makes each row of the failure table on docs/behaviour.md the way its "how to
+make it" column says, and checks that standard error and the status are what the row says. A row whose
 column holds shell commands alone is run, each command in the build folder, through bash; a row
 made in a terminal by hand or on Windows is left to the end-to-end table, which makes the same
 cases.
 
-Usage: failure_table.py --build-dir DIR [--readme README.md]
+Usage: failure_table.py --build-dir DIR [--page docs/behaviour.md]
 """
 
 import argparse
@@ -25,9 +25,9 @@ def cells(line):
     return [cell.strip().replace("\\|", "|") for cell in re.split(r"(?<!\\)\|", line)[1:-1]]
 
 
-def rows(readme):
+def rows(page):
     """(what happened, commands, expected stderr lines, status) of each row made by commands."""
-    text = readme.read_text()
+    text = page.read_text()
     section = text[text.index("## When something fails") :]
     lines = iter(section.splitlines())
     for line in lines:
@@ -47,7 +47,7 @@ def rows(readme):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", type=Path, required=True)
-    parser.add_argument("--readme", type=Path, default=ROOT / "README.md")
+    parser.add_argument("--page", type=Path, default=ROOT / "docs" / "behaviour.md")
     args = parser.parse_args()
 
     passed = failed = 0
@@ -56,7 +56,7 @@ def main():
         # behind: they run in a folder of their own that shows the build folder's entries.
         for entry in args.build_dir.resolve().iterdir():
             os.symlink(entry, Path(temp) / entry.name)
-        for what, commands, expected, status in rows(args.readme):
+        for what, commands, expected, status in rows(args.page):
             for command in commands:
                 # pipefail: in a pipeline the status is the program's, not that of the last command.
                 done = subprocess.run(["bash", "-o", "pipefail", "-c", command], cwd=temp, stdin=subprocess.DEVNULL,

@@ -110,7 +110,10 @@ EMULATORS = {
     # call, so that a program that spins shows about a third of the time it spun. Its server
     # makes the program's calls, and calls of its own, in a process of its own that strace would
     # have to follow, with every other program of the prefix.
-    "wine": dict(slower=10, console_codes=True, memory_noise=None, wait_calls=None, start_cpu=0.3, waiting_share=1 / 8),
+    # A cell spends most of its time waiting for wine, so the table runs one for each core
+    # (`cell_per_core`; four elsewhere).
+    "wine": dict(slower=10, console_codes=True, memory_noise=None, wait_calls=None, start_cpu=0.3, waiting_share=1 / 8,
+                 cell_per_core=True),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
