@@ -46,7 +46,9 @@ def main():
         if pid == command:
             status = os.waitstatus_to_exitcode(waited)
     if status < 0:
-        signal.signal(-status, signal.SIG_DFL)
+        # SIGKILL's action cannot be set, nor need be: it is always the default.
+        if -status != signal.SIGKILL:
+            signal.signal(-status, signal.SIG_DFL)
         os.kill(os.getpid(), -status)
     return status
 
