@@ -1,7 +1,7 @@
 // faulty_output.cpp: runs a program whose standard streams misbehave as a device may, whatever
-// they are, and ends as the program ended. Linux only: a seccomp filter hands every read(2) of
-// descriptor 0, every write(2) and close(2) of descriptor 1 and every poll to this process,
-// which answers it.
+// they are, and ends as the program ended. Linux only: a seccomp filter hands every write(2) and
+// close(2) of descriptor 1 to this process, and every read(2) of descriptor 0 and every poll
+// where a fault asks for them, and this process answers each.
 // Usage: faulty_output FAULT... program [argument...], with one fault or several of these:
 //        --moves-nothing
 //            every write moves nothing and reports no error
@@ -43,18 +43,22 @@ constexpr unsigned poll_call = __NR_poll;
 constexpr unsigned poll_call = __NR_ppoll;  // a newer architecture has ppoll alone
 #endif
 
-// Puts the filter on this process and returns the descriptor that its calls arrive at.
-int watch_standard_streams()
+// Puts the filter on this process and returns the descriptor that its calls arrive at. Reads
+// and polls come here only where a fault needs them: each call that comes costs two switches
+// between the processes, and an input of 64 MiB, read in pieces of 128 bytes, makes half a
+// million reads, which a machine of two cores would not get through in a cell's time.
+int watch_standard_streams(bool reads, bool polls)
 {
+    constexpr unsigned no_call = ~0u;  // no system call has this number
     // What it starts runs natively (a program, or the emulator that runs one), so the system
     // call numbers are those of this build. A jump skips that many of the statements after it.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 4, 0),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 4, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, poll_call, 5, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_ppoll, 4, 5),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, reads ? __NR_read : no_call, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, polls ? poll_call : no_call, 5, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, polls ? __NR_ppoll : no_call, 4, 5),
         // A write or a close: of standard output?
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 2, 3),
@@ -238,7 +242,8 @@ int main(int argc, char **argv)
         return 126;
     if (child == 0) {
         close(sockets[0]);
-        const int listener = watch_standard_streams();
+        const bool reads = faults.interrupted_reads > 0 || faults.again_for_reads > 0;
+        const int listener = watch_standard_streams(reads, faults.poll_fails);
         if (listener < 0)
             _exit(126);
         send_descriptor(sockets[1], listener);
