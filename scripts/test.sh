@@ -85,7 +85,7 @@ windows_suite() {
 }
 
 arm64_suite() {
-    echo "arm64: the e2e tables under qemu-user take some 40 s with 15 cores and 1 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
+    echo "arm64: the e2e tables under qemu-user take some 1 min with 15 cores and 1¼ min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --workflow --preset arm64
 }
 
