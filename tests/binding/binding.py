@@ -98,10 +98,9 @@ def differs(committed, text, committed_label, label):
 
 
 def without_line_numbers(text):
-    """The facts without the source line numbers that gdb and the compiler print (an edit above a
-    line moves them), nor the numbers that GCC gives its unnamed declarations (D.32778), which a
-    change of a system header moves: the pages say nothing that depends on them."""
-    text = re.sub(r"\bD\.\d+", "D.…", text)
+    """The facts without the source line numbers that gdb and the compiler print: an edit above a
+    line moves them, and the pages say nothing that depends on them. (GCC's numbers of its own
+    declarations never reach the facts: the page writer leaves them out as it reads the dump.)"""
     text = re.sub(r"(\.(?:h|cpp)):\d+", r"\1:…", text)
     text = re.sub(r"(\.(?:h|cpp), line )\d+", r"\1…", text)
     return re.sub(r'"\d+\\t', '"…\\\\t', text)
