@@ -32,15 +32,14 @@ async function main() {
     },
   });
   const page = (await browser.pages())[0] || (await browser.newPage());
-  let errors = [];
-  let requests = [];
+  // Over the whole run: what the page threw, and what it asked for beyond the files.
+  const errors = [];
+  const requests = [];
   page.on("pageerror", (error) => errors.push(String(error && error.message ? error.message : error)));
   page.on("request", (request) => requests.push(request.url()));
 
   const commands = {
     async open({ url }) {
-      errors = [];
-      requests = [];
       await page.goto("about:blank");
       await page.goto(url, { waitUntil: "load" });
     },
@@ -62,7 +61,7 @@ async function main() {
     },
     // A function body, as WebDriver's scripts are: its arguments, and a promise it may return.
     async run({ body, args }) {
-      return page.evaluate((body, args) => new Function(body).apply(null, args), body, args || []);
+      return page.evaluate((body, args) => new (Object.getPrototypeOf(async () => {}).constructor)(body).apply(null, args), body, args || []);
     },
     async shot({ file }) {
       await page.screenshot({ path: file, fullPage: true });

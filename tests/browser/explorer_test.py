@@ -212,7 +212,7 @@ class Firefox:
     def __init__(self, out, npm):
         firefox = os.environ.get("FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") or "firefox-esr"
         profile = tempfile.mkdtemp(prefix="firefox-", dir=out)
-        self.bridge = subprocess.Popen(["node", os.path.join(HERE, "bidi_bridge.js"), npm, firefox, profile],
+        self.bridge = subprocess.Popen(["node", os.path.join(HERE, "bidi_bridge.js"), os.path.abspath(npm), firefox, profile],
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.size(1280)
 
@@ -249,8 +249,11 @@ class Firefox:
         self.ask("shot", file=file)
 
     def seen(self):
+        # Firefox tells of no file that it loads, so an empty log of requests would prove nothing:
+        # only what it asked for beyond them counts, and that must be nothing.
         found = self.ask("errors")
-        return found["errors"], found["requests"]
+        others = [u for u in found["requests"] if not u.startswith(("file://", "about:", "data:", "blob:"))]
+        return found["errors"] + [f"asked for {u}" for u in others], None
 
     def quit(self):
         try:
@@ -778,7 +781,8 @@ def main():
             if asked is not None:
                 # The browser's own pages load their parts as requests too; none leaves it.
                 others = [u for u in asked if not u.startswith(("file://", "about:", "data:", "blob:", "chrome://", "chrome-untrusted://"))]
-                checks.check(not others and any(u.startswith("file://") for u in asked), "no request but for the page's files", str(others))
+                # An empty log would say nothing: the page's own parts are asked for in every engine that logs.
+                checks.check(not others and bool(asked), "no request but for the page's own parts", str(others or "none logged"))
         finally:
             driver.quit()
         print(f"browser: {engine.name}: {checks.passed} passed, {checks.failed} failed, {time.monotonic() - began:.0f} s")
