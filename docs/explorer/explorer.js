@@ -590,8 +590,10 @@ function renderStepper() {
   }
   // The whole walk, the current instruction marked, so that the step is seen in its place.
   // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
-  html += `<ol id="walk" class="walk mono" role="listbox" tabindex="0" aria-label="The instructions of the walk: the arrow keys choose a step" aria-activedescendant="walk-${state.step}">${walk.steps
-    .map((s, i) => `<li id="walk-${i}" role="option" aria-selected="${i === state.step}" data-step="${i}"${i === state.step ? ' class="now"' : ""}>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</li>`)
+  // Two columns, filled down one and then the other; each step's number is its own text, in its
+  // own column, so that a marked step's frame stays in its column.
+  html += `<ol id="walk" class="walk mono" role="listbox" tabindex="0" aria-label="The instructions of the walk: the arrow keys choose a step" aria-activedescendant="walk-${state.step}" style="--rows: ${Math.ceil(walk.steps.length / 2)}">${walk.steps
+    .map((s, i) => `<li id="walk-${i}" role="option" aria-selected="${i === state.step}" data-step="${i}"${i === state.step ? ' class="now"' : ""}><span class="n">${i + 1}.</span><span>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</span></li>`)
     .join("")}</ol>`;
   const hadFocus = document.activeElement && document.activeElement.id === "walk";
   $("step-body").innerHTML = html;

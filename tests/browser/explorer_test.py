@@ -655,9 +655,13 @@ class Runner:
             d.open(self.url + ("#" + action[1] if action[1] else ""))
         elif kind == "rehash":
             # The same link reached from the open page: an error thrown on the way is caught here.
-            errors = d.run("""window.__thrown = []; window.addEventListener("error", (e) => window.__thrown.push(String(e.message)));
-                location.hash = "#" + arguments[0];
-                return new Promise((r) => setTimeout(() => r(window.__thrown), 50));""", action[1])
+            # First another address, so that the link's own is a change of address even where the
+            # page threw before it could write its own.
+            errors = d.run("""const settle = () => new Promise((r) => setTimeout(r, 50));
+                location.hash = "#walk=early"; await settle();
+                window.__thrown = []; window.addEventListener("error", (e) => window.__thrown.push(String(e.message)));
+                location.hash = "#" + arguments[0]; await settle();
+                return window.__thrown;""", action[1])
             self.checks.check(not errors, f"{control}: no error is thrown", str(errors))
         elif kind == "choose":
             d.choose(action[1], action[2])
