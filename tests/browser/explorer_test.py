@@ -352,7 +352,7 @@ for (const frame of frames) {
     }
   }
 }
-return { found, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth };
+return { found, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth, width: document.documentElement.clientWidth };
 """
 
 AXE = """
@@ -710,8 +710,12 @@ class Runner:
             d.size(width)
             self.wait()
             layout = d.run(OVERLAPS)
-            self.checks.check(not layout["found"], f"{name} at {width} px: no text over other text", "; ".join(layout["found"]))
-            self.checks.check(layout["wide"] <= 0, f"{name} at {width} px: the page is no wider than the screen", f"{layout['wide']} px too wide")
+            # WebKitGTK's window is never narrower than its own least width (447 px): said where so.
+            at = f"{width} px" if layout["width"] == width else f"{layout['width']} px (asked for {width})"
+            self.checks.check(not layout["found"], f"{name} at {at}: no text over other text", "; ".join(layout["found"]))
+            self.checks.check(layout["wide"] <= 0, f"{name} at {at}: the page is no wider than the screen", f"{layout['wide']} px too wide")
+            self.checks.check(layout["width"] < 760 if width < 760 else layout["width"] >= 760, f"{name} at {at}: the page has the layout of that width",
+                              f"{layout['width']} px wide")
             file = os.path.join(self.out, f"{self.checks.engine.lower()}-{name}-{width}.png")
             d.shot(file)
         d.size(WIDTHS[0])
