@@ -437,9 +437,12 @@ def marks_line(folder, file, text):
     return check
 
 
-def marks_its_line(shown, ctx):
-    return [(len(shown["lines"]) == 1 and shown["lines"] == [shown["active"]] or shown["lines"] and len(set(shown["lines"])) == len(shown["lines"]),
-             "an instruction marks its line", str(shown["lines"]))]
+def marks_its_line(folder, file, text):
+    """An instruction of the line that holds text marks that line, and no other."""
+    def check(shown, ctx):
+        key = f"{file}:{line_of(ctx.build, folder, file, text)}"
+        return [(shown["lines"] == [key], f"an instruction of {key} marks that line", str(shown["lines"]))]
+    return check
 
 
 def instruction_marked(address):
@@ -584,7 +587,7 @@ def rows(build):
         ("the source pane's keys",
          [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Home"]), ("line keys", "xfauna1x", "zvire.h", "= Zvuky();")],
          [view("xfauna1x", "unoptimized"), marks_line("xfauna1x", "zvire.h", "= Zvuky();")], "xfauna1x-O0-zvuky-line"),
-        ("an instruction clicked", [("click", "#instructions .row.ins.marked")], [marks_its_line], None),
+        ("an instruction clicked", [("click", "#instructions .row.ins.marked")], [marks_its_line("xfauna1x", "zvire.h", "= Zvuky();")], None),
         ("a source line clicked",
          [("open", "program=fauna1&build=unoptimized"), ("click line", "fauna1", "zvire.h", "if (Zvuky() == 10)")],
          [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)")], "fauna1-O0-line"),
