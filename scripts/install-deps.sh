@@ -14,7 +14,9 @@
 #   sanitizers   clang and its run-time libraries: the sanitizers and libFuzzer
 #   windows      the Debian packages of the Windows build: MinGW-w64, wine, GoogleTest's sources
 #   arm64        the Debian packages of the ARM build: its cross compiler, qemu-user, the same
-#   browser      Chromium, its driver and Selenium for Debian's own Python 3: the explorer's test
+#   browser      the explorer's test in three engines: Chromium and its driver, WebKitGTK's driver
+#                under Xvfb, Firefox ESR, Selenium for Debian's own Python 3, Node.js, and from npm
+#                the versions that tests/browser/package-lock.json pins, put into build/browser-npm
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 . scripts/llvm.sh
@@ -111,7 +113,14 @@ needs_of() {
         browser)
             need "have chromium" "Chromium" chromium
             need "have chromedriver" "Chromium's driver" chromium-driver
+            need "have WebKitWebDriver" "WebKitGTK's driver" webkit2gtk-driver
+            need "have firefox-esr" "Firefox ESR" firefox-esr
+            need "have xvfb-run" "Xvfb" xvfb
+            need "have xauth" "xauth" xauth
             need "have_package python3-selenium" "Selenium for Python 3" python3-selenium
+            need "have node" "Node.js" nodejs
+            need "have npm" "npm" npm
+            npm_modules=yes
             ;;
         *)
             echo "install-deps: no part named $1" >&2
@@ -137,12 +146,33 @@ check() {
     done
 }
 
+# The browser test's packages from npm, at the versions that its lock file pins, in a folder of
+# the build: no browser is downloaded, the test drives the system's own.
+npm_modules=
+npm_folder=build/browser-npm
+have_npm_modules() {
+    cmp -s tests/browser/package-lock.json "$npm_folder/package-lock.json" && [ -f "$npm_folder/node_modules/.package-lock.json" ]
+}
+finish() {
+    if [ -n "$npm_modules" ] && ! have_npm_modules; then
+        echo "install-deps: installing from npm what tests/browser/package-lock.json pins, into $npm_folder" >&2
+        rm -rf "$npm_folder"
+        mkdir -p "$npm_folder"
+        cp tests/browser/package.json tests/browser/package-lock.json "$npm_folder/"
+        if ! (cd "$npm_folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >&2) || ! have_npm_modules; then
+            echo "install-deps: missing: the browser test's npm packages (npm ci in $npm_folder failed)" >&2
+            exit 1
+        fi
+    fi
+    exit 0
+}
+
 for part in "$@"; do
     needs_of "$part"
 done
 [ ${#needs[@]} -eq 0 ] && exit 0
 check
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && finish
 
 list() {
     local words=$1
@@ -219,3 +249,4 @@ if [ ${#missing[@]} -ne 0 ]; then
     echo "install-deps: still missing after apt-get: $(list "${missing[@]}")" >&2
     exit 1
 fi
+finish

@@ -16,7 +16,7 @@ suites=(
     "arm64|the 64-bit ARM build, its suites under qemu-user"
     "sanitizers|the native suites under AddressSanitizer and UndefinedBehaviorSanitizer"
     "fuzz|the text files' fuzz target: its corpus and planted faults, then a search of a minute"
-    "browser|the explorer page in headless Chromium, opened from a fresh clone with no network"
+    "browser|the explorer page in Chromium, WebKit and Firefox, opened from a fresh clone with no network"
 )
 names=()
 for suite in "${suites[@]}"; do names+=("${suite%%|*}"); done
@@ -143,7 +143,7 @@ run_suite() {
         arm64) step_needing arm64 arm64 "the cross compiler or qemu-user" arm64_suite ;;
         sanitizers) step sanitizers cmake --workflow --preset asan ;;
         fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;
-        browser) step_needing browser browser "Chromium, its driver or Selenium" tests/browser/run.sh ;;
+        browser) step_needing browser browser "a browser, its driver, Xvfb, Selenium or the npm packages" tests/browser/run.sh ;;
     esac
 }
 

@@ -20,18 +20,39 @@ function esc(text) {
 }
 
 // The choice, read from and written to the address bar, so that a link shows one view.
-const state = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: 0 };
+const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: 0 };
+const state = { ...DEFAULTS };
+const BUILDS = { unoptimized: "-O0 (unoptimized)", optimized: "optimized" };
+const WALKS = ["late", "early"];
+// What a link asked for that this page does not have, said once above the view.
+let unknown = [];
+
+// Only the page's own names count: a name that every object inherits (constructor, toString,
+// __proto__) is no platform, program or experiment.
+function own(table, key) {
+  return table !== null && typeof table === "object" && Object.prototype.hasOwnProperty.call(table, key) ? table[key] : undefined;
+}
+
+function experiments() {
+  return own(own(FACTS.platforms, "x86-64") || {}, "experiments") || {};
+}
 
 function readHash() {
   const args = new URLSearchParams(location.hash.slice(1));
-  for (const key of Object.keys(state)) {
-    if (args.has(key)) state[key] = key === "step" ? Number(args.get(key)) || 0 : args.get(key);
-  }
-  if (!FACTS.platforms[state.platform]) state.platform = Object.keys(FACTS.platforms)[0];
-  const experiments = FACTS.platforms["x86-64"] ? FACTS.platforms["x86-64"].experiments : {};
-  if (!PROGRAMS.includes(state.program) && !experiments[state.program]) state.program = "xfauna1x";
-  if (!["optimized", "unoptimized"].includes(state.build)) state.build = "unoptimized";
-  if (!["late", "early"].includes(state.walk)) state.walk = "late";
+  Object.assign(state, DEFAULTS);
+  unknown = [];
+  for (const key of Object.keys(DEFAULTS)) if (args.has(key)) state[key] = args.get(key);
+  const fallBack = (key, what) => {
+    unknown.push(`No ${what} \u201c${state[key]}\u201d: showing ${key === "step" ? "the first step" : DEFAULTS[key]}.`);
+    state[key] = DEFAULTS[key];
+  };
+  if (!own(FACTS.platforms, state.platform)) fallBack("platform", "platform");
+  if (!PROGRAMS.includes(state.program) && !own(experiments(), state.program)) fallBack("program", "program or experiment");
+  if (!own(BUILDS, state.build)) fallBack("build", "build");
+  if (!WALKS.includes(state.walk)) fallBack("walk", "walk");
+  const step = Number(state.step);
+  if (!Number.isInteger(step) || step < 0) fallBack("step", "step");
+  else state.step = step;
 }
 
 function writeHash() {
@@ -46,22 +67,24 @@ function isExperiment() {
 }
 
 // The view in force: a program in a build on a platform, or an experiment (built optimized,
-// on x86-64 Linux only), with a word to the reader where the choice had to be changed.
+// on x86-64 Linux only), with a word to the reader where the link asked for more than that.
 function currentView() {
-  if (isExperiment()) {
+  const experiment = isExperiment() ? own(experiments(), state.program) : null;
+  if (experiment) {
     const notes = [];
-    if (state.platform !== "x86-64" || state.build !== "optimized") {
-      notes.push("The experiments are built optimized, on x86-64 Linux only: that is what is shown.");
+    if (state.platform !== EXPERIMENT_VIEW.platform || state.build !== EXPERIMENT_VIEW.build) {
+      notes.push(`The experiments are built ${EXPERIMENT_VIEW.why}: that is what is shown.`);
     }
-    state.platform = "x86-64";
-    state.build = "optimized";
-    const experiment = FACTS.platforms["x86-64"].experiments[state.program];
+    Object.assign(state, { platform: EXPERIMENT_VIEW.platform, build: EXPERIMENT_VIEW.build });
     return { view: experiment, program: experiment.program, sources: experiment.sources, experiment, notes };
   }
-  const platform = FACTS.platforms[state.platform];
-  const view = platform.views[`${state.program}/${state.build}`];
+  const view = own(FACTS.platforms[state.platform].views, `${state.program}/${state.build}`);
   return { view, program: state.program, sources: FACTS.sources[state.program], experiment: null, notes: [] };
 }
+
+// An experiment is one build: the menus offer nothing else while one is chosen, and say why.
+const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
+const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
 
 function fillControls() {
   const program = $("program");
@@ -70,27 +93,37 @@ function fillControls() {
   group.label = "Programs";
   for (const name of PROGRAMS) group.append(new Option(name, name));
   program.append(group);
-  const experiments = FACTS.platforms["x86-64"] ? FACTS.platforms["x86-64"].experiments : {};
-  if (Object.keys(experiments).length) {
+  if (Object.keys(experiments()).length) {
     const more = document.createElement("optgroup");
     more.label = "Experiments (one edit each)";
-    for (const [name, e] of Object.entries(experiments)) more.append(new Option(e.title, name));
+    for (const [name, e] of Object.entries(experiments())) more.append(new Option(e.title, name));
     program.append(more);
   }
+  const build = $("build");
+  for (const [name, label] of Object.entries(BUILDS)) build.append(new Option(label, name));
   const platform = $("platform");
   for (const [name, p] of Object.entries(FACTS.platforms)) platform.append(new Option(p.label, name));
   for (const id of ["program", "build", "platform"]) {
     $(id).addEventListener("change", () => {
       state[id] = $(id).value;
       state.fn = state.line = state.ins = "";
+      unknown = [];
       render();
     });
   }
-  $("function").addEventListener("change", () => {
-    state.fn = $("function").value;
-    state.line = state.ins = "";
-    render();
-  });
+  // The function menu's own handler is set where its options are made: its values are places in
+  // the view's list of functions, which only that code knows.
+}
+
+// Offers in the build and platform menus only what the view in force has, with the reason beside.
+function limitControls(current) {
+  const limited = Boolean(current.experiment);
+  for (const id of ["build", "platform"]) {
+    for (const option of $(id).options) option.disabled = limited && option.value !== EXPERIMENT_VIEW[id];
+    const why = $(id + "-why");
+    why.hidden = !limited;
+    why.textContent = limited ? EXPERIMENT_WHY[id] : "";
+  }
 }
 
 // The places of an instruction in the program's own files: "zvire.h:24" for the innermost
@@ -108,27 +141,40 @@ function inlinedFrom(row, files) {
   return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
 }
 
+// A function of the view is named in the address by its name, or by its address where it is a
+// split-off part, which has its function's name.
+function keyOf(f) {
+  return f.part ? f.a : f.name;
+}
+
+function functionLabel(f) {
+  return f.name + (f.part ? " (split-off part)" : "");
+}
+
+// The function in force: the one the address names, or else the call of Zvuky that the explorer
+// is about: Tisk where it is its own function, or the run.
 function chosenFunction(view) {
-  const names = view.functions.map((f, i) => f.name + (f.part ? " (split-off part)" : "") + `@${f.a}`);
-  let index = view.functions.findIndex((f) => f.name === state.fn && !f.part);
-  if (index < 0) index = view.functions.findIndex((f) => f.name === state.fn);
+  const functions = view.functions;
+  let index = state.fn ? functions.findIndex((f) => f.a === state.fn) : -1;
+  if (index < 0 && state.fn) index = functions.findIndex((f) => f.name === state.fn && !f.part);
   if (index < 0) {
-    // The call of Zvuky is what the explorer is about: Tisk where it is its own function, or the run.
-    index = view.functions.findIndex((f) => f.name === "Zvire::Tisk() const");
-    if (index < 0) index = view.functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
+    if (state.fn) unknown.push(`No function \u201c${state.fn}\u201d in this view: showing its default.`);
+    index = functions.findIndex((f) => f.name === "Zvire::Tisk() const");
+    if (index < 0) index = functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
     if (index < 0) index = 0;
   }
   const select = $("function");
   select.innerHTML = "";
-  view.functions.forEach((f, i) => select.append(new Option(names[i].replace(/@.*/, ""), String(i))));
+  functions.forEach((f, i) => select.append(new Option(functionLabel(f), String(i))));
   select.value = String(index);
   select.onchange = () => {
-    state.fn = view.functions[Number(select.value)].name;
+    state.fn = keyOf(functions[Number(select.value)]);
     state.line = state.ins = "";
+    unknown = [];
     render();
   };
-  state.fn = view.functions[index].name;
-  return view.functions[index];
+  state.fn = keyOf(functions[index]);
+  return functions[index];
 }
 
 function render() {
@@ -136,21 +182,33 @@ function render() {
   $("program").value = state.program;
   $("build").value = state.build;
   $("platform").value = state.platform;
+  limitControls(current);
   const notes = [...current.notes];
   if (!current.view) {
     notes.push("This build was not read on this platform.");
   }
-  $("viewnote").hidden = notes.length === 0;
-  $("viewnote").textContent = notes.join(" ");
   if (current.view) {
     const fn = chosenFunction(current.view);
     renderCode(current, fn);
+    forgetUnknownMark("line", "line", `#source .row[data-key="${CSS.escape(state.line)}"]`);
+    forgetUnknownMark("ins", "instruction", `#instructions .row[data-a="${CSS.escape(state.ins)}"]`);
     renderObjects(current);
     renderExperiment(current);
     renderOptimizer(current);
   }
   renderStepper();
+  notes.unshift(...unknown);
+  $("viewnote").hidden = notes.length === 0;
+  $("viewnote").textContent = notes.join(" ");
   writeHash();
+}
+
+// A line or an instruction that the address names and the view does not have is said, and let go.
+function forgetUnknownMark(key, what, selector) {
+  if (!state[key] || document.querySelector(selector)) return;
+  unknown.push(`No ${what} \u201c${state[key]}\u201d in this view.`);
+  state[key] = "";
+  restoreMarks();
 }
 
 // ---- Source and instructions -------------------------------------------------------------
@@ -205,40 +263,41 @@ function renderCode(current, fn) {
     let jump = "";
     if (row.j) {
       const inside = fn.code.some((r) => r.a === row.j);
-      jump = `<button type="button" class="jump" data-to="${row.j}" aria-label="go to ${row.j}">&#8618; ${inside ? row.j : "open"}</button>`;
+      // Not a button: a row of a list box holds no control of its own. Enter on the row follows it.
+      jump = `<span class="jump" data-to="${row.j}">&#8618; ${inside ? row.j : "open"}<span class="hidden"> (Enter follows the jump)</span></span>`;
     }
     const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
     const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
     el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${note}${inlined}</span>`;
     el.addEventListener("mousemove", (event) => pointed(event) && markInstruction(row.a, false));
     el.addEventListener("click", (event) => {
-      if (event.target.classList.contains("jump")) return;
+      if (event.target.closest(".jump")) return;
       markInstruction(row.a, true);
     });
     list.append(el);
   }
   list.onmouseleave = () => restoreMarks();
-  list.querySelectorAll(".jump").forEach((button) =>
-    button.addEventListener("click", () => follow(current.view, fn, button.dataset.to)),
+  list.querySelectorAll(".jump").forEach((jump) =>
+    jump.addEventListener("click", () => follow(current.view, fn, jump.dataset.to)),
   );
   restoreMarks();
 }
 
-// Pointing marks only when the pointer itself moved: a pane scrolled by the keyboard moves its
-// lines under a resting pointer, and that must not take the mark from the line the keys chose.
-let pointer = null;
+// Pointing marks only when the mouse itself moved: a pane scrolled by the keyboard moves its
+// lines under a resting mouse, and that must not take the mark from the line the keys chose.
+let mouseAt = null;
 function pointed(event) {
-  const moved = !pointer || pointer[0] !== event.screenX || pointer[1] !== event.screenY;
-  pointer = [event.screenX, event.screenY];
+  const moved = !mouseAt || mouseAt[0] !== event.screenX || mouseAt[1] !== event.screenY;
+  mouseAt = [event.screenX, event.screenY];
   return moved;
 }
 
 // A jump within the function marks its target; a call of another function shown here opens it.
 function follow(view, fn, to) {
   if (!fn.code.some((r) => r.a === to)) {
-    const target = view.functions.find((f) => f.a === to);
+    const target = view.functions.find((f) => f.code.some((r) => r.a === to));
     if (!target) return;
-    state.fn = target.name;
+    state.fn = keyOf(target);
     state.ins = to;
     state.line = "";
     render();
@@ -345,7 +404,7 @@ function paneKeys(pane, selector, mark) {
 // One animal: the object with its members by offset, and where it has a table, the table
 // with every entry, the table pointer drawn as an arrow to slot [0], and the function in it.
 // values: the addresses of a real run; focus: the part that the current step touches.
-function animal(type, info, pointer, options) {
+function animal(type, info, word, options) {
   const { x0 = 10, y0 = 10, narrow = false, values = null, focus = "" } = options;
   const members = options.members;
   const size = info.size;
@@ -362,6 +421,11 @@ function animal(type, info, pointer, options) {
   const head = `${type} object, ${size} bytes` + (values ? ` at ${values.object}` : "");
   const tableHead = (info.table && `vtable for ${type} at ` + (values ? values.table : "0x" + info.table.address)) || "";
   parts.push(text(x0, y0 + 14, head, true));
+  // What the picture says, in words, for a reader who does not see it.
+  const said = [`${head}: ` + rows.map((row) => `+${row.offset} ${row.label}`).join(", ")];
+  if (info.table) said.push(`its table pointer points at slot [0] of ${tableHead}, which holds ${info.table.words[2][1]}`);
+  else if (options.direct) said.push(`the call names ${options.direct} itself`);
+  else said.push("no table pointer, no table");
   let y = y0 + 22;
   const fieldY = {};
   for (const row of rows) {
@@ -382,7 +446,7 @@ function animal(type, info, pointer, options) {
     const words = info.table.words;
     let slot0 = null;
     words.forEach(([label, content], i) => {
-      const offset = (i - 2) * pointer;
+      const offset = (i - 2) * word;
       const isSlot = label.startsWith("[");
       const strong = isSlot && i === 2 && (focus === "slot" || focus === "call");
       parts.push(box(tx, ty, w + 60, h, strong));
@@ -427,12 +491,17 @@ function animal(type, info, pointer, options) {
     parts.push(text(x0, y + 18, "no table pointer: no table"));
     bottom = y + 24;
   }
-  return { svg: parts.join(""), bottom };
+  return { svg: parts.join(""), bottom, said: said.join("; ") };
 }
 
-function svgOf(body, height, width) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img">
+function svgOf(body, height, width, label) {
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img" aria-label="${esc(label)}">
 <defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerUnits="userSpaceOnUse" markerWidth="11" markerHeight="11" orient="auto-start-reverse"><path d="M 0 0 L 10 5 L 0 10 z"/></marker></defs>${body}</svg>`;
+}
+
+// The bytes of a pointer, and so of each word of a table, on the platform in force.
+function wordSize() {
+  return state.platform === "i686-windows" ? 4 : 8;
 }
 
 function narrowScreen() {
@@ -446,17 +515,19 @@ function membersOf(types) {
 
 function renderObjects(current) {
   const types = current.view.types;
-  const pointer = state.platform === "i686-windows" ? 4 : 8;
+  const word = wordSize();
   const narrow = narrowScreen();
   let y = 10, body = "";
+  const said = [];
   const tables = TYPES.filter((t) => types[t] && types[t].table).length;
   for (const type of TYPES) {
     if (!types[type]) continue;
-    const drawn = animal(type, types[type], pointer, { x0: 10, y0: y, narrow, members: membersOf(types) });
+    const drawn = animal(type, types[type], word, { x0: 10, y0: y, narrow, members: membersOf(types) });
     body += `<g class="animal${types[type].table ? " with-table" : ""}" data-type="${type}">${drawn.svg}</g>`;
     y = drawn.bottom + 24;
+    said.push(drawn.said);
   }
-  $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000);
+  $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000, said.join(". "));
   $("objects").dataset.tables = String(tables);
   $("objects-note").innerHTML = tables
     ? `${tables} tables, one for each animal type: every object's first word, its table pointer, points at slot [0] of its type's table. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
@@ -518,28 +589,52 @@ function renderStepper() {
     html += `<div class="scroll"><table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table></div>`;
   }
   // The whole walk, the current instruction marked, so that the step is seen in its place.
-  html += `<ol class="walk mono" aria-label="The instructions of the walk">${walk.steps
-    .map((s, i) => `<li data-step="${i}"${i === state.step ? ' class="now" aria-current="step"' : ""}>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</li>`)
+  // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
+  // Two columns, filled down one and then the other; each step's number is its own text, in its
+  // own column, so that a marked step's frame stays in its column.
+  html += `<ol id="walk" class="walk mono" role="listbox" tabindex="0" aria-label="The instructions of the walk: the arrow keys choose a step" aria-activedescendant="walk-${state.step}" style="--rows: ${Math.ceil(walk.steps.length / 2)}">${walk.steps
+    .map((s, i) => `<li id="walk-${i}" role="option" aria-selected="${i === state.step}" data-step="${i}"${i === state.step ? ' class="now"' : ""}><span class="n">${i + 1}.</span><span>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</span></li>`)
     .join("")}</ol>`;
+  const hadFocus = document.activeElement && document.activeElement.id === "walk";
   $("step-body").innerHTML = html;
   $("step-body").querySelectorAll("ol.walk li").forEach((li) => li.addEventListener("click", () => stepTo(Number(li.dataset.step))));
+  const list = $("walk");
+  list.addEventListener("keydown", (event) => {
+    const last = walk.steps.length - 1;
+    const to = own({ ArrowDown: state.step + 1, ArrowRight: state.step + 1, ArrowUp: state.step - 1, ArrowLeft: state.step - 1, Home: 0, End: last }, event.key);
+    if (to === undefined) return;
+    event.preventDefault();
+    stepTo(Math.max(0, Math.min(last, to)));
+  });
+  if (hadFocus) list.focus();
   // The dog as the run has it, with the part that this step touches framed.
   const focus = focusOf(walk, step);
   const types = FACTS.platforms[state.platform].views[`${walk.program}/unoptimized`].types;
-  const pointer = state.platform === "i686-windows" ? 4 : 8;
+  const word = wordSize();
   let values = null;
   if (walk.recorded) {
     values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
     if (walk.tables.Pes) {
-      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * pointer).toString(16)}`;
+      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * word).toString(16)}`;
       values.slot = hexOf(walk.tables.Pes[2]).replace(/ <.*>/, "");
     }
   }
   const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
-  const drawn = animal("Pes", types.Pes, pointer, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), direct });
-  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700);
+  const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), direct });
+  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);
   $("step-picture").dataset.focus = focus;
+}
+
+// A walk is a call in one program: choosing it shows that program, its build and its function
+// in the menus and in the source, beside the steps.
+function chooseWalk(kind) {
+  state.walk = kind;
+  state.step = 0;
+  const walk = walkOf();
+  if (walk) Object.assign(state, { program: walk.program, build: "unoptimized", fn: walk.function, line: "", ins: "" });
+  unknown = [];
+  render();
 }
 
 function stepTo(n) {
@@ -644,8 +739,7 @@ function start() {
   fillControls();
   paneKeys($("source"), ".row.src", (el, keep) => markLine(el.dataset.key, keep));
   paneKeys($("instructions"), ".row.ins", (el, keep) => markInstruction(el.dataset.a, keep));
-  $("walk-late").addEventListener("click", () => { state.walk = "late"; stepTo(0); });
-  $("walk-early").addEventListener("click", () => { state.walk = "early"; stepTo(0); });
+  for (const kind of WALKS) $("walk-" + kind).addEventListener("click", () => chooseWalk(kind));
   $("step-first").addEventListener("click", () => stepTo(0));
   $("step-back").addEventListener("click", () => stepTo(state.step - 1));
   $("step-next").addEventListener("click", () => stepTo(state.step + 1));

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""explorer_test.py: the explorer page in a real headless Chromium, driven by Selenium, as a
-learner uses it: open the file with the network off, choose a line, step through both calls,
-switch programs, choose an experiment. What the page shows is held against the binaries
-themselves (readelf, objdump, nm), not against the page's own facts. Each view is saved as a
-screenshot into the output folder.
+"""explorer_test.py: the explorer page in real browsers, driven as a learner uses it. One table of
+control, action and expected effect is run in each engine that readers have: Chromium (Blink),
+WebKitGTK (WebKit) and Firefox (Gecko). The page is opened from the file with the network off.
+What the page shows is held against the binaries themselves (readelf, objdump, nm), not against
+the page's own facts. Each view is judged by axe-core and by a check that no two pieces of text
+overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder.
 
-  explorer_test.py --page PAGE --build BUILD.json --out FOLDER
+  explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]...
 
-CHROMIUM and CHROMEDRIVER name the browser and its driver where they are not on the PATH.
+CHROMIUM, CHROMEDRIVER, WEBKITWEBDRIVER, MINIBROWSER and FIREFOX name a browser or its driver
+where it is not where Debian puts it.
 """
 
 import argparse
+import glob
 import json
 import os
 import re
@@ -19,29 +22,49 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException, WebDriverException
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "binding"))
+import page as binding_page  # noqa: E402  (the toolchain that a page records, as binding.page reads it)
 
 TISK = "Zvire::Tisk() const"
+NATIVE = "x86-64"
+DEFAULT = dict(platform=NATIVE, program="xfauna1x", build="unoptimized")
+FOLDER = dict(fauna1="fauna1", xfauna1x="xfauna1x", fauna="fauna", fauna_b="fauna")
+WIDTHS = (1280, 390)
+SPLIT = " (split-off part)"  # how the page names a part that the compiler split off a function
 
+
+# ---- The binaries ------------------------------------------------------------------------------
 
 def output(argv):
     return subprocess.run(argv, check=True, capture_output=True, text=True).stdout
 
 
+_symbols = {}
+
+
 def symbols(nm, path):
     """Every symbol of the binary by its demangled name: (address, size)."""
-    found = {}
-    for line in output([nm, "-C", "-S", "--defined-only", path]).splitlines():
-        m = re.match(r"^([0-9a-f]+) (?:([0-9a-f]+) )?\S (.*)$", line)
-        if m:
-            found.setdefault(m.group(3).replace("[abi:cxx11]", ""), (int(m.group(1), 16), int(m.group(2) or "0", 16)))
-    return found
+    if path not in _symbols:
+        found = {}
+        for line in output([nm, "-C", "-S", "--defined-only", path]).splitlines():
+            m = re.match(r"^([0-9a-f]+) (?:([0-9a-f]+) )?\S (.*)$", line)
+            if m:
+                name = m.group(3).replace("[abi:cxx11]", "")
+                at = (int(m.group(1), 16), int(m.group(2) or "0", 16))
+                found.setdefault(name, at)
+                found.setdefault(name.replace("(anonymous namespace)::", ""), at)  # as the page names it
+        _symbols[path] = found
+    return _symbols[path]
 
 
 def instructions_of_line(build, path, function, file, line):
@@ -68,75 +91,664 @@ def instructions_of_line(build, path, function, file, line):
     return marked
 
 
+def executable(build, program, kind):
+    """The binary that a view of the native platform is read from."""
+    if program in build["experiments"]:
+        return build["experiments"][program]["exe"]
+    return build["programs"][program][kind]
+
+
+def line_of(build, folder, file, text):
+    with open(os.path.join(build["source_dir"], folder, file)) as f:
+        return next(i + 1 for i, line in enumerate(f) if text in line)
+
+
+# ---- The engines: each a thin driver with the same few commands ---------------------------------
+
+# The script around a body that the test runs in the page: its value may be a promise.
+ASYNC = """const done = arguments[arguments.length - 1];
+const args = Array.prototype.slice.call(arguments, 0, -1);
+Promise.resolve().then(() => (async function () { %s }).apply(null, args))
+  .then((value) => done({ value: value === undefined ? null : value }), (error) => done({ error: String(error) }));"""
+
+KEY_NAMES = {"ArrowDown": Keys.ARROW_DOWN, "ArrowUp": Keys.ARROW_UP, "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT,
+             "Home": Keys.HOME, "End": Keys.END, "Enter": Keys.ENTER, "Tab": Keys.TAB}
+
+
+class Selenium:
+    """Chromium and WebKit, through their WebDriver."""
+    height = 900
+
+    def open(self, url):
+        self.driver.get("about:blank")
+        self.driver.get(url)
+
+    def size(self, width, height=900):
+        self.height = height
+        self.driver.set_window_size(width, height)
+
+    def click(self, css):
+        element = self.driver.find_element(By.CSS_SELECTOR, css)
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        element.click()
+
+    def choose(self, css, value):
+        Select(self.driver.find_element(By.CSS_SELECTOR, css)).select_by_value(value)
+
+    def keys(self, css, keys):
+        for key in keys:  # found again for each key: a key may draw the element anew
+            self.driver.find_element(By.CSS_SELECTOR, css).send_keys(KEY_NAMES[key])
+
+    def run(self, body, *args):
+        answer = self.driver.execute_async_script(ASYNC % body, *args)
+        if "error" in answer:
+            raise RuntimeError(answer["error"])
+        return answer["value"]
+
+    def shot(self, file):
+        width = self.run("return document.documentElement.clientWidth")
+        height = self.run("return document.documentElement.scrollHeight")
+        self.driver.set_window_size(self.driver.get_window_size()["width"], min(height + 120, 8000))
+        self.driver.save_screenshot(file)
+        self.driver.set_window_size(self.driver.get_window_size()["width"], self.height)
+        return width
+
+    def seen(self):
+        """The errors that the page threw and the addresses it asked for, where the engine says."""
+        return None, None
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(Selenium):
+    name = "Chromium"
+
+    def __init__(self, out, npm):
+        options = webdriver.ChromeOptions()
+        options.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser") or ""
+        profile = tempfile.mkdtemp(prefix="chromium-", dir=out)
+        for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync", "--disable-default-apps", "--disable-extensions",
+                         f"--user-data-dir={profile}", "--proxy-server=127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND",
+                         "--hide-scrollbars", "--window-size=1280,900"):
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        driver = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver")
+        self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        self.driver.set_script_timeout(60)
+
+    def seen(self):
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        asked = set()
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                asked.add(message["params"]["request"]["url"])
+        return errors, sorted(asked)
+
+
+class WebKit(Selenium):
+    name = "WebKit"
+
+    def __init__(self, out, npm):
+        from selenium.webdriver.webkitgtk.options import Options
+        options = Options()
+        found = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
+        options.binary_location = os.environ.get("MINIBROWSER") or (found[-1] if found else "MiniBrowser")
+        options.add_argument("--automation")
+        driver = os.environ.get("WEBKITWEBDRIVER") or shutil.which("WebKitWebDriver") or "WebKitWebDriver"
+        self.driver = webdriver.WebKitGTK(executable_path=driver, options=options)
+        self.driver.set_script_timeout(60)
+        self.size(1280)
+
+
+class Firefox:
+    """Firefox over WebDriver BiDi, through a small Node bridge to puppeteer-core."""
+    name = "Firefox"
+
+    def __init__(self, out, npm):
+        firefox = os.environ.get("FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") or "firefox-esr"
+        profile = tempfile.mkdtemp(prefix="firefox-", dir=out)
+        self.bridge = subprocess.Popen(["node", os.path.join(HERE, "bidi_bridge.js"), os.path.abspath(npm), firefox, profile],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.size(1280)
+
+    def ask(self, op, **fields):
+        self.bridge.stdin.write(json.dumps(dict(op=op, **fields)) + "\n")
+        self.bridge.stdin.flush()
+        line = self.bridge.stdout.readline()
+        if not line:
+            raise RuntimeError("Firefox's bridge ended")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(answer["error"])
+        return answer["value"]
+
+    def open(self, url):
+        self.ask("open", url=url)
+
+    def size(self, width, height=900):
+        self.ask("size", width=width, height=height)
+
+    def click(self, css):
+        self.ask("click", css=css)
+
+    def choose(self, css, value):
+        self.ask("choose", css=css, value=value)
+
+    def keys(self, css, keys):
+        self.ask("keys", css=css, keys=list(keys))
+
+    def run(self, body, *args):
+        return self.ask("run", body=body, args=list(args))
+
+    def shot(self, file):
+        self.ask("shot", file=file)
+
+    def seen(self):
+        # Firefox tells of no file that it loads, so an empty log of requests would prove nothing:
+        # only what it asked for beyond them counts, and that must be nothing.
+        found = self.ask("errors")
+        others = [u for u in found["requests"] if not u.startswith(("file://", "about:", "data:", "blob:"))]
+        return found["errors"] + [f"asked for {u}" for u in others], None
+
+    def quit(self):
+        try:
+            self.ask("quit")
+        except RuntimeError:
+            pass
+        self.bridge.wait(timeout=30)
+
+
+ENGINES = dict(chromium=Chromium, webkit=WebKit, firefox=Firefox)
+
+
+# ---- What the page shows, read off the screen ---------------------------------------------------
+
+SHOWN = """
+const text = (css) => { const el = document.querySelector(css); return el ? el.textContent : null; };
+const value = (id) => { const el = document.getElementById(id); return el ? el.value : null; };
+const note = document.getElementById("viewnote");
+return {
+  program: value("program"), build: value("build"), platform: value("platform"),
+  functionLabel: (document.getElementById("function").selectedOptions[0] || {}).textContent || null,
+  functions: [...document.querySelectorAll("#function option")].map((o) => [o.value, o.textContent]),
+  options: document.querySelectorAll("#program option").length,
+  heading: text("#instructions .file"),
+  file: text("#source .file"),
+  rows: document.querySelectorAll("#instructions .row.ins").length,
+  note: note && !note.hidden ? note.textContent : "",
+  marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.dataset.a),
+  lines: [...document.querySelectorAll("#source .row.marked")].map((el) => el.dataset.key),
+  active: (document.querySelector("#source .row.active") || {dataset: {}}).dataset.key || null,
+  step: text("#step-count"), stepIns: text("#step-ins"), stepRole: (document.getElementById("step-ins") || {dataset: {}}).dataset.role || null,
+  stepBody: text("#step-body"), focus: (document.getElementById("step-picture") || {dataset: {}}).dataset.focus || "",
+  writes: [...document.querySelectorAll("#step-body tr[data-what=writes] .value")].map((el) => el.textContent),
+  tables: document.querySelectorAll("#objects g.with-table").length, objectsNote: text("#objects-note"),
+  calls: [...document.querySelectorAll('#instructions .row.ins[data-role="call"]')].map((el) => [el.dataset.kind || "", el.textContent, (el.querySelector(".jump") || {dataset: {}}).dataset.to || ""]),
+  experimentCalls: text("#experiment-calls"),
+  disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
+  why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
+  lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
+  hash: location.hash,
+};
+"""
+
+# Every piece of text on the screen as the boxes of its lines, cut to what its scrolled
+# ancestors let be seen; and the frames of the marked rows and steps. Two boxes of different
+# texts that share more than a pixel each way overlap; so does a frame over another's text.
+OVERLAPS = """
+await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+window.scrollTo(0, 0);
+document.querySelectorAll(".pane").forEach((pane) => { pane.scrollTop = 0; pane.scrollLeft = 0; });
+const clips = new Map();
+const clipOf = (el) => {
+  if (!el || el === document.documentElement) return [-1e9, -1e9, 1e9, 1e9];
+  if (clips.has(el)) return clips.get(el);
+  let clip = clipOf(el.parentElement);
+  const style = getComputedStyle(el);
+  if (style.overflowX !== "visible" || style.overflowY !== "visible") {
+    const r = el.getBoundingClientRect();
+    clip = [Math.max(clip[0], r.left), Math.max(clip[1], r.top), Math.min(clip[2], r.right), Math.min(clip[3], r.bottom)];
+  }
+  clips.set(el, clip);
+  return clip;
+};
+const boxes = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  if (!node.textContent.trim()) continue;
+  const owner = node.parentElement;
+  if (owner.closest("select, script, style, .hidden, [hidden], [aria-hidden=true]")) continue;
+  if (getComputedStyle(owner).visibility === "hidden") continue;
+  const clip = clipOf(owner);
+  let rects;
+  if (owner.closest("svg")) rects = [owner.getBoundingClientRect()];
+  else { const range = document.createRange(); range.selectNodeContents(node); rects = [...range.getClientRects()]; }
+  for (const r of rects) {
+    const box = [Math.max(r.left, clip[0]), Math.max(r.top, clip[1]), Math.min(r.right, clip[2]), Math.min(r.bottom, clip[3])];
+    if (box[2] - box[0] > 1 && box[3] - box[1] > 1) boxes.push({ box, node, owner, what: node.textContent.trim().slice(0, 40) });
+  }
+}
+const frames = [...document.querySelectorAll(".row.marked, ol.walk li.now")].map((el) => {
+  const r = el.getBoundingClientRect(), c = clipOf(el.parentElement);
+  return { box: [Math.max(r.left, c[0]), Math.max(r.top, c[1]), Math.min(r.right, c[2]), Math.min(r.bottom, c[3])], el };
+});
+const share = (a, b) => Math.min(a[2], b[2]) - Math.max(a[0], b[0]) > 1 && Math.min(a[3], b[3]) - Math.max(a[1], b[1]) > 1;
+const found = [];
+boxes.sort((a, b) => a.box[1] - b.box[1]);
+for (let i = 0; i < boxes.length && found.length < 5; i++) {
+  for (let j = i + 1; j < boxes.length && boxes[j].box[1] < boxes[i].box[3]; j++) {
+    if (boxes[i].node !== boxes[j].node && share(boxes[i].box, boxes[j].box)) found.push(`"${boxes[i].what}" and "${boxes[j].what}"`);
+  }
+}
+for (const frame of frames) {
+  for (const b of boxes) {
+    if (frame.box[2] > frame.box[0] && !frame.el.contains(b.owner) && share(frame.box, b.box) && found.length < 10) {
+      found.push(`the frame of "${frame.el.textContent.trim().slice(0, 30)}" over "${b.what}"`);
+    }
+  }
+}
+return { found, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth, width: document.documentElement.clientWidth };
+"""
+
+AXE = """
+const results = await axe.run(document, { resultTypes: ["violations"] });
+return results.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+  .map((v) => `${v.id} (${v.impact}): ${v.nodes.slice(0, 2).map((n) => n.target.join(" ")).join("; ")}`);
+"""
+
+
+# ---- The checks of one row ------------------------------------------------------------------------
+
+class Context:
+    """What the checks know: the build, the page's folder, and whether this toolchain made the page."""
+
+    def __init__(self, build, page, gated):
+        self.build, self.page, self.gated = build, page, gated
+
+
+def address_in(heading):
+    m = re.search(r" at ([0-9a-f]+)$", heading or "")
+    return int(m.group(1), 16) if m else None
+
+
+def view(program, kind, platform=NATIVE, function=TISK, part=False):
+    """The menus show the view, the source is its program's, and the instruction pane's heading
+    names the function at the address that nm gives it in that build."""
+    def check(shown, ctx):
+        folder = FOLDER.get(program) or FOLDER[ctx.build_of(program)]
+        results = [((shown["program"], shown["build"], shown["platform"]) == (program, kind, platform),
+                    f"the menus show {program}, {kind}, {platform}", f"{shown['program']}, {shown['build']}, {shown['platform']}")]
+        results.append((bool(shown["file"]) and f"{folder}/" in shown["file"], f"the source is {folder}'s", shown["file"]))
+        name, cold = function, part
+        if name is None:  # whichever the view starts with
+            label = shown["functionLabel"] or ""
+            cold = label.endswith(SPLIT)
+            name = label[: -len(SPLIT)] if cold else label
+        label = name + (SPLIT if cold else "")
+        results.append(((shown["heading"] or "").startswith(label + " at ") and shown["functionLabel"] == label,
+                        f"the function menu and the instructions show {label}", f"{shown['functionLabel']!r}; heading {shown['heading']!r}"))
+        if platform == NATIVE and ctx.gated is None:
+            exe = executable(ctx.build, program, kind)
+            nm = symbols(ctx.build["nm"], exe).get(name + (" [clone .cold]" if cold else ""), (None,))[0]
+            results.append((nm is not None and address_in(shown["heading"]) == nm, f"{label} is where nm puts it",
+                            f"the heading says {shown['heading']!r}, nm gives {nm:#x}" if nm is not None else "nm has no such symbol"))
+        return results
+    return check
+
+
+def default_view():
+    return view(DEFAULT["program"], DEFAULT["build"], DEFAULT["platform"])
+
+
+def note(*words):
+    def check(shown, ctx):
+        return [(all(w in shown["note"] for w in words), "a line says what was not found: " + " ".join(words), repr(shown["note"]))]
+    return check
+
+
+def no_note(shown, ctx):
+    return [(shown["note"] == "", "no note above the view", repr(shown["note"]))]
+
+
+def rendered(shown, ctx):
+    """No error stopped the page: the menus are filled and both panes drawn."""
+    return [(shown["options"] > 0 and shown["rows"] > 0 and bool(shown["file"]), "the menus and both panes are drawn",
+             f"{shown['options']} programs in the menu, {shown['rows']} instructions, source {shown['file']!r}")]
+
+
+def marks_line(folder, file, text):
+    """The line that holds text is marked, and so are the instructions that the line table gives it."""
+    def check(shown, ctx):
+        number = line_of(ctx.build, folder, file, text)
+        key = f"{file}:{number}"
+        results = [(shown["active"] == key, f"{key} is the line in hand", str(shown["active"]))]
+        if ctx.gated is None:
+            exe = executable(ctx.build, shown["program"], shown["build"])
+            function = shown["functionLabel"]
+            expected = {f"{a:x}" for a in instructions_of_line(ctx.build, exe, function, file, number)}
+            results.append((bool(expected) and set(shown["marked"]) == expected, f"{key} marks the instructions that the line table gives it",
+                            f"marked {sorted(shown['marked'])}, the line table gives {sorted(expected)}"))
+        return results
+    return check
+
+
+def marks_its_line(folder, file, text):
+    """An instruction of the line that holds text marks that line, and no other."""
+    def check(shown, ctx):
+        key = f"{file}:{line_of(ctx.build, folder, file, text)}"
+        return [(shown["lines"] == [key], f"an instruction of {key} marks that line", str(shown["lines"]))]
+    return check
+
+
+def instruction_marked(address):
+    def check(shown, ctx):
+        return [(address in shown["marked"], f"the instruction at {address} is marked", str(shown["marked"]))]
+    return check
+
+
+def step_is(number, role=None):
+    def check(shown, ctx):
+        results = [((shown["step"] or "").startswith(f"step {number} of "), f"the stepper is at step {number}", repr(shown["step"]))]
+        if role:
+            results.append((shown["stepRole"] == role, f"step {number} is the {role}", repr(shown["stepRole"])))
+        return results
+    return check
+
+
+def last_step(shown, ctx):
+    m = re.match(r"step (\d+) of (\d+)", shown["step"] or "")
+    return [(bool(m) and m.group(1) == m.group(2), "the stepper is at its last step", repr(shown["step"]))]
+
+
+def one_before_last(shown, ctx):
+    m = re.match(r"step (\d+) of (\d+)", shown["step"] or "")
+    return [(bool(m) and int(m.group(1)) == int(m.group(2)) - 1, "the stepper is one step before its last", repr(shown["step"]))]
+
+
+def bias(shown):
+    m = re.search(r"loaded at 0x([0-9a-f]+)", shown["stepBody"] or "")
+    return int(m.group(1), 16) if m else 0
+
+
+def writes_symbol(program, symbol, plus=0):
+    """What the step writes, in the run, is the address that nm gives the symbol, loaded."""
+    def check(shown, ctx):
+        if ctx.gated is not None:
+            return []
+        exe = ctx.build["programs"][program]["unoptimized"]
+        expected = symbols(ctx.build["nm"], exe)[symbol][0] + plus + bias(shown)
+        values = [int(v, 16) for v in shown["writes"] if v.startswith("0x")]
+        return [(expected in values, f"the step writes {symbol}{' + ' + str(plus) if plus else ''}, as nm gives it",
+                 f"the step writes {[hex(v) for v in values]}, nm gives {expected:#x}"),
+                (bias(shown) % 0x1000 == 0, "the load address that the stepper names is a page's", hex(bias(shown)))]
+    return check
+
+
+def arrives_in(function):
+    def check(shown, ctx):
+        return [(function in (shown["stepIns"] or "") and "arrived" in shown["stepIns"] and shown["focus"] == "call",
+                 f"the call arrives in {function}, and the picture follows it", repr(shown["stepIns"]))]
+    return check
+
+
+def calls_directly(program, function):
+    """The step's call names the function at the address that nm gives it."""
+    def check(shown, ctx):
+        results = [(shown["stepRole"] == "call" and function in (shown["stepIns"] or ""), f"the call names {function}", repr(shown["stepIns"]))]
+        if ctx.gated is None:
+            at = symbols(ctx.build["nm"], ctx.build["programs"][program]["unoptimized"])[function][0]
+            to = [to for _, text, to in shown["calls"] if function in text]
+            results.append((to == [f"{at:x}"], f"the instructions' call goes to the address that nm gives {function}", f"it goes to {to}, nm gives {at:x}"))
+        return results
+    return check
+
+
+def tables(n):
+    def check(shown, ctx):
+        return [(shown["tables"] == n, f"{n} tables are drawn", f"{shown['tables']} tables; {shown['objectsNote']!r}")]
+    return check
+
+
+def calls_through_table(shown, ctx):
+    return [(any(kind == "table" for kind, _, _ in shown["calls"]) and "through the table" in (shown["experimentCalls"] or "").split("edited:")[-1],
+             "the edited program's call goes through the table", repr(shown["experimentCalls"]))]
+
+
+def fauna_calls_by_name(shown, ctx):
+    calls = [text for _, text, _ in shown["calls"]]
+    return [(len(calls) == 1 and "Zvire::Zvuky" in calls[0] and "direct" in calls[0], "fauna's Tisk calls Zvire::Zvuky directly", str(calls)),
+            ("No table" in (shown["objectsNote"] or ""), "fauna draws no table and says so", repr(shown["objectsNote"]))]
+
+
+def experiment_menus(shown, ctx):
+    """An experiment offers only its own build: every other choice is disabled, with the reason."""
+    results = []
+    for menu, only in (("build", "optimized"), ("platform", NATIVE)):
+        results.append((shown[menu] == only and shown["disabled"][menu] and only not in shown["disabled"][menu] and bool(shown["why"][menu]),
+                        f"the {menu} menu offers {only} alone and says why",
+                        f"chosen {shown[menu]}, disabled {shown['disabled'][menu]}, beside it {shown['why'][menu]!r}"))
+    return results
+
+
+def all_menus_open(shown, ctx):
+    return [(not shown["disabled"]["build"] and not shown["disabled"]["platform"] and not any(shown["why"].values()),
+             "a program offers every build and platform", str(shown["disabled"]))]
+
+
+def lesson_links(shown, ctx):
+    """Each link into the lesson names a file beside the page and an anchor that the file has."""
+    results = []
+    for href in shown["lessonLinks"]:
+        path, _, anchor = href.partition("#")
+        file = os.path.normpath(os.path.join(os.path.dirname(ctx.page), urllib.parse.unquote(path)))
+        text = open(file).read() if os.path.exists(file) else ""
+        has = bool(anchor) and re.search(rf'id="{re.escape(anchor)}"', text)
+        results.append((bool(text) and bool(has), f"the link {href} lands on its anchor", f"{file} {'has no anchor ' + anchor if text else 'is missing'}"))
+    return results or [(False, "the page links to the lesson", "no link")]
+
+
+def same_view_again(shown, ctx):
+    return [(shown["hash"] == ctx.kept, "a link to the view opens the same view", f"{shown['hash']} after {ctx.kept}")]
+
+
+# ---- The table ----------------------------------------------------------------------------------
+# Each row: the control, what is done to it, and what must follow on the screen. An action is
+# ("open", address after #), ("choose", menu, value), ("click", css), ("keys", css, [key...]),
+# ("step to", role) (Next until the step has that part in the call), ("each function", view),
+# ("reopen",) (the address bar, opened again). look=name: judge the view and save its screenshots.
+
+def rows(build):
+    programs = list(build["programs"])
+    experiments = list(build["experiments"])
+    table = []
+    for program in programs:
+        table.append(("program menu", [("open", ""), ("choose", "#program", program)], [rendered, view(program, "unoptimized"), all_menus_open], None))
+    for experiment in experiments:
+        program = build["experiments"][experiment]["program"]
+        table.append(("program menu: an experiment", [("open", ""), ("choose", "#program", experiment)],
+                      [rendered, view(experiment, "optimized", function=None), experiment_menus], None))
+    for kind in ("optimized", "unoptimized"):
+        table.append(("build menu", [("open", "program=fauna_b"), ("choose", "#build", kind)], [view("fauna_b", kind, function=None)], None))
+    for platform in ("aarch64-linux", "i686-windows", NATIVE):
+        table.append(("platform menu", [("open", "program=xfauna1x&build=optimized"), ("choose", "#platform", platform)],
+                      [rendered, view("xfauna1x", "optimized", platform, function=None)], None))
+    # Every function of a view, the split-off parts included.
+    for program, kind in (("fauna_b", "optimized"), ("fauna1", "unoptimized")):
+        table.append(("function menu", [("open", f"program={program}&build={kind}"), ("each function", program, kind)], [], None))
+    table += [
+        ("a jump into a split-off part, followed",
+         [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("click", '#instructions .jump[data-to="40111f"]')],
+         [view("fauna_b", "optimized", function="tri_zvirata()", part=True), instruction_marked("40111f")], "fauna_b-O2-cold-part"),
+        ("the source pane's keys",
+         [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Home"]), ("line keys", "xfauna1x", "zvire.h", "= Zvuky();")],
+         [view("xfauna1x", "unoptimized"), marks_line("xfauna1x", "zvire.h", "= Zvuky();")], "xfauna1x-O0-zvuky-line"),
+        ("an instruction clicked", [("click", "#instructions .row.ins.marked")], [marks_its_line("xfauna1x", "zvire.h", "= Zvuky();")], None),
+        ("a source line clicked",
+         [("open", "program=fauna1&build=unoptimized"), ("click line", "fauna1", "zvire.h", "if (Zvuky() == 10)")],
+         [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)")], "fauna1-O0-line"),
+        ("the late walk", [("open", "program=fauna"), ("click", "#walk-late")], [view("xfauna1x", "unoptimized"), step_is(1)], None),
+        ("Next, to the table pointer", [("step to", "pointer")], [writes_symbol("xfauna1x", "vtable for Pes", 16)], None),
+        ("Next, to the slot", [("step to", "slot")], [writes_symbol("xfauna1x", "Pes::Zvuky() const")], None),
+        ("Next, to the call and past it", [("step to", "call"), ("click", "#step-next")], [arrives_in("Pes::Zvuky")], "late-walk-arrived"),
+        ("Back", [("keys", "#walk", ["End"]), ("click", "#step-back")], [one_before_last], None),
+        ("First", [("click", "#step-first")], [step_is(1)], None),
+        ("the walk's keys: down, end, home", [("keys", "#walk", ["ArrowDown", "ArrowDown"])], [step_is(3)], None),
+        ("the walk's End key", [("keys", "#walk", ["End"])], [last_step], None),
+        ("the walk's Home key", [("keys", "#walk", ["Home"])], [step_is(1)], None),
+        ("a step clicked", [("click", '#walk li[data-step="15"]')], [step_is(16)], "late-walk-step-16"),
+        ("the early walk", [("open", ""), ("click", "#walk-early")],
+         [view("fauna", "unoptimized"), step_is(1), fauna_calls_by_name], None),
+        ("the early walk, to its call", [("step to", "call")], [calls_directly("fauna", "Zvire::Zvuky() const")], "early-walk-call"),
+        ("an experiment: Zvuky made virtual", [("open", ""), ("choose", "#program", "fauna_virtual_zvuky")],
+         [view("fauna_virtual_zvuky", "optimized", function=None), tables(3), calls_through_table, experiment_menus], "experiment-virtual-zvuky"),
+        ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
+        ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
+         [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+        ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
+        ("fauna1, optimized", [("open", "program=fauna1&build=optimized")], [view("fauna1", "optimized", function=None)], "fauna1-O2"),
+        ("64-bit ARM", [("open", "platform=aarch64-linux&program=xfauna1x&build=optimized")],
+         [view("xfauna1x", "optimized", "aarch64-linux", function=None)], "arm64-xfauna1x-O2"),
+        ("32-bit Windows", [("open", "platform=i686-windows&program=fauna&build=optimized")],
+         [view("fauna", "optimized", "i686-windows", function=None)], "windows-fauna-O2"),
+    ]
+    # Links with junk in them: no error, the default view, and a line that says what was not found.
+    for junk, words in (("program=nosuch", ("nosuch",)), ("build=nosuch", ("nosuch",)), ("fn=nosuch", ("nosuch",)),
+                        ("platform=nosuch", ("nosuch",)), ("program=constructor", ("constructor",)), ("program=__proto__", ("__proto__",)),
+                        ("program=toString", ("toString",)), ("platform=constructor", ("constructor",)), ("platform=__proto__", ("__proto__",)),
+                        ("fn=constructor", ("constructor",)), ("walk=toString", ("toString",)), ("line=nosuch", ("nosuch",))):
+        table.append((f"a bad link: {junk}", [("open", junk), ("rehash", junk)], [rendered, default_view(), note(*words)],
+                      "bad-link" if junk == "program=constructor" else None))
+    return table
+
+
+# ---- Running it ---------------------------------------------------------------------------------
+
 class Checks:
-    def __init__(self):
-        self.passed, self.failed = 0, 0
+    def __init__(self, engine):
+        self.engine, self.passed, self.failed = engine, 0, 0
 
     def check(self, holds, what, detail=""):
         if holds:
             self.passed += 1
-            print(f"ok: {what}")
         else:
             self.failed += 1
-            print(f"FAILED: {what}{': ' + detail if detail else ''}")
+            print(f"FAILED in {self.engine}: {what}{': ' + detail if detail else ''}")
 
 
-def browser(out):
-    """Chromium headless, with a profile of its own, and no way out to any network."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser") or ""
-    profile = tempfile.mkdtemp(prefix="profile-", dir=out)
-    for argument in (
-        "--headless",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--disable-default-apps",
-        "--disable-extensions",
-        f"--user-data-dir={profile}",
-        "--proxy-server=127.0.0.1:9",
-        "--host-resolver-rules=MAP * ~NOTFOUND",
-        "--window-size=1366,900",
-    ):
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    driver = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver")
-    return webdriver.Chrome(service=Service(driver), options=options)
+class Runner:
+    def __init__(self, driver, ctx, url, out, axe, checks):
+        self.driver, self.ctx, self.url, self.out, self.axe, self.checks = driver, ctx, url, out, axe, checks
+
+    def shown(self):
+        return self.driver.run(SHOWN)
+
+    def wait(self):
+        """Lets the page settle: a render follows an event at once, a resize or a new address soon."""
+        self.driver.run("return new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)))")
+
+    def act(self, action, control):
+        kind = action[0]
+        d = self.driver
+        if kind == "open":
+            d.open(self.url + ("#" + action[1] if action[1] else ""))
+        elif kind == "rehash":
+            # The same link reached from the open page: an error thrown on the way is caught here.
+            # First another address, so that the link's own is a change of address even where the
+            # page threw before it could write its own.
+            errors = d.run("""const settle = () => new Promise((r) => setTimeout(r, 50));
+                location.hash = "#walk=early"; await settle();
+                window.__thrown = []; window.addEventListener("error", (e) => window.__thrown.push(String(e.message)));
+                location.hash = "#" + arguments[0]; await settle();
+                return window.__thrown;""", action[1])
+            self.checks.check(not errors, f"{control}: no error is thrown", str(errors))
+        elif kind == "choose":
+            d.choose(action[1], action[2])
+        elif kind == "click":
+            d.click(action[1])
+        elif kind == "keys":
+            d.keys(action[1], action[2])
+        elif kind in ("line keys", "click line"):
+            _, folder, file, text = action
+            number = line_of(self.ctx.build, folder, file, text)
+            if kind == "line keys":
+                d.keys("#source", ["ArrowDown"] * (number - 1))
+            else:
+                d.click(f'#source .row[data-key="{file}:{number}"]')
+        elif kind == "step to":
+            for _ in range(60):
+                shown = self.shown()
+                if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
+                    break
+                d.click("#step-next")
+        elif kind == "reopen":
+            self.ctx.kept = self.shown()["hash"]
+            d.open(self.url + self.ctx.kept)
+        elif kind == "each function":
+            self.each_function(action[1], action[2], control)
+        self.wait()
+
+    def each_function(self, program, kind, control):
+        """Chooses every entry of the function menu in turn: the menu and the heading keep each."""
+        for value, label in self.shown()["functions"]:
+            self.driver.choose("#function", value)
+            self.wait()
+            part = label.endswith(SPLIT)
+            name = label[: -len(SPLIT)] if part else label
+            for holds, what, detail in view(program, kind, function=name, part=part)(self.shown(), self.ctx):
+                self.checks.check(holds, f"{control}, {label}: {what}", detail)
+
+    def look(self, name):
+        """axe-core's judgment of the view, and no text over other text at each width, with a screenshot."""
+        d = self.driver
+        if not d.run("return typeof axe !== 'undefined'"):
+            d.run(self.axe + "\nreturn true;")
+        serious = d.run(AXE)
+        self.checks.check(not serious, f"{name}: axe-core finds nothing serious or critical", "; ".join(serious))
+        for width in WIDTHS:
+            d.size(width)
+            self.wait()
+            layout = d.run(OVERLAPS)
+            # WebKitGTK's window is never narrower than its own least width (447 px): said where so.
+            at = f"{width} px" if layout["width"] == width else f"{layout['width']} px (asked for {width})"
+            self.checks.check(not layout["found"], f"{name} at {at}: no text over other text", "; ".join(layout["found"]))
+            self.checks.check(layout["wide"] <= 0, f"{name} at {at}: the page is no wider than the screen", f"{layout['wide']} px too wide")
+            self.checks.check(layout["width"] < 760 if width < 760 else layout["width"] >= 760, f"{name} at {at}: the page has the layout of that width",
+                              f"{layout['width']} px wide")
+            file = os.path.join(self.out, f"{self.checks.engine.lower()}-{name}-{width}.png")
+            d.shot(file)
+        d.size(WIDTHS[0])
+        self.wait()
+
+    def row(self, control, actions, expected, look):
+        try:
+            for action in actions:
+                self.act(action, control)
+            shown = self.shown()
+            for check in expected:
+                for holds, what, detail in check(shown, self.ctx):
+                    self.checks.check(holds, f"{control}: {what}", detail)
+            if look:
+                self.look(look)
+        except (WebDriverException, RuntimeError, KeyError, StopIteration) as e:
+            # A control that a learner would look for and not find, or a view that never came.
+            self.checks.check(False, f"{control}: the page did what the row asks", str(e).strip().splitlines()[0] if str(e).strip() else repr(e))
 
 
-def screenshot(driver, out, name, width=1366):
-    driver.set_window_size(width, 900)
-    height = driver.execute_script("return document.documentElement.scrollHeight")
-    driver.set_window_size(width, min(height + 120, 8000))
-    driver.save_screenshot(os.path.join(out, "screenshots", f"{name}.png"))
-    driver.set_window_size(1366, 900)
-
-
-def step_until(driver, role):
-    """Presses Next until the step's instruction has the part in the call that is asked for."""
-    for _ in range(60):
-        if driver.find_element(By.ID, "step-ins").get_attribute("data-role") == role:
-            return True
-        button = driver.find_element(By.ID, "step-next")
-        if not button.is_enabled():
-            return False
-        button.click()
-    return False
-
-
-def written(driver, where=None):
-    """What the current step writes: {where: value}."""
-    found = {}
-    for row in driver.find_elements(By.CSS_SELECTOR, "#step-body tr[data-what=writes]"):
-        value = row.find_element(By.CSS_SELECTOR, ".value").text
-        if value.startswith("0x"):
-            found[row.get_attribute("data-where")] = int(value, 16)
-    return found
+def toolchain_gate(build, page):
+    """None where this machine's toolchain is the one that recorded the page, else what differs:
+    the checks against nm and the line table need the binaries that the page was read from."""
+    facts = os.path.join(os.path.dirname(page), "..", "binding", f"{build['platform']}.json")
+    with open(facts) as f:
+        recorded = json.load(f)["toolchain"]
+    found = binding_page.toolchain(build)
+    if found == recorded:
+        return None
+    return "; ".join(f"{k} {found.get(k)!r} here, {recorded.get(k)!r} on the page" for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k))
 
 
 def main():
@@ -144,118 +756,50 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--npm", required=True, help="the node_modules folder with axe-core and puppeteer-core")
+    parser.add_argument("--engine", action="append", choices=sorted(ENGINES))
     args = parser.parse_args()
     with open(args.build) as f:
         build = json.load(f)
-    os.makedirs(os.path.join(args.out, "screenshots"), exist_ok=True)
-    url = "file://" + os.path.abspath(args.page)
-    checks = Checks()
-    driver = browser(args.out)
-    try:
-        wait = WebDriverWait(driver, 10)
-
-        # 1. The Zvuky() line of Tisk in the -O0 xfauna1x marks what the line table gives it.
-        driver.get(url + "#platform=x86-64&program=xfauna1x&build=unoptimized&fn=" + TISK.replace(" ", "%20"))
-        wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#instructions .row.ins"))
-        exe = build["programs"]["xfauna1x"]["unoptimized"]
-        with open(os.path.join(build["source_dir"], "xfauna1x", "zvire.h")) as f:
-            number = next(i + 1 for i, text in enumerate(f) if "= Zvuky();" in text)
-        # Chosen by keyboard: the source pane, its first line, then down to the line.
-        source = driver.find_element(By.ID, "source")
-        source.send_keys(Keys.HOME)
-        for _ in range(number - 1):
-            source.send_keys(Keys.ARROW_DOWN)
-        active = driver.find_element(By.CSS_SELECTOR, "#source .row.active").get_attribute("data-key")
-        checks.check(active == f"zvire.h:{number}", "the arrow keys move to the line", active)
-        marked = {int(el.get_attribute("data-a"), 16) for el in driver.find_elements(By.CSS_SELECTOR, "#instructions .row.ins.marked")}
-        expected = instructions_of_line(build, exe, TISK, "zvire.h", number)
-        checks.check(marked == expected and expected, f"zvire.h:{number} marks the instructions that the line table gives it",
-                     f"marked {sorted(map(hex, marked))}, the line table gives {sorted(map(hex, expected))}")
-        # And the other way round: an instruction marks its line.
-        first = driver.find_element(By.CSS_SELECTOR, "#instructions .row.ins.marked")
-        first.click()
-        lines = [el.get_attribute("data-key") for el in driver.find_elements(By.CSS_SELECTOR, "#source .row.marked")]
-        checks.check(lines == [f"zvire.h:{number}"], "an instruction of that line marks the line", str(lines))
-        screenshot(driver, args.out, "1-xfauna1x-O0-zvuky-line")
-
-        # 2. The late-bound call, step by step: the table pointer and the slot, as the run had them.
-        driver.find_element(By.ID, "walk-late").click()
-        found = symbols(build["nm"], exe)
-        table, zvuky = found["vtable for Pes"][0], found["Pes::Zvuky() const"][0]
-        base = int(re.search(r"loaded at 0x([0-9a-f]+)", driver.find_element(By.ID, "step-body").text).group(1), 16) \
-            if "loaded at" in driver.find_element(By.ID, "step-body").text else 0
-        checks.check(base % 0x1000 == 0, "the load address that the stepper names is a page's", hex(base))
-        step_until(driver, "pointer")
-        pointer = written(driver)
-        screenshot(driver, args.out, "2-step-table-pointer")
-        checks.check(table + 16 + base in pointer.values(), "the table pointer read in the run is vtable for Pes + 16",
-                     f"the step writes {[hex(v) for v in pointer.values()]}, nm gives {table + 16 + base:#x}")
-        step_until(driver, "slot")
-        slot = written(driver)
-        checks.check(zvuky + base in slot.values(), "slot [0] read in the run holds Pes::Zvuky",
-                     f"the step writes {[hex(v) for v in slot.values()]}, nm gives {zvuky + base:#x}")
-        step_until(driver, "call")
-        driver.find_element(By.ID, "step-next").click()
-        arrived = driver.find_element(By.ID, "step-ins").text
-        checks.check("Pes::Zvuky" in arrived and driver.find_element(By.ID, "step-picture").get_attribute("data-focus") == "call",
-                     "the call arrives in Pes::Zvuky, and the picture follows it", arrived)
-        screenshot(driver, args.out, "3-step-arrived")
-
-        # 3. fauna: no table, and its Tisk calls Zvire::Zvuky by name.
-        Select(driver.find_element(By.ID, "program")).select_by_value("fauna")
-        tables = driver.find_elements(By.CSS_SELECTOR, "#objects g.with-table")
-        calls = [el.text for el in driver.find_elements(By.CSS_SELECTOR, '#instructions .row.ins[data-role="call"]')]
-        checks.check(not tables and "No table" in driver.find_element(By.ID, "objects-note").text, "fauna draws no table",
-                     f"{len(tables)} tables")
-        checks.check(len(calls) == 1 and "Zvire::Zvuky" in calls[0] and "direct" in calls[0], "fauna's Tisk calls Zvire::Zvuky directly", str(calls))
-        driver.find_element(By.ID, "walk-early").click()
-        step_until(driver, "call")
-        screenshot(driver, args.out, "4-fauna-O0-early-call")
-
-        # 4. The experiment that makes fauna's Zvuky virtual: three tables, a call through one.
-        Select(driver.find_element(By.ID, "program")).select_by_value("fauna_virtual_zvuky")
-        tables = driver.find_elements(By.CSS_SELECTOR, "#objects g.with-table")
-        through = driver.find_elements(By.CSS_SELECTOR, '#instructions .row.ins[data-kind="table"][data-role="call"]')
-        summary = driver.find_element(By.ID, "experiment-calls").text
-        checks.check(len(tables) == 3, "the experiment draws three tables", f"{len(tables)} tables")
-        checks.check(len(through) >= 1 and "through the table" in summary.split("edited:")[-1],
-                     "the experiment's call goes through the table", summary)
-        screenshot(driver, args.out, "5-experiment-virtual-zvuky")
-
-        # The link keeps the view: the address bar, opened again, shows the same.
-        link = driver.current_url
-        driver.get("about:blank")
-        driver.get(link)
-        wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#instructions .row.ins"))
-        checks.check(Select(driver.find_element(By.ID, "program")).first_selected_option.get_attribute("value") == "fauna_virtual_zvuky",
-                     "a link to the view opens the same view", link)
-
-        # A phone held upright.
-        driver.set_window_size(390, 844)
-        driver.get(url + "#platform=aarch64-linux&program=xfauna1x&build=optimized")
-        wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#instructions .row.ins"))
-        overflow = driver.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
-        checks.check(overflow <= 0, "on a phone the page is no wider than the screen", f"{overflow} px too wide")
-        screenshot(driver, args.out, "6-phone-arm64-optimized", width=390)
-
-        # No error, and nothing but the page's own files asked for.
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
-        checks.check(not errors, "the page logs no error", str(errors))
-        asked = set()
-        for entry in driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                asked.add(message["params"]["request"]["url"])
-        # The browser's own pages (chrome://) load their parts as requests too; none leaves it.
-        others = sorted(u for u in asked if not u.startswith(("file://", "about:", "data:", "blob:", "chrome://", "chrome-untrusted://")))
-        checks.check(not others and any(u.startswith("file://") for u in asked), "no request but for the page's files", str(others))
-    except (TimeoutException, WebDriverException) as e:
-        # A view that never came, or an element that a learner would look for and not find.
-        checks.check(False, "the page showed what the checks look for", str(e).splitlines()[0])
-    finally:
-        driver.quit()
-    print(f"browser: {checks.passed} passed, {checks.failed} failed")
-    return 1 if checks.failed else 0
+    page = os.path.abspath(args.page)
+    shots = os.path.join(args.out, "screenshots")
+    os.makedirs(shots, exist_ok=True)
+    with open(os.path.join(args.npm, "axe-core", "axe.min.js")) as f:
+        axe = f.read()
+    ctx = Context(build, page, toolchain_gate(build, page))
+    ctx.build_of = lambda name: build["experiments"][name]["program"]
+    if ctx.gated:
+        print(f"browser: the checks against nm and the line table are skipped, this toolchain is not the one that recorded the page: {ctx.gated}")
+    table = rows(build)
+    failed = 0
+    for name in args.engine or ["chromium", "webkit", "firefox"]:
+        engine = ENGINES[name]
+        checks = Checks(engine.name)
+        began = time.monotonic()
+        try:
+            driver = engine(args.out, args.npm)
+        except (WebDriverException, OSError, RuntimeError) as e:
+            print(f"FAILED: {engine.name} did not start: {str(e).strip().splitlines()[0] if str(e).strip() else repr(e)}")
+            failed += 1
+            continue
+        try:
+            runner = Runner(driver, ctx, "file://" + page, shots, axe, checks)
+            for control, actions, expected, look in table:
+                runner.row(control, actions, expected, look)
+            errors, asked = driver.seen()
+            if errors is not None:
+                checks.check(not errors, "the page logs no error", str(errors))
+            if asked is not None:
+                # The browser's own pages load their parts as requests too; none leaves it.
+                others = [u for u in asked if not u.startswith(("file://", "about:", "data:", "blob:", "chrome://", "chrome-untrusted://"))]
+                # An empty log would say nothing: the page's own parts are asked for in every engine that logs.
+                checks.check(not others and bool(asked), "no request but for the page's own parts", str(others or "none logged"))
+        finally:
+            driver.quit()
+        print(f"browser: {engine.name}: {checks.passed} passed, {checks.failed} failed, {time.monotonic() - began:.0f} s")
+        failed += checks.failed
+    print(f"browser: the screenshots of each view are in {shots}")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

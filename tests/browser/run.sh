@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # run.sh: the browser suite. Builds the native programs whose symbols and line tables the test
 # reads, clones the repository afresh (what is committed, as a reader gets it), and opens the
-# clone's explorer page from the file in headless Chromium, with the network off.
+# clone's explorer page from the file in Chromium, WebKit and Firefox, with the network off.
+# WebKitGTK needs a display: the whole run has one of Xvfb's. The npm packages are the ones
+# that scripts/install-deps.sh browser put into build/browser-npm.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/parallel.sh
@@ -20,6 +22,6 @@ for candidate in python3 /usr/bin/python3; do
         break
     fi
 done
-"$python" tests/browser/explorer_test.py --page "$out/clone/docs/explorer/index.html" \
-    --build build/ci/tests/binding/build.json --out "$out"
-echo "browser: the screenshots of each view are in $out/screenshots"
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
+    "$python" tests/browser/explorer_test.py --page "$out/clone/docs/explorer/index.html" \
+    --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" "$@"
