@@ -99,7 +99,7 @@ public:
             return {0, failure};
         }
         if (b >= 0xe0)
-            return {0, rtl::interrupted};
+            return rtl::interrupted;
         if (b == 0 || can == 0)
             return {can, 0};
         return {1 + (b - 1u) % can, 0};
@@ -134,7 +134,7 @@ public:
     {
         check(size >= 1 && size <= rtl::text_buffer_size, "a write sends 1 to 128 bytes");
         const rtl::Transfer done = device_.answer(size);
-        if (done.error == 0) {
+        if (done.error == 0 && done.retry == rtl::Retry::no) {
             check(received.size() + done.count <= given_.size(), "no byte is sent that was not written");
             check(given_.compare(received.size(), done.count, data, done.count) == 0,
                   "the bytes sent are the bytes written, in order, line ends as CR LF");
@@ -145,7 +145,9 @@ public:
 
     rtl::Transfer read(char *, std::size_t) override { broken("an output file never reads"); }
 
-    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+    int wait_until_ready() override { broken("a wait comes only after a call that answered not yet"); }
+
+    void pause(int) override {}
 
     bool give_back(std::size_t) override { broken("an output file gives nothing back"); }
 
@@ -170,7 +172,9 @@ public:
 
     int close() override { broken("an input file is never closed"); }
 
-    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+    int wait_until_ready() override { broken("a wait comes only after a call that answered not yet"); }
+
+    void pause(int) override {}
 
     // A pipe: what was read stays read.
     bool give_back(std::size_t) override { return false; }
@@ -182,7 +186,7 @@ public:
         check(data_.substr(line_start, sent - line_start).find_first_of("\n\x1a") == std::string_view::npos,
               "a read comes only when the line goes on past what was read");
         const rtl::Transfer done = device_.answer(std::min(size, data_.size() - sent));
-        if (done.error == 0) {
+        if (done.error == 0 && done.retry == rtl::Retry::no) {
             std::memcpy(data, data_.data() + sent, done.count);
             piece_start = sent;
             sent += done.count;

@@ -11,12 +11,16 @@
 
 #include "device.h"
 
-// One scripted call: it fails with `error` (or answers interrupted or not_yet), or it moves at
-// most `limit` bytes.
+// One scripted call: it fails with `error`, or it moves at most `limit` bytes, or it moves
+// nothing and answers that it can be made again.
 struct Step {
     int error = 0;
     std::size_t limit = static_cast<std::size_t>(-1);
+    rtl::Retry retry = rtl::Retry::no;
 };
+
+inline const Step interrupted{0, 0, rtl::Retry::interrupted};
+inline const Step not_yet{0, 0, rtl::Retry::not_yet};
 
 class FakeDevice final : public rtl::Device {
 public:
@@ -30,7 +34,8 @@ public:
     std::string taken;                // what reads took, and was not given back
     std::vector<std::string> writes;  // the bytes that each write moved
     std::vector<std::size_t> asked;   // the size that each read asked for
-    std::vector<int> pauses;          // the pause that each wait_until_ready was asked for
+    int waits = 0;                    // the calls of wait_until_ready
+    std::vector<int> pauses;          // the milliseconds of each pause
     int opens = 0;
     int closes = 0;
     bool echo = false;  // also copy what each write moves to stderr
@@ -57,8 +62,8 @@ public:
         if (closes > 0)
             return {0, EBADF};
         const Step step = next();
-        if (step.error != 0)
-            return {0, step.error};
+        if (step.error != 0 || step.retry != rtl::Retry::no)
+            return {0, step.error, step.retry};
         const std::size_t count = std::min(size, step.limit);
         writes.emplace_back(data, count);
         if (echo)
@@ -76,8 +81,8 @@ public:
     {
         asked.push_back(size);
         const Step step = next();
-        if (step.error != 0)
-            return {0, step.error};
+        if (step.error != 0 || step.retry != rtl::Retry::no)
+            return {0, step.error, step.retry};
         const std::size_t count = std::min({size, step.limit, input.size()});
         input.copy(data, count);
         taken += input.substr(0, count);
@@ -85,11 +90,13 @@ public:
         return {count, 0};
     }
 
-    int wait_until_ready(int pause_ms) override
+    int wait_until_ready() override
     {
-        pauses.push_back(pause_ms);
+        ++waits;
         return wait_error;
     }
+
+    void pause(int ms) override { pauses.push_back(ms); }
 
     bool give_back(std::size_t count) override
     {
