@@ -5,23 +5,21 @@
 
 namespace rtl {
 
-// The answers of a device that moved nothing yet and can be asked again: not failures, and
-// kept apart from the system's error codes.
-enum class Retry {
-    no,           // the call is over: it moved something, reached the end of the input, or failed
-    interrupted,  // it was cut short before it moved anything
-    not_yet,      // another process left the device non-blocking, and it cannot move anything yet
-};
-
 // What one system call on a device did.
 struct Transfer {
     std::size_t count = 0;  // bytes moved; a read that moves none is the end of input
-    int error = 0;          // 0, or the system's own error code
-    Retry retry = Retry::no;
+    int error = 0;          // 0, the system's own error code, or one of the answers below
 };
 
-inline constexpr Transfer interrupted{0, 0, Retry::interrupted};
-inline constexpr Transfer not_yet{0, 0, Retry::not_yet};
+// The answers of a device that moved nothing yet and can be asked again: not failures. They
+// stand in the error's place, below the system's codes, which are never negative: a third
+// field would cost every call that moves bytes the instructions that put it together.
+
+// The call was cut short before it moved anything.
+inline constexpr int interrupted = -1;
+
+// Another process left the device non-blocking, and it cannot move anything yet.
+inline constexpr int not_yet = -3;
 
 class Device {
 public:

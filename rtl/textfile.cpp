@@ -28,9 +28,9 @@ Transfer until_done(Device &device, Call call)
     int pause_ms = 0;
     for (;;) {
         const Transfer done = call();
-        if (done.retry == Retry::no)
+        if (done.error != interrupted && done.error != not_yet)
             return done;
-        if (done.retry == Retry::not_yet) {
+        if (done.error == not_yet) {
             if (const int error = device.wait_until_ready())
                 return {0, error};
         }

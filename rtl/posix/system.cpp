@@ -21,10 +21,8 @@ Transfer done(ssize_t moved)
     if (moved >= 0)
         return {static_cast<std::size_t>(moved), 0};
     if (errno == EAGAIN || errno == EWOULDBLOCK)
-        return not_yet;
-    if (errno == EINTR)
-        return interrupted;
-    return {0, errno};
+        return {0, not_yet};
+    return {0, errno == EINTR ? interrupted : errno};
 }
 
 class Descriptor final : public Device {

@@ -65,7 +65,7 @@ public:
             return failure(GetLastError());
         // A full pipe in no-wait mode takes nothing and gives no error.
         if (moved == 0 && (pipe_state() & PIPE_NOWAIT) != 0)
-            return not_yet;
+            return {0, not_yet};
         return {moved, 0};
     }
 
@@ -84,13 +84,13 @@ public:
                 return {moved, 0};
             // An empty pipe in no-wait mode; in wait mode the same code means it is closing.
             if (error == ERROR_NO_DATA && (pipe_state() & PIPE_NOWAIT) != 0)
-                return not_yet;
+                return {0, not_yet};
             return failure(error);
         }
         // A message-mode pipe ends with an error above; a read of nothing from it was an empty
         // message, and the next one is read.
         if (moved == 0 && (pipe_state() & PIPE_READMODE_MESSAGE) != 0)
-            return interrupted;
+            return {0, interrupted};
         return {moved, 0};
     }
 

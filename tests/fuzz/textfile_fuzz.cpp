@@ -99,7 +99,7 @@ public:
             return {0, failure};
         }
         if (b >= 0xe0)
-            return rtl::interrupted;
+            return {0, rtl::interrupted};
         if (b == 0 || can == 0)
             return {can, 0};
         return {1 + (b - 1u) % can, 0};
@@ -134,7 +134,7 @@ public:
     {
         check(size >= 1 && size <= rtl::text_buffer_size, "a write sends 1 to 128 bytes");
         const rtl::Transfer done = device_.answer(size);
-        if (done.error == 0 && done.retry == rtl::Retry::no) {
+        if (done.error == 0) {
             check(received.size() + done.count <= given_.size(), "no byte is sent that was not written");
             check(given_.compare(received.size(), done.count, data, done.count) == 0,
                   "the bytes sent are the bytes written, in order, line ends as CR LF");
@@ -186,7 +186,7 @@ public:
         check(data_.substr(line_start, sent - line_start).find_first_of("\n\x1a") == std::string_view::npos,
               "a read comes only when the line goes on past what was read");
         const rtl::Transfer done = device_.answer(std::min(size, data_.size() - sent));
-        if (done.error == 0 && done.retry == rtl::Retry::no) {
+        if (done.error == 0) {
             std::memcpy(data, data_.data() + sent, done.count);
             piece_start = sent;
             sent += done.count;

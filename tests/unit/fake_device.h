@@ -11,16 +11,15 @@
 
 #include "device.h"
 
-// One scripted call: it fails with `error`, or it moves at most `limit` bytes, or it moves
-// nothing and answers that it can be made again.
+// One scripted call: it fails with `error` (or answers interrupted or not_yet), or it moves at
+// most `limit` bytes.
 struct Step {
     int error = 0;
     std::size_t limit = static_cast<std::size_t>(-1);
-    rtl::Retry retry = rtl::Retry::no;
 };
 
-inline const Step interrupted{0, 0, rtl::Retry::interrupted};
-inline const Step not_yet{0, 0, rtl::Retry::not_yet};
+inline const Step interrupted{rtl::interrupted};
+inline const Step not_yet{rtl::not_yet};
 
 class FakeDevice final : public rtl::Device {
 public:
@@ -62,8 +61,8 @@ public:
         if (closes > 0)
             return {0, EBADF};
         const Step step = next();
-        if (step.error != 0 || step.retry != rtl::Retry::no)
-            return {0, step.error, step.retry};
+        if (step.error != 0)
+            return {0, step.error};
         const std::size_t count = std::min(size, step.limit);
         writes.emplace_back(data, count);
         if (echo)
@@ -81,8 +80,8 @@ public:
     {
         asked.push_back(size);
         const Step step = next();
-        if (step.error != 0 || step.retry != rtl::Retry::no)
-            return {0, step.error, step.retry};
+        if (step.error != 0)
+            return {0, step.error};
         const std::size_t count = std::min({size, step.limit, input.size()});
         input.copy(data, count);
         taken += input.substr(0, count);
