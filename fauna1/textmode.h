@@ -7,11 +7,11 @@
 #include "report.h"
 
 // Runs after main returns, before the standard streams are torn down: the exit-time close of
-// every program, so that the last write and the close are checked as every write is. A failure
-// has been reported then, and the run ends at once with status 1 instead of passing for a
-// success; the teardown of the streams could only try the write again.
+// every program, so that the last write and the close are checked as every write is. After a
+// report the process ends here at once with status 1 instead of passing for a success; the
+// teardown of the streams could only try the write again.
 template <class Output>
-void close_at_exit(Output &output)
+void close_or_exit_failing(Output &output)
 {
     if (rtl::close_at_exit(output, "fauna1") != 0) {
         // What the C runtime read ahead of standard input goes back first, as the normal exit

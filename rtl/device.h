@@ -8,19 +8,17 @@ namespace rtl {
 // What one system call on a device did.
 struct Transfer {
     std::size_t count = 0;  // bytes moved; a read that moves none is the end of input
-    int error = 0;          // 0, interrupted, not_yet, or the system's own error code
+    int error = 0;          // 0, the system's own error code, or one of the answers below
 };
 
-// The call was cut short before it moved anything; the same call can be made again.
+// The answers of a device that moved nothing yet and can be asked again: not failures. They
+// stand in the error's place, below the system's codes, which are never negative: a third
+// field would cost every call that moves bytes the instructions that put it together.
+
+// The call was cut short before it moved anything.
 inline constexpr int interrupted = -1;
 
-// A write that moved nothing and gave no error broke the device's rule below; made again, it
-// would move nothing for ever. The text file fails with this, and the run-time layer reports it
-// as the system's own I/O error.
-inline constexpr int moved_nothing = -2;
-
-// The device cannot move anything yet, and says so instead of waiting: another process left it
-// non-blocking. The same call can be made again once wait_until_ready has returned.
+// Another process left the device non-blocking, and it cannot move anything yet.
 inline constexpr int not_yet = -3;
 
 class Device {
@@ -34,10 +32,12 @@ public:
     virtual Transfer read(char *data, std::size_t size) = 0;
 
     // After a call that answered not_yet: waits until the device says it is ready, where the
-    // system can wait for that, and then for `pause_ms` milliseconds more. Returns 0, or the
-    // system's error code when it cannot wait: a wait that cannot wait must not turn into a
-    // loop of calls.
-    virtual int wait_until_ready(int pause_ms) = 0;
+    // system can wait for that. Returns 0, or the system's error code when it cannot wait: a
+    // wait that cannot wait must not turn into a loop of calls.
+    virtual int wait_until_ready() = 0;
+
+    // Leaves the processor to others for `ms` milliseconds before a call is made again.
+    virtual void pause(int ms) = 0;
 
     // Moves the position of a device that can be repositioned (a file on disk) back by `count`
     // bytes, read but not used, so that whoever reads it next starts there. Returns whether it

@@ -18,30 +18,32 @@ InputFile input{sys::standard_input()};
 void *zeroed_block(std::size_t size) { return std::calloc(1, size); }
 HeapSource heap_source = zeroed_block;
 
-// Ends the run at its first failure, `what`, or once the body is done when there is none:
-// through the exit-time close, which also reports a failure of standard output. A run that
-// ends with a report ends the process here, with status 1; only a run that went well returns.
-void finish(const char *what, const char *reason)
+// Ends the run, well or at its first failure, `what`, through the exit-time close of standard
+// output: it writes out what is still held, reports `what`, closes, and reports a failure of
+// standard output after it. A run that ends with a report ends the process here, with status 1;
+// one with nothing to report returns.
+void end_run(const char *what = nullptr, const char *reason = nullptr)
 {
     // Whatever runs while the run is being ended and fails in its turn (a device or an exit
     // handler that wants the heap that has just run out) must not start the report over.
-    static bool failing = false;
-    if (failing)
+    static bool ending = false;
+    if (ending)
         std::_Exit(1);
-    failing = true;
+    ending = true;
     if (close_at_exit(output, program_name, what, reason) != 0)
         std::exit(1);
-    failing = false;
+    ending = false;
 }
 
 // Ends the run if standard output or standard input has failed. Every line written and every
 // line read passes here, so no caller has a check of its own to forget.
 void check_io()
 {
+    // The close that ends the run reports a failure of standard output itself.
     if (output.error() != 0)
-        finish(nullptr, nullptr);
+        end_run();
     if (input.error() != 0)
-        finish("cannot read standard input", reason_for(input.error()));
+        end_run("cannot read standard input", reason_for(input.error()));
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ int run(const char *program, void (*body)())
     body();
     // Closed and checked like every write: some file systems report a failed write only when
     // the file is closed.
-    finish(nullptr, nullptr);
+    end_run();
     return 0;
 }
 
@@ -75,7 +77,7 @@ void *allocate(std::size_t size)
 {
     void *block = heap_source(size == 0 ? 1 : size);
     if (!block)
-        finish("out of memory", nullptr);
+        end_run("out of memory");
     return block;
 }
 

@@ -11,28 +11,31 @@ namespace {
 constexpr char line_end[] = {'\r', '\n'};
 constexpr char end_of_text = 26;  // Ctrl+Z
 
-// The longest pause between two calls to a device that says "not yet" as soon as it has said
-// that it is ready: long enough that the retries cost no processor, short enough that the
+// The longest pause between two calls to a device that says "not yet", or "interrupted", again
+// and again: long enough that the retries cost no processor, short enough that the
 // program goes on soon after the device does.
 constexpr int longest_pause_ms = 100;
 
-// Makes the call until it moves something, reaches the end of the input, or fails. A call
-// that was cut short is made again at once; one that found the device not yet ready, once the
-// device says it is. A device that says "not yet" again right after that (a file that always
-// polls as ready, whose server keeps answering "try again") is given a pause that doubles
-// from 1 ms up to the longest, so that a wait costs no processor whatever the device answers.
+// Makes the call until it moves something, reaches the end of the input, or fails. A call that
+// found the device not yet ready is made again once the device says it is. The first call
+// again is made at once: a call cut short was most likely cut short by a signal. Every later
+// one comes after a pause that doubles from 1 ms up to the longest, so that a wait costs no
+// processor whatever the device answers: a file that always polls as ready whose server keeps
+// answering "try again", or one that keeps answering "interrupted" with no signal behind it.
 template <class Call>
 Transfer until_done(Device &device, Call call)
 {
     int pause_ms = 0;
     for (;;) {
         const Transfer done = call();
-        if (done.error == interrupted)
-            continue;
-        if (done.error != not_yet)
+        if (done.error != interrupted && done.error != not_yet)
             return done;
-        if (const int error = device.wait_until_ready(pause_ms))
-            return {0, error};
+        if (done.error == not_yet) {
+            if (const int error = device.wait_until_ready())
+                return {0, error};
+        }
+        if (pause_ms > 0)
+            device.pause(pause_ms);
         pause_ms = std::clamp(pause_ms * 2, 1, longest_pause_ms);
     }
 }

@@ -10,6 +10,11 @@ namespace rtl {
 
 inline constexpr std::size_t text_buffer_size = 128;
 
+// The text file's own failure, beside the system's error codes and the device's answers: a
+// write moved nothing and gave no error, against the device's rule; made again, it would move
+// nothing for ever. The run-time layer reports it as the system's own I/O error.
+inline constexpr int moved_nothing = -2;
+
 // What a text file of either kind holds: its device, opened at the first use, a buffer, and
 // the first failure, which sticks.
 class TextFile {

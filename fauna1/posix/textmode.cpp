@@ -24,7 +24,7 @@ public:
     ~TextMode() override
     {
         std::cout.rdbuf(previous_);
-        close_at_exit(output_);
+        close_or_exit_failing(output_);
     }
 
 protected:

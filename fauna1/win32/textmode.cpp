@@ -7,10 +7,9 @@
 #include <cstring>
 #include <io.h>
 #include <iostream>
-#include <windows.h>
 
 #include "../textmode.h"
-#include "system_message.h"
+#include "system.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ const char *reason()
     const unsigned long system_error = _doserrno;
     if (system_error == 0)
         return std::strerror(c_error);
-    const char *message = system_message(system_error);
-    return message ? message : std::strerror(c_error);
+    return rtl::sys::describe(static_cast<int>(system_error));
 }
 
 // The C runtime's stdout, as the exit-time close sees it.
@@ -37,13 +35,15 @@ public:
     {
         // On a console each piece must be there before the program waits for its key. The
         // runtime gives such a stdout no buffer already; saying so makes sure of it, and lets
-        // each piece go out in one write instead of a write for every character.
-        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (output != INVALID_HANDLE_VALUE && output != nullptr && GetFileType(output) == FILE_TYPE_CHAR)
+        // each piece go out in one write instead of a write for every character. The layer's
+        // device tells, as it tells the other programs; the runtime writes, and closes, the
+        // handle itself.
+        bool console = false;
+        if (rtl::sys::standard_output().open(console) == 0 && console)
             std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
 
-    ~RuntimeOutput() { close_at_exit(*this); }
+    ~RuntimeOutput() { close_or_exit_failing(*this); }
 
     void flush() override
     {

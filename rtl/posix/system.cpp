@@ -36,8 +36,9 @@ public:
         if (fstat(fd_, &status) != 0)
             return errno;
         character_device = S_ISCHR(status.st_mode);
-        // Only a regular file is repositioned: a terminal, a pipe or a socket is read once.
-        regular_file_ = S_ISREG(status.st_mode);
+        // A file on disk, or the disk itself, is repositioned; a terminal, a pipe or a socket
+        // is read once.
+        repositionable_ = S_ISREG(status.st_mode) || S_ISBLK(status.st_mode);
         return 0;
     }
 
@@ -45,22 +46,26 @@ public:
 
     Transfer read(char *data, std::size_t size) override { return done(::read(fd_, data, size)); }
 
-    int wait_until_ready(int pause_ms) override
+    int wait_until_ready() override
     {
         pollfd descriptor{fd_, ready_, 0};
         // A signal only cuts the wait short, and the call is made again. Any other failure (at
         // an open-files limit of 0, EINVAL) leaves nothing to wait with.
         if (poll(&descriptor, 1, -1) < 0 && errno != EINTR)
             return errno;
-        const timespec pause{0, pause_ms * 1000000L};
-        if (pause_ms > 0)
-            nanosleep(&pause, nullptr);
         return 0;
+    }
+
+    // A signal may cut it short; the call is made again either way.
+    void pause(int ms) override
+    {
+        const timespec pause{ms / 1000, ms % 1000 * 1000000L};
+        nanosleep(&pause, nullptr);
     }
 
     bool give_back(std::size_t count) override
     {
-        return regular_file_ && lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) != -1;
+        return repositionable_ && lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) != -1;
     }
 
     int close() override { return ::close(fd_) == 0 ? 0 : errno; }
@@ -68,7 +73,7 @@ public:
 private:
     int fd_;
     short ready_;
-    bool regular_file_ = false;
+    bool repositionable_ = false;
 };
 
 Descriptor output_descriptor{STDOUT_FILENO, POLLOUT};

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <windows.h>
 
-#include "system_message.h"
-
 namespace rtl::sys {
 
 namespace {
@@ -16,8 +14,28 @@ Transfer failure(DWORD error)
     return {0, error != 0 ? static_cast<int>(error) : static_cast<int>(ERROR_GEN_FAILURE)};
 }
 
-// One call moves at most 1 GiB, well within what its DWORD count can hold.
-DWORD piece(std::size_t size) { return size < 0x40000000 ? static_cast<DWORD>(size) : 0x40000000; }
+// The system's own words for an error code, without the line end they come with, in the code
+// page of the place they go to: a console shows its own code page, not the system's ANSI one,
+// and would garble the accents of a localized message. Kept in static storage, since a report
+// must work when the heap is gone. Null when the system has no words for the code.
+const char *system_message(unsigned long code)
+{
+    static wchar_t message[256];
+    static char text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, message,
+                                  256, nullptr);
+    while (length > 0 && (message[length - 1] == L'\n' || message[length - 1] == L'\r' || message[length - 1] == L' '))
+        --length;
+    DWORD mode;
+    const UINT page = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ? GetConsoleOutputCP() : CP_ACP;
+    const int size = length == 0 ? 0
+                                 : WideCharToMultiByte(page, 0, message, static_cast<int>(length), text,
+                                                       sizeof text - 1, nullptr, nullptr);
+    if (size <= 0)
+        return nullptr;
+    text[size] = '\0';
+    return text;
+}
 
 class StandardHandle final : public Device {
 public:
@@ -42,7 +60,8 @@ public:
     Transfer write(const char *data, std::size_t size) override
     {
         DWORD moved = 0;
-        if (!WriteFile(handle_, data, piece(size), &moved, nullptr))
+        // The text files move one buffer of 128 bytes at the most, which a DWORD count holds.
+        if (!WriteFile(handle_, data, static_cast<DWORD>(size), &moved, nullptr))
             return failure(GetLastError());
         // A full pipe in no-wait mode takes nothing and gives no error.
         if (moved == 0 && (pipe_state() & PIPE_NOWAIT) != 0)
@@ -53,7 +72,7 @@ public:
     Transfer read(char *data, std::size_t size) override
     {
         DWORD moved = 0;
-        if (!ReadFile(handle_, data, piece(size), &moved, nullptr)) {
+        if (!ReadFile(handle_, data, static_cast<DWORD>(size), &moved, nullptr)) {
             const DWORD error = GetLastError();
             // The writing end of the pipe has been closed, or the server of a named pipe has
             // ended the connection: that is the end of the input.
@@ -79,11 +98,9 @@ public:
     // is no failure, and its mode is that process's too, so it stays as it is. The system gives
     // nothing to wait on for such a pipe: the pause between tries is all there is, and it
     // leaves the processor to others.
-    int wait_until_ready(int pause_ms) override
-    {
-        Sleep(static_cast<DWORD>(pause_ms));
-        return 0;
-    }
+    int wait_until_ready() override { return 0; }
+
+    void pause(int ms) override { Sleep(static_cast<DWORD>(ms)); }
 
     // A file on disk shares its position with every handle to it that a parent handed on, as
     // a descriptor does on POSIX; a console or a pipe is read once.

@@ -20,9 +20,11 @@ import os
 import pty
 import re
 import select
+import shutil
 import shlex
 import signal
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -58,6 +60,7 @@ class Seen:
     cpu: float = 0.0  # seconds of CPU that the program used, user and system, as wait4 gives them
     elapsed: float = 0.0  # seconds from its start to its end
     calls: int | None = None  # the system calls that it made, where they were counted
+    longest_pause: float = 0.0  # seconds, the longest that one nanosleep was asked for, where counted
     left: bytes | None = None  # what a shared input held for the next reader
 
 
@@ -91,6 +94,8 @@ class Cell:
                 os.close(w)
                 return r, None
             return r, self.keep(w)
+        if inp.kind == "block_device":
+            return self.keep(os.open(block_device(self.workdir, inp.data), os.O_RDONLY)), None
         if inp.kind == "directory":
             return self.keep(os.open(self.workdir, os.O_RDONLY | os.O_DIRECTORY)), None
         return self.missing(os.O_RDONLY), None
@@ -167,7 +172,8 @@ class Cell:
             # strace follows every process of the tree, so that the emulator's calls, and those
             # that faulty_output answers, are counted too.
             calls = os.path.join(self.workdir, f"calls-{id(self)}")
-            argv = ["strace", "-f", "-c", "-qq", "-o", calls, "--"] + argv
+            # -C: the calls themselves too, for the pauses that they ask for.
+            argv = ["strace", "-f", "-C", "-qq", "-o", calls, "--"] + argv
         elif self.exp.idle and self.command.prefix:
             # Under the emulator the program may run as a process that its starter does not
             # wait for: its CPU time is counted in only if the whole tree is waited for. Python
@@ -238,6 +244,7 @@ class Cell:
                 seen.left += chunk
         if calls:
             seen.calls = counted_calls(calls)
+            seen.longest_pause = longest_pause(calls)
 
     def release(self):
         """Once the program has had its input, and a moment more to meet a full pipe or a stopped
@@ -305,6 +312,53 @@ def counted_calls(path):
     with open(path) as f:
         total = [line.split() for line in f if line.rstrip().endswith(" total")]
     return int(total[-1][3])
+
+
+# A pause of a nanosleep as strace shows it: the time that it asks for, relative.
+NANOSLEEP = re.compile(r"\b(?:clock_)?nanosleep\((?:CLOCK_\w+, 0, )?\{tv_sec=(\d+), tv_nsec=(\d+)\}")
+
+
+def longest_pause(path):
+    """The longest pause, in seconds, that one nanosleep in strace's record of the calls asked
+    for, or 0."""
+    with open(path) as f:
+        return max((int(m[1]) + int(m[2]) * 1e-9 for m in map(NANOSLEEP.search, f) if m), default=0.0)
+
+
+class NotTried(Exception):
+    """A cell that this machine cannot set up; it counts as neither passed nor failed."""
+
+
+BLOCK_DEVICES = {}  # the loop device over each workdir's file of sectors, or why none could be made
+BLOCK_DEVICES_LOCK = threading.Lock()
+
+
+def block_device(workdir, data):
+    """A loop device over a file that holds `data`, made once for the run: the kernel's block
+    device driver reads it, as it reads a disk. Making one needs root and the loop driver."""
+    with BLOCK_DEVICES_LOCK:
+        if workdir not in BLOCK_DEVICES:
+            path = os.path.join(workdir, "sectors")
+            with open(path, "wb") as f:
+                f.write(data)
+            if os.geteuid() != 0 or not shutil.which("losetup"):
+                BLOCK_DEVICES[workdir] = NotTried("a loop device needs root and losetup")
+            else:
+                made = subprocess.run(["losetup", "--find", "--show", "--read-only", path], capture_output=True,
+                                      text=True)
+                device = made.stdout.strip()
+                BLOCK_DEVICES[workdir] = device if made.returncode == 0 and device else NotTried(
+                    f"no loop device could be made: {made.stderr.strip()}")
+        device = BLOCK_DEVICES[workdir]
+    if isinstance(device, NotTried):
+        raise device
+    return device
+
+
+def detach_block_devices():
+    for device in BLOCK_DEVICES.values():
+        if not isinstance(device, NotTried):
+            subprocess.run(["losetup", "--detach", device])
 
 
 def big_file(workdir, size):
@@ -459,6 +513,11 @@ def start_cost(command, timing, workdir, emulator):
     return max(emulator["start_cpu"], 2 * max(seen.cpu for seen in runs))
 
 
+# The longest pause of the run-time layer between two calls to a device that keeps answering
+# "not yet" or "interrupted", in seconds.
+LONGEST_PAUSE = 0.1
+
+
 def compare(exp, seen, out, emulator, start=0.0):
     problems = list(seen.problems)
     if seen.status != exp.status:
@@ -467,6 +526,9 @@ def compare(exp, seen, out, emulator, start=0.0):
     # one that spins makes thousands. Where the calls are not counted, it may use the CPU that
     # it takes to start and end, or its share of the time it took, whichever is more; one that
     # spins while it waits uses most of that time.
+    if exp.idle and seen.longest_pause > LONGEST_PAUSE:
+        problems.append(f"asked for a pause of {seen.longest_pause:.3f} s in one nanosleep, where the longest is "
+                        f"{LONGEST_PAUSE} s: it would go on late after the device")
     if exp.idle and seen.calls is not None and seen.calls > start + emulator["wait_calls"]:
         problems.append(f"made {seen.calls} system calls in the {seen.elapsed:.3f} s it took, {start} to start and "
                         f"end: it spun while it waited")
@@ -538,12 +600,18 @@ def main():
         def run(cell):
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
-            seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+            try:
+                seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+            except NotTried as why:
+                seen = why
             progress.done()
-            return name, compare(exp, seen, out, emulator, start)
+            return name, seen if isinstance(seen, NotTried) else compare(exp, seen, out, emulator, start)
 
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            results = list(pool.map(run, cells))
+        try:
+            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                results = list(pool.map(run, cells))
+        finally:
+            detach_block_devices()
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
         if args.failing and not args.only:
             results += allocation_walk(args, prefix, workdir, timing, outputs)
@@ -552,13 +620,18 @@ def main():
             results.append(memory_check(args.program, command, timing, noise))
         progress.end()
 
-    failed = 0
+    failed = not_tried = 0
     for name, problems in results:
+        if isinstance(problems, NotTried):
+            print(f"NOT TRIED {args.program} {name}: {problems}")
+            not_tried += 1
+            continue
         print(f"{'ok  ' if not problems else 'FAIL'} {args.program} {name}")
         for p in problems:
             print(f"       {p}")
         failed += bool(problems)
-    print(f"{args.program}: {len(results) - failed} passed, {failed} failed")
+    untried = f", {not_tried} not tried" if not_tried else ""
+    print(f"{args.program}: {len(results) - failed - not_tried} passed, {failed} failed{untried}")
     return 1 if failed else 0
 
 

@@ -25,8 +25,10 @@ PROGRAMS = {
                 shows_before_read=False,
                 text_mode_input=False,
                 reason_after_failed_read=True,
-                # getchar takes "not yet" from a non-blocking stdin for the end of the input.
+                # getchar takes "not yet" from a non-blocking stdin for the end of the input, and
+                # an interrupted read too.
                 waits_on_non_blocking_input=False,
+                waits_on_interrupted_input=False,
             ),
             # The Windows build under wine.
             "wine": dict(
@@ -136,6 +138,9 @@ def emulation(prefix):
 
 
 BIG = 64 << 20
+# One sector of lines, the least that a block device holds.
+SECTOR = b"jedna\n" + b"".join(b"radek %03d\n" % i for i in range(50)) + b"konec\n"
+assert len(SECTOR) == 512
 
 
 @dataclasses.dataclass(frozen=True)
@@ -144,7 +149,7 @@ class Input:
     program is expected to wait until what it was given ends its read."""
 
     name: str
-    kind: str  # file, pipe, closed, directory
+    kind: str  # file, pipe, closed, directory, block_device
     data: bytes = b""  # a file's bytes
     steps: tuple = ()  # pieces written to a pipe, each after a pause
     close: bool = False  # the pipe's writing end is closed before the program starts
@@ -158,6 +163,8 @@ class Input:
     empty_message: bool = False
     # A device that answers "try again" for a moment although poll calls it ready
     says_again: bool = False
+    # A device that answers "interrupted" for a moment, with no signal behind it
+    interrupted: bool = False
     # The reader that comes after the program (`{ program; cat; } < file`) shares the file: the
     # program leaves it where what it took ends
     shared: bool = False
@@ -180,6 +187,7 @@ class Output:
     at_close: bool = False  # every write goes through, and the failure comes when it is closed
     size_limit: int | None = None  # a file that may not grow past this many bytes (RLIMIT_FSIZE)
     says_again: bool = False  # "try again" for a moment although poll calls it ready
+    interrupted: bool = False  # "interrupted" for a moment, with no signal behind it
     poll_fails: bool = False  # every poll fails, for the input's wait as for the output's
     around: tuple = ()  # the Linux tool that the program is started through, to make the output so
     # Windows only, tried under wine: standard error is the same handle, so the reports come
@@ -217,6 +225,17 @@ INPUTS = [
         says_again=True,
         around=("--again-for-reads", "1"),
     ),
+    # A busy FUSE server may do this.
+    Input(
+        "file_whose_reads_are_interrupted_for_a_second",
+        "file",
+        data=b"jedna\ndva\n",
+        interrupted=True,
+        around=("--interrupted-for-reads", "1"),
+    ),
+    # The disk itself, which can be repositioned as a file can: made as a loop device over a file
+    # of sectors, where the machine lets one be made.
+    Input("block_device_shared_with_the_next_reader", "block_device", data=SECTOR, shared=True),
     Input("binary", "file", data=bytes(b for b in range(256) if b not in (10, 26)) * 3),
     Input("closed", "closed"),
     Input("directory", "directory"),
@@ -287,6 +306,13 @@ OUTPUTS = [
         says_again=True,
         around=("faulty_output", "--again-for-writes", "1"),
     ),
+    Output(
+        "file_whose_writes_are_interrupted_for_a_second",
+        "file",
+        character=False,
+        interrupted=True,
+        around=("faulty_output", "--interrupted-for-writes", "1"),
+    ),
     # A wait that cannot wait: poll fails, as at an open-files limit of 0.
     Output(
         "non_blocking_pipe_full_where_poll_fails",
@@ -340,6 +366,7 @@ def runtime(program, platform):
         text_mode_input=False,
         reason_after_failed_read=True,
         waits_on_non_blocking_input=True,
+        waits_on_interrupted_input=True,
         waits_on_no_wait_input=True,
         ends_at_empty_message=False,
         waits_on_no_wait_output=True,
@@ -458,13 +485,15 @@ def read_failure(inp, out, quirks):
 
 
 def waits_without_data(inp, out, quirks):
-    """Whether the run waits on a descriptor that says "not yet", where a program that spins
-    would show it. Its short run shows only what it takes to start. Reading a big input takes
-    CPU of its own, and hides what the wait took. A wait whose poll fails ends the run at once."""
-    waits_for_output = out.kind in ("full_pipe", "stopped_terminal") or out.says_again or (
+    """Whether the run waits on a descriptor that says "not yet", or "interrupted" again and
+    again, where a program that spins would show it. Its short run shows only what it takes to
+    start. Reading a big input takes CPU of its own, and hides what the wait took. A wait whose
+    poll fails ends the run at once."""
+    waits_for_output = out.kind in ("full_pipe", "stopped_terminal") or out.says_again or out.interrupted or (
         out.kind == "no_wait_pipe" and quirks["waits_on_no_wait_output"]
     )
-    return (waits_for_input(inp, quirks) or waits_for_output) and not inp.size and not out.poll_fails
+    retries_input = inp.interrupted and quirks["waits_on_interrupted_input"]
+    return (waits_for_input(inp, quirks) or retries_input or waits_for_output) and not inp.size and not out.poll_fails
 
 
 def left_for_the_next_reader(program, platform, inp, reads):

@@ -145,7 +145,9 @@ public:
 
     rtl::Transfer read(char *, std::size_t) override { broken("an output file never reads"); }
 
-    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+    int wait_until_ready() override { broken("a wait comes only after a call that answered not yet"); }
+
+    void pause(int) override {}
 
     bool give_back(std::size_t) override { broken("an output file gives nothing back"); }
 
@@ -170,7 +172,9 @@ public:
 
     int close() override { broken("an input file is never closed"); }
 
-    int wait_until_ready(int) override { broken("a wait comes only after a call that answered not yet"); }
+    int wait_until_ready() override { broken("a wait comes only after a call that answered not yet"); }
+
+    void pause(int) override {}
 
     // A pipe: what was read stays read.
     bool give_back(std::size_t) override { return false; }

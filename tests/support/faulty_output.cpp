@@ -13,6 +13,9 @@
 //        --interrupts-writes N, --interrupts-reads N
 //            the first N writes (reads) fail with EINTR before anything moves, as when a signal
 //            with a handler arrives; the later ones go through
+//        --interrupted-for-writes S, --interrupted-for-reads S
+//            for S seconds from the first write (read), each one fails with EINTR, with no signal
+//            behind it, as a busy FUSE server may answer; then they go through
 //        --again-for-writes S, --again-for-reads S
 //            for S seconds from the first write (read), each one answers EAGAIN, as a FUSE file
 //            whose server is busy does although poll calls it ready; then they go through
@@ -119,6 +122,8 @@ struct Faults {
     bool fails_at_close = false;
     long interrupted_writes = 0;
     long interrupted_reads = 0;
+    double interrupted_for_writes = 0;  // seconds
+    double interrupted_for_reads = 0;
     double again_for_writes = 0;  // seconds
     double again_for_reads = 0;
     bool poll_fails = false;
@@ -138,13 +143,13 @@ double seconds()
 }
 
 // Counts the stream's call and returns the error that it meets, or 0 where nothing stops it:
-// an interruption comes first, then the stretch of "try again".
-int next_call(Stream &stream, long interruptions, double again_for)
+// the interruptions come first, then the stretch of "try again".
+int next_call(Stream &stream, long interruptions, double interrupted_for, double again_for)
 {
     const double now = seconds();
     if (stream.calls++ == 0)
         stream.first = now;
-    if (stream.calls <= interruptions)
+    if (stream.calls <= interruptions || now - stream.first < interrupted_for)
         return EINTR;
     if (now - stream.first < again_for)
         return EAGAIN;
@@ -171,9 +176,10 @@ void answer(int listener, const Faults &faults)
         int error = 0;
         const int call = notice.data.nr;
         if (call == __NR_read) {
-            error = next_call(reads, faults.interrupted_reads, faults.again_for_reads);
+            error = next_call(reads, faults.interrupted_reads, faults.interrupted_for_reads, faults.again_for_reads);
         } else if (call == __NR_write && !closed) {
-            error = next_call(writes, faults.interrupted_writes, faults.again_for_writes);
+            error =
+                next_call(writes, faults.interrupted_writes, faults.interrupted_for_writes, faults.again_for_writes);
             if (error == 0 && faults.fails_from > 0 && writes.calls >= faults.fails_from)
                 error = ENOSPC;
             if (error == 0 && faults.moves_nothing)
@@ -214,6 +220,10 @@ int read_faults(int argc, char **argv, Faults &faults)
             faults.interrupted_writes = std::strtol(argv[++at], nullptr, 10);
         } else if (option == "--interrupts-reads") {
             faults.interrupted_reads = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--interrupted-for-writes") {
+            faults.interrupted_for_writes = std::strtod(argv[++at], nullptr);
+        } else if (option == "--interrupted-for-reads") {
+            faults.interrupted_for_reads = std::strtod(argv[++at], nullptr);
         } else if (option == "--again-for-writes") {
             faults.again_for_writes = std::strtod(argv[++at], nullptr);
         } else if (option == "--again-for-reads") {
@@ -242,7 +252,8 @@ int main(int argc, char **argv)
         return 126;
     if (child == 0) {
         close(sockets[0]);
-        const bool reads = faults.interrupted_reads > 0 || faults.again_for_reads > 0;
+        const bool reads =
+            faults.interrupted_reads > 0 || faults.interrupted_for_reads > 0 || faults.again_for_reads > 0;
         const int listener = watch_standard_streams(reads, faults.poll_fails);
         if (listener < 0)
             _exit(126);

@@ -18,6 +18,9 @@ struct Step {
     std::size_t limit = static_cast<std::size_t>(-1);
 };
 
+inline const Step interrupted{rtl::interrupted};
+inline const Step not_yet{rtl::not_yet};
+
 class FakeDevice final : public rtl::Device {
 public:
     int open_error = 0;
@@ -30,7 +33,8 @@ public:
     std::string taken;                // what reads took, and was not given back
     std::vector<std::string> writes;  // the bytes that each write moved
     std::vector<std::size_t> asked;   // the size that each read asked for
-    std::vector<int> pauses;          // the pause that each wait_until_ready was asked for
+    int waits = 0;                    // the calls of wait_until_ready
+    std::vector<int> pauses;          // the milliseconds of each pause
     int opens = 0;
     int closes = 0;
     bool echo = false;  // also copy what each write moves to stderr
@@ -85,11 +89,13 @@ public:
         return {count, 0};
     }
 
-    int wait_until_ready(int pause_ms) override
+    int wait_until_ready() override
     {
-        pauses.push_back(pause_ms);
+        ++waits;
         return wait_error;
     }
+
+    void pause(int ms) override { pauses.push_back(ms); }
 
     bool give_back(std::size_t count) override
     {

@@ -22,7 +22,8 @@ public:
     }
     rtl::Transfer write(const char *data, std::size_t size) override { return {std::fwrite(data, 1, size, stderr), 0}; }
     rtl::Transfer read(char *, std::size_t) override { return {0, EBADF}; }
-    int wait_until_ready(int) override { return 0; }
+    int wait_until_ready() override { return 0; }
+    void pause(int) override {}
     bool give_back(std::size_t) override { return false; }
     int close() override { return 0; }
 } own_standard_error;

@@ -65,12 +65,7 @@ TEST_F(RuntimeDeathTest, FailedReadStillWritesTheLinesOutBeforeTheReport)
     } cases[] = {
         {"cannot open", EBADF, {}, 0, false, "^one\r\ntest: cannot read standard input: Bad file descriptor\n$"},
         // A wait that cannot wait (poll at an open-files limit of 0) ends the run, not a loop.
-        {"cannot wait",
-         0,
-         {rtl::not_yet},
-         EINVAL,
-         false,
-         "^one\r\ntest: cannot read standard input: Invalid argument\n$"},
+        {"cannot wait", 0, not_yet, EINVAL, false, "^one\r\ntest: cannot read standard input: Invalid argument\n$"},
         // As a parent that merges the two streams hands them over: closing standard output would
         // close standard error too, so the report comes before the close.
         {"standard error is standard output",
@@ -125,7 +120,7 @@ TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
         // Some file systems report a failed write only when the file is closed.
         {{}, EIO, 0, "^test: cannot write standard output: Input/output error\n$"},
         // A full pipe left non-blocking, and a poll that fails.
-        {{rtl::not_yet}, 0, EINVAL, "^test: cannot write standard output: Invalid argument\n$"},
+        {not_yet, 0, EINVAL, "^test: cannot write standard output: Invalid argument\n$"},
     };
     for (const auto &c : cases) {
         fake_output.script = {c.write};

@@ -59,7 +59,11 @@ TEST(OutputFile, FullBufferGoesOutAtOnce)
     for (const Case &c : cases) {
         FakeDevice file;
         OutputFile out{file};
-        const std::string text(c.size, 'x');
+        // Each byte tells where it stands (no shift by a buffer brings the same bytes), so that
+        // a piece sent from the wrong place shows.
+        std::string text(c.size, '\0');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char>(i % 251);
         out.write(text);
         auto sizes = [&] {
             std::vector<std::size_t> all;
@@ -77,7 +81,7 @@ TEST(OutputFile, FullBufferGoesOutAtOnce)
 TEST(OutputFile, ShortAndInterruptedWritesStillDeliverEveryByteInOrder)
 {
     FakeDevice pipe;
-    pipe.script = {{0, 5}, {rtl::interrupted}, {0, 1}, {rtl::interrupted}, {rtl::interrupted}, {0, 3}};
+    pipe.script = {{0, 5}, interrupted, {0, 1}, interrupted, interrupted, {0, 3}};
     OutputFile out{pipe};
     out.write("Kocka  mnouka");
     out.write_line_end();
@@ -154,30 +158,41 @@ TEST(OutputFile, FirstWriteFailureSticksAndNothingIsSentAfterIt)
     EXPECT_EQ(console.script.size(), 1u) << "the device is not called after the failure";
 }
 
-// A device that says "not yet" is waited on until it says that it is ready. One that says "not
-// yet" again right after that gets a pause that doubles up to a cap, and each transfer starts
-// over from no pause; a wait that cannot wait fails the file instead of calling again at once.
-TEST(OutputFile, NotYetWaitsThenBacksOffUpToTheCap)
+// A device that says "not yet" is waited on until it says that it is ready; a call that was
+// cut short is made again at once. A call after that, of either kind, comes after a pause that
+// doubles up to a cap, and each transfer starts over from no pause; a wait that cannot wait
+// fails the file instead of calling again at once.
+TEST(OutputFile, RetriesBackOffUpToTheCap)
 {
-    const Step not_yet{rtl::not_yet};
     const struct Case {
         const char *name;
         std::deque<Step> script;
         int wait_error;
+        int waits;
         std::vector<int> pauses;
         int error;
         const char *written;
     } cases[] = {
-        {"ready after the wait", {not_yet}, 0, {0}, 0, "one\r\ntwo\r\n"},
+        {"ready after the wait", {not_yet}, 0, 1, {}, 0, "one\r\ntwo\r\n"},
         {"not yet after every wait",
          std::deque<Step>(11, not_yet),
          0,
-         {0, 1, 2, 4, 8, 16, 32, 64, 100, 100, 100},
+         11,
+         {1, 2, 4, 8, 16, 32, 64, 100, 100, 100},
          0,
          "one\r\ntwo\r\n"},
-        {"interrupted between", {not_yet, {rtl::interrupted}, not_yet}, 0, {0, 1}, 0, "one\r\ntwo\r\n"},
-        {"each line starts over", {not_yet, not_yet, {}, not_yet}, 0, {0, 1, 0}, 0, "one\r\ntwo\r\n"},
-        {"the wait cannot wait", {not_yet, {}}, EINVAL, {0}, EINVAL, ""},
+        {"interrupted between", {not_yet, interrupted, not_yet}, 0, 2, {1, 2}, 0, "one\r\ntwo\r\n"},
+        {"interrupted once, by a signal", {interrupted}, 0, 0, {}, 0, "one\r\ntwo\r\n"},
+        // A device, not a signal, that keeps cutting its calls short.
+        {"interrupted again and again",
+         std::deque<Step>(11, interrupted),
+         0,
+         0,
+         {1, 2, 4, 8, 16, 32, 64, 100, 100, 100},
+         0,
+         "one\r\ntwo\r\n"},
+        {"each line starts over", {not_yet, not_yet, {}, not_yet, interrupted}, 0, 3, {1, 1}, 0, "one\r\ntwo\r\n"},
+        {"the wait cannot wait", {not_yet, {}}, EINVAL, 1, {}, EINVAL, ""},
     };
     for (const Case &c : cases) {
         FakeDevice console;
@@ -189,6 +204,7 @@ TEST(OutputFile, NotYetWaitsThenBacksOffUpToTheCap)
         out.write_line_end();
         out.write("two");
         out.write_line_end();
+        EXPECT_EQ(console.waits, c.waits) << c.name;
         EXPECT_EQ(console.pauses, c.pauses) << c.name;
         EXPECT_EQ(out.error(), c.error) << c.name;
         EXPECT_EQ(console.written(), c.written) << c.name;
@@ -284,13 +300,14 @@ TEST(InputFile, InterruptedAndNotYetReadsAreMadeAgain)
 {
     FakeDevice device;
     device.input = "ab\n";
-    device.script = {{rtl::interrupted}, {0, 1}, {rtl::not_yet}, {rtl::interrupted}, {rtl::not_yet}, {0, 5}};
+    device.script = {interrupted, {0, 1}, not_yet, interrupted, not_yet, {0, 5}};
     InputFile in{device};
     in.skip_line();
     EXPECT_EQ(in.error(), 0);
     EXPECT_FALSE(in.at_end());
     EXPECT_EQ(device.input, "");
-    EXPECT_EQ(device.pauses, (std::vector<int>{0, 1})) << "a read waits, and backs off, as a write does";
+    EXPECT_EQ(device.waits, 2) << "a read waits as a write does";
+    EXPECT_EQ(device.pauses, (std::vector<int>{1, 2})) << "a read backs off as a write does";
 }
 
 TEST(InputFile, FailuresStick)
@@ -305,7 +322,7 @@ TEST(InputFile, FailuresStick)
         {"cannot open", EBADF, {}, EBADF},
         {"first read fails", 0, {{EISDIR}}, EISDIR},
         {"read fails after a piece", 0, {{0, 2}, {EIO}}, EIO},
-        {"the wait cannot wait", 0, {{rtl::not_yet}}, EINVAL},
+        {"the wait cannot wait", 0, {not_yet}, EINVAL},
     };
     for (const Case &c : cases) {
         FakeDevice device;
