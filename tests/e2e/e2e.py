@@ -558,11 +558,13 @@ def main():
         with_arguments = dataclasses.replace(command, args=("-h", "--help", "x y"))
         cells.append(("arguments stdin=several_lines stdout=file", with_arguments,
                       named(INPUTS, "several_lines"), named(OUTPUTS, "file")))
-        # Nor does the folder that the program and its emulator are in.
+        # Nor does the folder that the program and its emulator are in. A closed input is a
+        # missing handle under wine, which the launcher gives, and so the launcher names the
+        # program by that folder too.
         for what, folder in FOLDERS.items():
-            cells.append((f"in a folder with {what} stdin=several_lines stdout=file",
+            cells.append((f"in a folder with {what} stdin=closed stdout=file",
                           moved(command, args.emulator, os.path.join(workdir, folder)),
-                          named(INPUTS, "several_lines"), named(OUTPUTS, "file")))
+                          named(INPUTS, "closed"), named(OUTPUTS, "file")))
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 
