@@ -21,7 +21,6 @@ import pty
 import re
 import select
 import shutil
-import shlex
 import signal
 import struct
 import subprocess
@@ -555,6 +554,36 @@ def compare(exp, seen, out, emulator, start=0.0):
     return problems
 
 
+def emulator_command(listed):
+    """The emulator's command as the build hands it over, a CMake list: its words joined by ';'.
+    Each word is taken whole, blanks and all, as a path must be."""
+    return [word for word in listed.split(";") if word]
+
+
+# Folders that a learner's clone may be in, by what their names hold.
+FOLDERS = {
+    "a space": "My Projects",
+    "a Czech letter": "Projekty/Učebna",
+    "a space and a Czech letter": "Můj projekt/fauna",
+}
+
+
+def moved(command, listed, folder):
+    """The command with the program, and the emulator that the build names, reached through
+    links in the folder, the emulator's command read as the build's own is."""
+    os.makedirs(folder, exist_ok=True)
+
+    def link(path):
+        there = os.path.join(folder, os.path.basename(path))
+        os.symlink(path, there)
+        return there
+
+    words = listed.split(";") if listed else []
+    if words:
+        words[0] = link(words[0])
+    return dataclasses.replace(command, prefix=emulator_command(";".join(words)), exe=link(command.exe))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--program", required=True, choices=sorted(PROGRAMS))
@@ -573,7 +602,7 @@ def main():
         ap.error("the outputs of this platform need --faulty-output")
     args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
 
-    prefix = shlex.split(args.emulator.replace(";", " "))
+    prefix = emulator_command(args.emulator)
     emulator = emulation(prefix)
     args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("cell_per_core") else 4)
     timing = Timing(emulator)
@@ -591,6 +620,13 @@ def main():
         with_arguments = dataclasses.replace(command, args=("-h", "--help", "x y"))
         cells.append(("arguments stdin=several_lines stdout=file", with_arguments,
                       named(INPUTS, "several_lines"), named(OUTPUTS, "file")))
+        # Nor does the folder that the program and its emulator are in. A closed input is a
+        # missing handle under wine, which the launcher gives, and so the launcher names the
+        # program by that folder too.
+        for what, folder in FOLDERS.items():
+            cells.append((f"in a folder with {what} stdin=closed stdout=file",
+                          moved(command, args.emulator, os.path.join(workdir, folder)),
+                          named(INPUTS, "closed"), named(OUTPUTS, "file")))
         if args.only:
             cells = [c for c in cells if re.search(args.only, c[0])]
 

@@ -137,16 +137,22 @@ int main(int argc, char **argv)
     if (first == argc)
         return 125;
 
-    std::string command;
-    for (int i = first; i < argc; ++i) {
+    // The program and its arguments are taken from the wide command line: the ANSI one has lost
+    // each letter that its code page lacks, a Czech one in the name of a folder say.
+    int count = 0;
+    wchar_t **const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide || count != argc)
+        return 125;
+    std::wstring command;
+    for (int i = first; i < count; ++i) {
         if (i > first)
-            command += ' ';
-        command += '"';
-        command += argv[i];
-        command += '"';
+            command += L' ';
+        command += L'"';
+        command += wide[i];
+        command += L'"';
     }
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = no_stdin ? nullptr : GetStdHandle(STD_INPUT_HANDLE);
@@ -178,7 +184,7 @@ int main(int argc, char **argv)
     if (shared_stdout_stderr)
         startup.hStdError = startup.hStdOutput;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return 126;
     if (message_stdin) {
         CloseHandle(startup.hStdInput);
