@@ -24,6 +24,7 @@ import sys
 import tempfile
 
 import binaries
+import explorer
 import lesson
 import picture
 import reference
@@ -80,18 +81,12 @@ def experiments(build):
         edited = binaries.Binary(experiment["exe"], build)
         original = binaries.Binary(program, build)
 
-        def sizes(binary):
-            return {
-                s["name"].replace("(anonymous namespace)::", ""): s["size"]
-                for s in binary.named(lambda n: n in ("(anonymous namespace)::pes", "(anonymous namespace)::kocka"))
-            }
-
         found[name] = dict(
             program=binaries.run([program], text=False).decode().splitlines(),
             edited=binaries.run([experiment["exe"]], text=False).decode().splitlines(),
             tables=edited.tables(),
-            sizes=sizes(original),
-            edited_sizes=sizes(edited),
+            sizes=binaries.global_sizes(original, ("pes", "kocka")),
+            edited_sizes=binaries.global_sizes(edited, ("pes", "kocka")),
             calls=binaries.run_calls(edited, experiment["program"]),
             words=run_words(edited, experiment["program"]),
         )
@@ -203,7 +198,7 @@ def where_tisk_is(build):
     gdb = binaries.run(["gdb", "-nx", "-batch", "-ex", "info line Zvire::Tisk", exe], env=env).strip().splitlines()[-1]
     gdb = re.sub(r"0x[0-9a-f]+", "0x…", gdb.replace(build["source_dir"] + "/", ""))
     listing = binaries.run([build["objdump"], "-d", "-l", "-C", "--disassemble=Zvire::Tisk() const", exe])
-    named = sorted({os.path.relpath(m, build["source_dir"]) for m in re.findall(r"^(/\S+):\d+", listing, re.M)})
+    named = sorted({os.path.relpath(where[0], build["source_dir"]) for where in map(binaries.place, listing.splitlines()) if where})
     return dict(gdb=gdb, objdump_l=named)
 
 
@@ -284,6 +279,8 @@ def platform_facts(build):
         facts["where_tisk_is"] = where_tisk_is(build)
     facts["between"] = between_store_and_call(build)
     facts["optimized_tisk"] = optimized_tisk(build)
+    facts["explorer"] = explorer.platform_facts(build, facts["programs"], facts.get("experiments", {}))
+    facts["sources"] = explorer.sources_of(build)
     return facts
 
 
@@ -302,6 +299,7 @@ def render(facts):
         "binding.md": lesson.render(facts),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
+        os.path.join("explorer", "facts.js"): explorer.render(facts),
     }
 
 
