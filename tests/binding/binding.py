@@ -205,7 +205,8 @@ def reader_check(args):
     files = {p for rows in plain.values() for chain in rows for p, _ in chain}
     for label, folder in PATHS:
         found = places_from(folder)
-        holds = bool(files) and {"zvire.h", "fauna1.cpp"} <= files and found == plain
+        inlined = any(len(chain) > 1 for rows in plain.values() for chain in rows)
+        holds = inlined and {"zvire.h", "fauna1.cpp"} <= files and found == plain
         print(f"binding {'ok  ' if holds else 'FAIL'} reader, a folder {label} ({folder!r}) gives the places of a plain one"
               + ("" if holds else f": {sorted({p for rows in found.values() for chain in rows for p, _ in chain})}"))
         broken += not holds

@@ -71,9 +71,10 @@ def base_name(name):
 
 
 # A place in the source as objdump -l prints it: the file's whole path, which may hold spaces
-# and any letter, then the line, and perhaps GCC's discriminator. The path is read by that
-# shape, never up to the first space.
-PLACE = re.compile(r"^(?:inlined by )?(/.*?):(\d+)(?: \(discriminator \d+\))?$")
+# and any letter, then the line, and perhaps GCC's discriminator and, for a place that code was
+# inlined by, the mangled name of the function there. The path is read by that shape, never up
+# to the first space.
+PLACE = re.compile(r"^(?:inlined by )?(/.*?):(\d+)(?: \(.*\))?$")
 
 
 def place(line):
@@ -810,16 +811,19 @@ class Binary:
             found = [rows.get(ins.address) for ins in code]
         else:
             found = [None] * len(code)
-            # The object file may pad the function's end for alignment, where the linker put the
-            # next function straight after it.
+            # Either side may pad the function's end for alignment: the object file where the
+            # linker put the next function straight after it, the program where a PE file, which
+            # records no sizes, ends a part only at the next symbol.
             padding = ("nop", "nopw", "nopl", "xchg", "data16", "cs", "int3", "lea")
+            mnemonics = [ins.mnemonic for ins in code]
             for listing in compiled:
                 rows = listing.get(symbol["name"])
-                if not rows or len(rows) < len(code):
+                if not rows:
                     continue
-                same = [m for _, m, _ in rows[: len(code)]] == [ins.mnemonic for ins in code]
-                if same and all(m.startswith(padding) for _, m, _ in rows[len(code) :]):
-                    found = [chain for _, _, chain in rows[: len(code)]]
+                n = min(len(rows), len(code))
+                same = [m for _, m, _ in rows[:n]] == mnemonics[:n]
+                if same and all(m.startswith(padding) for m in [m for _, m, _ in rows[n:]] + mnemonics[n:]):
+                    found = [chain for _, _, chain in rows[:n]] + [None] * (len(code) - n)
                     break
         if not any(found):
             raise SystemExit(f"binaries: no instruction of {symbol['name']} in {self.path} is tied to a line of the source")

@@ -1,6 +1,7 @@
 """experiments.py: the edits that a learner would try on a program, each built from a copy of the
-program's folder by tests/binding/CMakeLists.txt and shown, with what the edited program then
-prints and compiles to, by the lesson and the reference.
+program's folder by experiments/CMakeLists.txt (the test binding.experiments holds that list to
+this table) and shown, with what the edited program then prints and compiles to, by the lesson,
+the reference and the explorer, which names each by its readable name.
 """
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)

@@ -840,7 +840,7 @@ def experiments_section(page, native):
     for name, experiment in EXPERIMENTS.items():
         result = native["experiments"][name]
         page.add(f"### {experiment['title']}", "", experiment["edit"], "")
-        page.add("```sh", f"cmake --build build/ci --target {name} && build/ci/tests/binding/{name} < /dev/null", "```", "")
+        page.add("```sh", f"cmake --build --preset default --target {name} && build/default/experiments/{name} < /dev/null", "```", "")
         page.add(f"| `{experiment['program']}` | with the edit |", "|---|---|")
         for i in range(max(len(result["program"]), len(result["edited"]))):
             cells = [f"`{lines[i]}`" if i < len(lines) else "" for lines in (result["program"], result["edited"])]
