@@ -299,54 +299,65 @@ def sources_of(build):
     return {program: sources(os.path.join(build["source_dir"], folder), FILES[program]) for program, folder in FOLDER.items()}
 
 
-# A string met more than once in facts.js is written once, in a table, and named elsewhere by
-# this mark and its place in the table (base 36). No string of the facts begins with the mark.
-MARK = "\u00a7"
-# facts.js's loader: gives explorer.js the facts with every string in its place again.
+# A string or list met more than once in facts.js is written once, in a table, and named
+# elsewhere by this mark and its place in the table (base 36): an instruction's text, a note, a
+# chain of source places. No string of the facts begins with the mark.
+MARK = "~"
+# facts.js's loader: gives explorer.js the facts with every value in its place again.
 LOADER = """window.EXPLORER = (function (packed) {
-  const named = (v) => packed.strings[parseInt(v.slice(1), 36)];
+  const shared = [];
   const expand = (v) =>
-    typeof v === "string" ? (v[0] === "\u00a7" ? named(v) : v)
+    typeof v === "string" ? (v[0] === "~" ? shared[parseInt(v.slice(1), 36)] : v)
     : Array.isArray(v) ? v.map(expand)
     : v && typeof v === "object" ? Object.fromEntries(Object.entries(v).map(([k, x]) => [k, expand(x)]))
     : v;
+  for (const v of packed.shared) shared.push(expand(v));
   return expand(packed.facts);
 })("""
 
 
 def render(facts):
-    """docs/explorer/facts.js, from the committed facts of every platform."""
-    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"])
+    """docs/explorer/facts.js, from the committed facts of every platform: one instruction to a
+    line, so that a change of the facts reads as a change of lines."""
+    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {})
     counts = {}
 
+    def key(v):
+        return json.dumps(v, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
+
     def count(v):
-        if isinstance(v, str):
-            if v.startswith(MARK):
-                raise SystemExit(f"explorer: a string of the facts begins with the mark that facts.js names strings by: {v!r}")
-            counts[v] = counts.get(v, 0) + 1
-        elif isinstance(v, list):
-            for x in v:
-                count(x)
-        elif isinstance(v, dict):
-            for x in v.values():
-                count(x)
+        if isinstance(v, str) and v.startswith(MARK):
+            raise SystemExit(f"explorer: a string of the facts begins with the mark that facts.js names values by: {v!r}")
+        if isinstance(v, (str, list)):
+            counts[key(v)] = counts.get(key(v), 0) + 1
+        for x in v if isinstance(v, list) else v.values() if isinstance(v, dict) else ():
+            count(x)
 
     count(data)
-    shared = sorted((t for t, n in counts.items() if n > 1 and len(t) > 3), key=lambda t: (-counts[t], t))
-    index = {t: MARK + base36(i) for i, t in enumerate(shared)}
+    # Worth a place in the table where the value is longer than a mark and its place.
+    repeated = [k for k, n in counts.items() if n > 1 and len(k) > 5]
+    repeated.sort(key=lambda k: (-counts[k], k))
+    index = {}
 
-    def encode(v):
-        if isinstance(v, str):
-            return index.get(v, v)
+    def encode(v, top=False):
+        if not top and isinstance(v, (str, list)) and key(v) in index:
+            return index[key(v)]
         if isinstance(v, list):
             return [encode(x) for x in v]
         if isinstance(v, dict):
             return {k: encode(x) for k, x in v.items()}
         return v
 
-    text = json.dumps(dict(strings=shared, facts=encode(data)), indent=0, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
+    # A value of the table may name only those before it: the smaller ones come first.
+    repeated.sort(key=lambda k: (k.count("["), -counts[k], k))
+    shared = []
+    for k in repeated:
+        shared.append(encode(json.loads(k), top=True))
+        index[k] = MARK + base36(len(shared) - 1)
+    lines = [key(v) for v in shared]
+    text = key(encode(data)).replace('{"a":', '\n{"a":')
     head = "// facts.js: what the explorer shows, rendered by tools/binding/page.py render from docs/binding/*.json; do not edit.\n"
-    return head + LOADER + text + ");\n"
+    return head + LOADER + '{"shared":[\n' + ",\n".join(lines) + '\n],\n"facts":' + text + "\n});\n"
 
 
 def base36(n):
