@@ -7,6 +7,7 @@ go into the committed facts; render() writes facts.js from those alone.
 """
 
 import difflib
+import hashlib
 import json
 import os
 import re
@@ -242,7 +243,9 @@ def platform_facts(build, programs, experiments):
             functions=view(binary, build, folder, FILES[program], binaries.compiled_with_lines(build, files), {}, wanted_of(program)),
             types=objects(binary, edited_layout),
             calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in said["calls"].items()},
-            sources=sources(folder, FILES[program]),
+            # The sources as a difference from the program's: only the files of the edit.
+            sources={n: lines for n, lines in sources(folder, FILES[program]).items()
+                     if n in changed_lines(original_folder, folder, FILES[program])},
             changed=changed_lines(original_folder, folder, FILES[program]),
             prints=said["edited"],
             original_prints=said["program"],
@@ -300,19 +303,25 @@ def sources_of(build):
 
 
 # A string or list met more than once in facts.js is written once, in a table, and named
-# elsewhere by this mark and its place in the table (base 36): an instruction's text, a note, a
-# chain of source places. No string of the facts begins with the mark.
+# elsewhere by this mark and a few letters of the value's own hash: an instruction's text, a
+# note, a chain of source places. A name that stays with its value keeps a change of one fact to
+# the lines that hold it. No string of the facts begins with the mark.
 MARK = "~"
 # facts.js's loader: gives explorer.js the facts with every value in its place again.
 LOADER = """window.EXPLORER = (function (packed) {
-  const shared = [];
+  const done = {};
   const expand = (v) =>
-    typeof v === "string" ? (v[0] === "~" ? shared[parseInt(v.slice(1), 36)] : v)
+    typeof v === "string" ? (v[0] === "~" ? named(v.slice(1)) : v)
     : Array.isArray(v) ? v.map(expand)
     : v && typeof v === "object" ? Object.fromEntries(Object.entries(v).map(([k, x]) => [k, expand(x)]))
     : v;
-  for (const v of packed.shared) shared.push(expand(v));
-  return expand(packed.facts);
+  const named = (name) => (name in done ? done[name] : (done[name] = expand(packed.shared[name])));
+  const facts = expand(packed.facts);
+  // An experiment holds only the files that its edit changed; the others are its program's.
+  for (const platform of Object.values(facts.platforms)) {
+    for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
+  }
+  return facts;
 })("""
 
 
@@ -334,30 +343,33 @@ def render(facts):
             count(x)
 
     count(data)
-    # Worth a place in the table where the value is longer than a mark and its place.
-    repeated = [k for k, n in counts.items() if n > 1 and len(k) > 5]
-    repeated.sort(key=lambda k: (-counts[k], k))
-    index = {}
+    # Worth a place in the table where its uses, each a mark and a name of some four letters in
+    # quotes, and its line there take less room than the value written out at each use.
+    repeated = sorted(k for k, n in counts.items() if n * len(k) > n * 7 + len(k) + 8)
+    digests = {k: base36(int(hashlib.sha1(k.encode()).hexdigest(), 16)) for k in repeated}
+    names, size = {}, 3
+    left = list(repeated)
+    while left:
+        by_name = {}
+        for k in left:
+            by_name.setdefault(digests[k][:size], []).append(k)
+        left = [k for group in by_name.values() if len(group) > 1 for k in group]
+        names.update({group[0]: name for name, group in by_name.items() if len(group) == 1})
+        size += 1
 
     def encode(v, top=False):
-        if not top and isinstance(v, (str, list)) and key(v) in index:
-            return index[key(v)]
+        if not top and isinstance(v, (str, list)) and key(v) in names:
+            return MARK + names[key(v)]
         if isinstance(v, list):
             return [encode(x) for x in v]
         if isinstance(v, dict):
             return {k: encode(x) for k, x in v.items()}
         return v
 
-    # A value of the table may name only those before it: the smaller ones come first.
-    repeated.sort(key=lambda k: (k.count("["), -counts[k], k))
-    shared = []
-    for k in repeated:
-        shared.append(encode(json.loads(k), top=True))
-        index[k] = MARK + base36(len(shared) - 1)
-    lines = [key(v) for v in shared]
+    lines = [f"{key(names[k])}:{key(encode(json.loads(k), top=True))}" for k in sorted(repeated, key=names.get)]
     text = key(encode(data)).replace('{"a":', '\n{"a":')
     head = "// facts.js: what the explorer shows, rendered by tools/binding/page.py render from docs/binding/*.json; do not edit.\n"
-    return head + LOADER + '{"shared":[\n' + ",\n".join(lines) + '\n],\n"facts":' + text + "\n});\n"
+    return head + LOADER + '{"shared":{\n' + ",\n".join(lines) + '\n},\n"facts":' + text + "\n});\n"
 
 
 def base36(n):
