@@ -17,8 +17,8 @@ import record
 from binaries import TISK
 from experiments import EXPERIMENTS
 from notes import annotate
+from writing import PLATFORMS
 
-PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 ZVUKY = r"(Zvire|Pes|Kocka)::Zvuky\(\) const"
 # The sources that a learner reads beside the instructions: the animals, then the run.
 FILES = {

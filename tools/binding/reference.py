@@ -9,7 +9,56 @@ import binaries
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
-from writing import BUILDS, COMMAND, PLATFORMS, PROGRAMS, WORDS, Page, builds_label, code, column_label, columns, merged, dumps, run_label
+from writing import COMMAND, PLATFORMS, WORDS, Page, dumps
+
+PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
+BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
+
+
+def code(name):
+    return f"`{name.replace(' const', '').replace('()', '')}`"
+
+
+def run_label(function):
+    return "the lambda in `main`" if "lambda" in function else code(function)
+
+
+def merged(cell):
+    """Table rows, one for each distinct cell, naming the builds that show it: a row where every
+    build agrees says so."""
+    rows = []
+    for column in columns():
+        value = cell(column)
+        for names, seen in rows:
+            if seen == value:
+                names.append(column_label(column))
+                break
+        else:
+            rows.append(([column_label(column)], value))
+    return [(builds_label(names, len(columns())), value) for names, value in rows]
+
+
+def builds_label(names, every):
+    """The builds that show a cell, shortest first: "the same in all 6 builds", "optimized, on all
+    three platforms", or the builds one by one."""
+    if len(names) == every:
+        return f"the same in all {every} builds"
+    parts = []
+    for build, label in BUILDS.items():
+        mine = [n for n in names if n.startswith(label + ", ")]
+        if len(mine) == len(PLATFORMS):
+            parts.append(f"{label}, on all three platforms")
+        elif mine:
+            parts.append(f"{label}: " + ", ".join(n[len(label) + 2 :] for n in mine))
+    return "; ".join(parts)
+
+
+def columns():
+    return [(b, p) for b in BUILDS for p in PLATFORMS]
+
+
+def column_label(column):
+    return f"{BUILDS[column[0]]}, {PLATFORMS[column[1]]}"
 
 def render(facts):
     page = Page(facts)
