@@ -63,7 +63,7 @@ def render(facts):
         "`Tisk` and each run at `-O0` line by line, the compiler's own account of the tables",
         "(`-fdump-lang-class`) and of the run, the whole gdb session, and each experiment's output.",
     )
-    return "\n".join(page.lines).rstrip() + "\n"
+    return page.text()
 
 
 def intro(page):

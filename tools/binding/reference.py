@@ -76,7 +76,7 @@ def render(facts):
     differences_section(page)
     walkthrough_section(page, native)
     experiments_section(page, native)
-    return "\n".join(page.lines).rstrip() + "\n"
+    return page.text()
 
 
 def linking(facts, platform):

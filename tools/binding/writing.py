@@ -4,6 +4,8 @@ of the code holds.
 """
 
 import json
+import re
+import textwrap
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 WORDS = ("nezname", "steka", "mnouka")
@@ -27,6 +29,37 @@ class Page:
 
     def add(self, *lines):
         self.lines.extend(lines)
+
+    def text(self):
+        """The page, a paragraph or list item with a line longer than 100 columns wrapped again as
+        the rest of docs/ is; code, tables, headings, pictures and HTML as they are."""
+        out, block, fenced = [], [], False
+
+        def flush():
+            if any(len(line) > 100 for line in block):
+                item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
+                indent = item.group(1) + " " * len(item.group(2) or "")
+                words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
+                out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
+                                         break_long_words=False, break_on_hyphens=False))
+            else:
+                out.extend(block)
+            block.clear()
+
+        for line in "\n".join(self.lines).rstrip().split("\n"):
+            if line.startswith("```"):
+                flush()
+                fenced = not fenced
+                out.append(line)
+            elif fenced or not line.strip() or line.lstrip().startswith(("|", "<", "#", "!")):
+                flush()
+                out.append(line)
+            else:
+                if re.match(r"^\s*(- |\d+\. )", line):
+                    flush()
+                block.append(line)
+        flush()
+        return "\n".join(out) + "\n"
 
     def of(self, platform, program):
         return self.facts[platform]["programs"][program]
