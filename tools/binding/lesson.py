@@ -70,7 +70,7 @@ def intro(page):
     page.add(
         "# Early and late binding in the machine code",
         "",
-        f"<!-- Written by {COMMAND} from the built programs; do not edit by hand. -->",
+        f"<!-- Written by {COMMAND}: rendered by tools/binding/lesson.py, where its sentences are, from the facts in docs/binding/*.json; do not edit by hand. -->",
         "",
         "The programs print their animals' lines through `Tisk`, the base class's code. In fauna1 and",
         "xfauna1x the dog's line says the dog's sound: `Zvuky` is `virtual`, **late-bound**, and the object",

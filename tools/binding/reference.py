@@ -90,7 +90,7 @@ def header_section(page):
     page.add(
         "# Early and late binding in the machine code: the reference",
         "",
-        f"<!-- Written by {COMMAND} from the built programs; do not edit by hand. -->",
+        f"<!-- Written by {COMMAND}: rendered by tools/binding/reference.py, where its sentences are, from the facts in docs/binding/*.json; do not edit by hand. -->",
         "",
         "Everything that the builds show of the binding, in full. The lesson, [../binding.md](../binding.md),",
         "teaches it in order; this page is what it links to. Every fact and every instruction here is read",
