@@ -257,43 +257,11 @@ def key(page, native):
 def experiment_rows(page, native):
     """One row for each experiment: what it changes, what it shows, and each claim checked."""
     results = native["experiments"]
-    shows = {
-        "fauna1_early_zvuky": lambda r: page.claim(
-            r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {},
-            "the dog and the cat both say \"nezname\", and no table is left: `Tisk` calls `Zvire::Zvuky` by name",
-        ),
-        "fauna_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   nezname", "the cat says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky`"
-        ),
-        "fauna_virtual_zvuky": lambda r: page.claim(
-            r["edited"] == r["program"]
-            and set(r["tables"]) == set(TYPES)
-            and r["sizes"] == {"pes": 32, "kocka": 32}
-            and r["edited_sizes"] == {"pes": 40, "kocka": 40},
-            "nothing printed changes, but every class gets a table and the dog and cat grow from 32 to 40 bytes:"
-            " late binding shows only where a call goes through the base",
-        ),
-        "fauna_virtual_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
-            "the cat says \"mnouka\" through `Tisk`; the dog still \"nezname\" (its slot holds `Zvire::Zvuky`)",
-        ),
-        "xfauna1x_base_zvuky": lambda r: page.claim(
-            r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
-            "the third line says \"nezname\": a call that names its class is bound early, even on a cat",
-        ),
-        "xfauna1x_static_zvire": lambda r: page.claim(
-            r["edited"] == r["program"] and "Zvire::Zvuky() const" in r["calls"]["beh()"]["direct"],
-            "the same lines; the optimized `Zvire` call becomes direct ([why](#devirtualized))",
-        ),
-        "xfauna1x_no_name": lambda r: page.claim(
-            not r["calls"]["beh()"]["table"] and not r["calls"]["beh()"]["direct"],
-            "the names are empty; every optimized call of `Zvuky` is direct and inlined ([why](#devirtualized))",
-        ),
-    }
     order = ["fauna1_early_zvuky", "fauna_cat_through_tisk", "fauna_virtual_zvuky", "fauna_virtual_cat_through_tisk",
              "xfauna1x_base_zvuky", "xfauna1x_static_zvire", "xfauna1x_no_name"]
     page.claim(sorted(order) == sorted(EXPERIMENTS) == sorted(results), "the lesson shows every experiment")
-    return [(name, EXPERIMENTS[name], shows[name](results[name])) for name in order]
+    return [(name, EXPERIMENTS[name], page.claim(EXPERIMENTS[name]["holds"](results[name]), EXPERIMENTS[name]["short"]))
+            for name in order]
 
 
 def experiments(page, native):
