@@ -103,9 +103,10 @@ needs_of() {
                 "clang-$llvm_version libclang-rt-$llvm_version-dev"
             ;;
         # The cross builds compile GoogleTest from its sources; qemu-user runs the ARM programs.
+        # gdb-multiarch records a run of each for the explorer (scripts/binding-page.sh).
         windows | arm64)
-            local packages="googletest g++-mingw-w64-i686 wine wine32:i386"
-            [ "$1" = arm64 ] && packages="googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user"
+            local packages="googletest g++-mingw-w64-i686 wine wine32:i386 gdb-multiarch"
+            [ "$1" = arm64 ] && packages="googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user gdb-multiarch"
             for package in $packages; do
                 need "have_package $package" "Debian's package $package" "$package"
             done

@@ -11,6 +11,14 @@
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
 
+  reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
+                                copies of its folder under the names of PATHS reads the same
+                                places as from a plain one; and a program whose line table is
+                                gone stops the page writer, which names it and writes no page.
+  experiments --build B         fails when the experiments that build B makes are not those of
+                                the table in tools/binding/experiments.py, naming each one
+                                that is built and not listed there, or listed and not built.
+
 B is the build.json that CMake writes into tests/binding/ of a build folder. The pages themselves
 are written by scripts/binding-page.sh.
 """
@@ -20,6 +28,9 @@ import difflib
 import json
 import os
 import re
+import shlex
+import shutil
+import subprocess
 import sys
 
 # The reader of the binaries and the page writer are tools; the test only holds them to the build.
@@ -28,6 +39,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import binaries  # noqa: E402
 import page  # noqa: E402
 from binaries import LATE, RUNS, TISK  # noqa: E402
+from experiments import EXPERIMENTS  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
 
@@ -145,6 +157,84 @@ def page_check(args):
     return 0
 
 
+def experiments_check(args):
+    build = load_build(args.build)
+    built = {name: e["program"] for name, e in build["experiments"].items()}
+    listed = {name: e["program"] for name, e in EXPERIMENTS.items()}
+    wrong = [f"{name} is in tools/binding/experiments.py but not built by experiments/CMakeLists.txt" for name in listed if name not in built]
+    wrong += [f"{name} is built by experiments/CMakeLists.txt but not in tools/binding/experiments.py" for name in built if name not in listed]
+    wrong += [f"{name} is built from {built[name]} but changes {listed[name]} in tools/binding/experiments.py"
+              for name in built if name in listed and built[name] != listed[name]]
+    for line in wrong:
+        print(f"binding experiments: {line}")
+    if not wrong:
+        print(f"binding experiments: the {len(built)} experiments built are those of the table")
+    return 1 if wrong else 0
+
+
+# Folders that a learner's clone may sit in: objdump and gdb print them whole, spaces and all.
+PATHS = [
+    ("with a space", "projekt fauna"),
+    ("with a Czech letter", "Můj"),
+    ("with both", "Můj projekt"),
+]
+
+
+def reader_check(args):
+    build = load_build(args.build)
+    os.makedirs(args.out, exist_ok=True)
+    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
+        source = os.path.join(build["source_dir"], "fauna1", "fauna1.cpp")
+        command = next(c for c in json.load(f) if c["file"] == source and "-O0" not in c["command"])
+
+    def places_from(folder):
+        """The inline chains that objdump gives fauna1's run, compiled with -g from a copy of its
+        folder, each path without the copy's folder."""
+        copy = os.path.join(args.out, folder, "fauna1")
+        shutil.rmtree(copy, ignore_errors=True)
+        shutil.copytree(os.path.join(build["source_dir"], "fauna1"), copy)
+        argv = shlex.split(command["command"])
+        argv[argv.index("-o") + 1] = os.path.join(copy, "fauna1.o")
+        argv[argv.index(source)] = os.path.join(copy, "fauna1.cpp")
+        binaries.run(argv + ["-g"], cwd=command["directory"])
+        listing = binaries.inline_listing(build["objdump"], os.path.join(copy, "fauna1.o"))
+        return {f: [[(p.replace(copy + "/", ""), n) for p, n, _ in chain] for _, _, chain in rows] for f, rows in listing.items()}
+
+    broken = 0
+    plain = places_from("plain")
+    files = {p for rows in plain.values() for chain in rows for p, _ in chain}
+    for label, folder in PATHS:
+        found = places_from(folder)
+        inlined = any(len(chain) > 1 for rows in plain.values() for chain in rows)
+        holds = inlined and {"zvire.h", "fauna1.cpp"} <= files and found == plain
+        print(f"binding {'ok  ' if holds else 'FAIL'} reader, a folder {label} ({folder!r}) gives the places of a plain one"
+              + ("" if holds else f": {sorted({p for rows in found.values() for chain in rows for p, _ in chain})}"))
+        broken += not holds
+
+    # The -O0 fauna1 without its line table, and a tree of the sources to write the page into.
+    tree = os.path.join(args.out, "no line table")
+    shutil.rmtree(tree, ignore_errors=True)
+    os.makedirs(os.path.join(tree, "docs", "binding"))
+    for folder in ("fauna1", "xfauna1x", "fauna", "rtl", "tools"):
+        os.symlink(os.path.join(build["source_dir"], folder), os.path.join(tree, folder))
+    stripped = os.path.join(tree, "fauna1_unoptimized")
+    objcopy = build["objdump"].replace("objdump", "objcopy")
+    binaries.run([objcopy, "--remove-section=.debug_line", build["programs"]["fauna1"]["unoptimized"], stripped])
+    broken_build = dict(build, source_dir=tree, experiments={})
+    broken_build["programs"] = dict(build["programs"], fauna1=dict(build["programs"]["fauna1"], unoptimized=stripped))
+    with open(os.path.join(tree, "build.json"), "w") as f:
+        json.dump(broken_build, f)
+    said = subprocess.run([sys.executable, os.path.join(tree, "tools", "binding", "page.py"), "facts", "--build", os.path.join(tree, "build.json")],
+                          capture_output=True, text=True)
+    written = os.listdir(os.path.join(tree, "docs", "binding"))
+    holds = said.returncode != 0 and f"{stripped} has no line table" in said.stderr and not written
+    print(f"binding {'ok  ' if holds else 'FAIL'} reader, a program without its line table stops the page writer, named, with no page written"
+          + ("" if holds else f": status {said.returncode}, wrote {written}, said {said.stderr.strip()[-300:]!r}"))
+    broken += not holds
+    print(f"binding reader: {broken} rule(s) broken")
+    return 1 if broken else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     commands = parser.add_subparsers(dest="command", required=True)
@@ -154,8 +244,13 @@ def main():
     p = commands.add_parser("page")
     p.add_argument("--build", required=True)
     p.add_argument("--out", required=True)
+    r = commands.add_parser("reader")
+    r.add_argument("--build", required=True)
+    r.add_argument("--out", required=True)
+    x = commands.add_parser("experiments")
+    x.add_argument("--build", required=True)
     args = parser.parse_args()
-    return dict(check=check, page=page_check)[args.command](args)
+    return dict(check=check, page=page_check, reader=reader_check, experiments=experiments_check)[args.command](args)
 
 
 if __name__ == "__main__":

@@ -6,10 +6,14 @@ whichever the file holds. Nothing that changes from build to build (an address, 
 an address is shown as the symbol it falls in.
 """
 
+import bisect
+import json
 import os
 import re
+import shlex
 import signal
 import subprocess
+import tempfile
 
 TYPES = ("Zvire", "Pes", "Kocka")
 LATE = ("fauna1", "xfauna1x")
@@ -66,6 +70,19 @@ def base_name(name):
     return re.sub(r" \[clone [^]]*\]", "", name)
 
 
+# A place in the source as objdump -l prints it: the file's whole path, which may hold spaces
+# and any letter, then the line, and perhaps GCC's discriminator and, for a place that code was
+# inlined by, the mangled name of the function there. The path is read by that shape, never up
+# to the first space.
+PLACE = re.compile(r"^(?:inlined by )?(/.*?):(\d+)(?: \(.*\))?$")
+
+
+def place(line):
+    """(path, line) of a line of objdump -l that names a place in the source, or None."""
+    m = PLACE.match(line)
+    return (m.group(1), int(m.group(2))) if m else None
+
+
 def split_operands(text):
     """Operands at the top level: "0x8(%rax,%rbx,1),%rdi" and "x1, [x0, #8]" have two."""
     parts, depth, current = [], 0, ""
@@ -84,7 +101,28 @@ def split_operands(text):
     return parts
 
 
-class X86:
+class ISA:
+    """What both instruction sets answer alike, from what each says of its own syntax."""
+
+    def registers(self, text):
+        """The registers that a text names, by gdb's names of the whole registers, in order."""
+        return list(dict.fromkeys(n for n in self.mentioned(text) if n))
+
+    def mentioned(self, text):
+        return [self.full(self.register(r)) for r in re.findall(self.token, text)]
+
+    def reads(self, ins):
+        """The registers that an instruction reads: those that it names, but for the one that it
+        only writes."""
+        mentioned = self.mentioned(ins.text)
+        names = list(dict.fromkeys(n for n in mentioned if n))
+        written = None if self.updates(ins) else self.full(self.written(ins))
+        if written and mentioned.count(written) == 1:
+            names.remove(written)
+        return names
+
+
+class X86(ISA):
     """AT&T syntax, as binutils prints x86 code: the destination comes last."""
 
     name = "x86"
@@ -92,6 +130,27 @@ class X86:
     # Where an argument can be passed in a register: x86-64's first four, and 32-bit thiscall's
     # %ecx (the same names once the width is dropped).
     arguments = ("di", "si", "dx", "cx")
+    token = r"%\w+"
+    # Instructions that read the register that they write.
+    UPDATES = ("add", "sub", "and", "or", "xor", "imul", "shl", "shr", "sar", "inc", "dec", "neg", "not", "adc", "sbb")
+
+    def __init__(self, pointer):
+        wide = "r" if pointer == 8 else "e"
+        # The general registers as gdb names them, the program counter, the stack pointer and
+        # where `this` arrives: in %rdi on x86-64, in %ecx by 32-bit Windows' thiscall.
+        self.general = [wide + r for r in ("ax", "bx", "cx", "dx", "si", "di", "bp", "sp")]
+        self.general += [f"r{n}" for n in range(8, 16)] if pointer == 8 else []
+        self.pc, self.stack, self.this = wide + "ip", wide + "sp", "rdi" if pointer == 8 else "ecx"
+
+    def full(self, register):
+        """gdb's name of the whole register that a part of it belongs to (%al, %eax: $rax)."""
+        if register is None:
+            return None
+        name = register if register[1:].isdigit() else self.general[0][0] + register
+        return name if name in self.general else None
+
+    def updates(self, ins):
+        return ins.mnemonic.startswith(self.UPDATES)
 
     @staticmethod
     def register(operand):
@@ -132,6 +191,18 @@ class X86:
 
     def destination(self, ins):
         return ins.operands[-1] if ins.operands else None
+
+    def memory_operand(self, ins):
+        """(base register by gdb's name, offset, whether it is written) of the plain memory
+        operand that an instruction reads or writes; an address only computed (lea) is none."""
+        if ins.mnemonic.startswith("lea"):
+            return None
+        for n, operand in enumerate(ins.operands):
+            memory = self.memory(operand)
+            if memory:
+                last = n == len(ins.operands) - 1
+                return self.full(memory[0]), memory[1], last and not ins.mnemonic.startswith(("cmp", "test", "call", "jmp", "push"))
+        return None
 
     def load(self, ins):
         """(destination, base, offset) of a load of one word from memory into a register."""
@@ -177,12 +248,23 @@ class X86:
         return ("register", register) if register else None
 
 
-class AArch64:
+class AArch64(ISA):
     """The A64 syntax that binutils prints: the destination comes first."""
 
     name = "aarch64"
     frame = ("sp", "29")
     arguments = ("0", "1", "2", "3", "8")  # x8: the return slot
+    token = r"\b(?:[xw]\d+|sp)\b"
+    general = [f"x{n}" for n in range(31)] + ["sp"]
+    pc, stack, this = "pc", "sp", "x0"
+
+    @staticmethod
+    def full(register):
+        return None if register is None else register if register == "sp" else "x" + register
+
+    @staticmethod
+    def updates(ins):
+        return False
 
     @staticmethod
     def register(operand):
@@ -216,6 +298,13 @@ class AArch64:
 
     def destination(self, ins):
         return ins.operands[0] if ins.operands else None
+
+    def memory_operand(self, ins):
+        for operand in ins.operands:
+            memory = self.memory(operand.rstrip("!"))  # "[sp, #-32]!" moves sp first
+            if memory:
+                return self.full(memory[0]), memory[1], ins.mnemonic.startswith("st")
+        return None
 
     def load(self, ins):
         if ins.mnemonic in ("ldr", "ldur") and len(ins.operands) == 2:
@@ -267,14 +356,17 @@ class Binary:
         self.path = path
         self.objdump = tools["objdump"]
         header = run([self.objdump, "-f", path])
-        self.isa = AArch64() if "aarch64" in header else X86()
         self.pointer = 4 if re.search(r"architecture: i386(,|$)", header, re.M) else 8
+        self.isa = AArch64() if "aarch64" in header else X86(self.pointer)
         mangled = self._symbols(tools["nm"], [])
         demangled = self._symbols(tools["nm"], ["-C"])
         # Symbols by address; several names can share one (an alias, a section's own symbol).
+        # An absolute symbol (a PE file's version numbers, an import's ordinal) is a number, not
+        # a place, and is left out.
         self.symbols = []
         for (address, size, kind, raw), (_, _, _, name) in zip(mangled, demangled):
-            self.symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
+            if kind not in "aA":
+                self.symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
         self.symbols.sort(key=lambda s: s["address"])
         self.addresses = sorted({s["address"] for s in self.symbols})
 
@@ -397,31 +489,29 @@ class Binary:
                 if name is not None:
                     typ["members"].setdefault(name, int(a["DW_AT_data_member_location"]))
 
+    def symbol_of(self, address):
+        """(name, offset) of the symbol that an address falls in, or None for a number beyond the
+        program's symbols (a word's letters, a count)."""
+        if not self.addresses or address > self.addresses[-1] + 0x10000 or address < self.addresses[0]:
+            return None
+        start = self.addresses[bisect.bisect_right(self.addresses, address) - 1]
+        return self.name_at(start), address - start
+
     def symbolic(self, address, otherwise):
         """An address as the symbol it falls in: "<vtable for Pes+0x10>"; a number beyond the
-        program's symbols (a word's letters) stays as it is."""
-        if not self.addresses or address > self.addresses[-1] + 0x10000 or address < self.addresses[0]:
+        program's symbols stays as it is."""
+        found = self.symbol_of(address)
+        if found is None:
             return otherwise.lstrip("$")
-        index = None
-        for i, a in enumerate(self.addresses):
-            if a > address:
-                break
-            index = i
-        start = self.addresses[index]
-        name = self.name_at(start)
-        return f"<{name}>" if address == start else f"<{name}+{address - start:#x}>"
+        name, offset = found
+        return f"<{name}>" if not offset else f"<{name}+{offset:#x}>"
 
-    def instructions(self, start, end, lines=False):
-        """The instructions from start to end, each shown with symbols in place of addresses.
-        With lines, each is paired with the source line that the debug information gives it."""
+    def instructions(self, start, end):
+        """The instructions from start to end, each shown with symbols in place of addresses."""
         bounds = [f"--start-address={start:#x}", f"--stop-address={end:#x}"]
-        listing = run([self.objdump, "-d", "-C", "--no-show-raw-insn", *(["-l"] if lines else []), *bounds, self.path])
-        found, source = [], None
+        listing = run([self.objdump, "-d", "-C", "--no-show-raw-insn", *bounds, self.path])
+        found = []
         for line in listing.splitlines():
-            where = re.match(r"^(/\S+):(\d+)(?: \(discriminator \d+\))?$", line)
-            if where:
-                source = (where.group(1), int(where.group(2)))
-                continue
             m = re.match(r"^\s+([0-9a-f]+):\s+(?:(?:notrack|bnd|rex\.\w+)\s+)*(\S+)\s*(.*?)\s*$", line)
             if not m:
                 continue
@@ -449,7 +539,6 @@ class Binary:
             named = re.match(r"^([0-9a-f]+) <", comment.strip())
             if named and "(%rip)" in rest:
                 ins.refers = int(named.group(1), 16)
-            ins.source = source
             found.append(ins)
         return found
 
@@ -469,7 +558,7 @@ class Binary:
             function = found.setdefault(base_name(symbol["name"]), dict(table={}, direct={}, excerpts=[]))
             start, end = symbol["address"], self.end_of(symbol)
             code = self.instructions(start, end)
-            for kind, what, index in self._calls_in(code, start, end):
+            for kind, what, index in self.calls_in(code, start, end):
                 counts = function["table"] if kind == "table" else function["direct"]
                 counts[what] = counts.get(what, 0) + 1
                 if not any(e["kind"] == kind and e["what"] == what for e in function["excerpts"]):
@@ -477,7 +566,9 @@ class Binary:
                     function["excerpts"].append(dict(kind=kind, what=what, lines=lines))
         return found
 
-    def _calls_in(self, code, start, end):
+    def calls_in(self, code, start, end):
+        """Each call of Zvuky or Tisk in a function's code: (kind, what, index), "direct" with the
+        function called, or "table" with the slot."""
         for i, ins in enumerate(code):
             if not (self.isa.is_call(ins.mnemonic) or self.isa.is_tail(ins.mnemonic)):
                 continue
@@ -612,25 +703,24 @@ class Binary:
 
     def line_table(self):
         """The debug information's line table: (address, file name, line), by address. objdump's
-        decoded form names each file without its folder."""
+        decoded form names each file without its folder, and the name may hold spaces. A program
+        without one stops the reader: its pages would tie no instruction to a line."""
         rows = []
         for line in run([self.objdump, "--dwarf=decodedline", self.path]).splitlines():
-            m = re.match(r"^(\S+)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
+            m = re.match(r"^(.*?\S)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
             if m:
                 rows.append((int(m.group(3), 16), m.group(1), None if m.group(2) == "-" else int(m.group(2))))
+        if not rows:
+            raise SystemExit(f"binaries: {self.path} has no line table: build it with debug information")
         return sorted(rows, key=lambda r: (r[0], r[2] is not None))
 
-    def source_listing(self, symbol, folders):
-        """A function's instructions grouped under the source line each came from, as the line
-        table pairs them: [[file, text of the line, [instructions]]]. A file is looked for in
-        the folders in turn (the program's own, then the run-time layer's)."""
-        return self.listing(symbol, folders)["groups"]
-
     def listing(self, symbol, folders):
-        """source_listing's groups, and what a reader needs to follow them: each instruction's
-        offset in the function, group by group (a jump names its target by offset); the offsets
-        of the exception clean-up code; and the text that an instruction's address names, where
-        it names a zero-ended text."""
+        """A function's instructions grouped under the source line each came from, as the line
+        table pairs them: [[file, text of the line, [instructions]]], a file looked for in the
+        folders in turn (the program's own, then the run-time layer's); and what a reader needs
+        to follow them: each instruction's offset in the function, group by group (a jump names
+        its target by offset); the offsets of the exception clean-up code; and the text that an
+        instruction's address names, where it names a zero-ended text."""
         code = self.instructions(symbol["address"], self.end_of(symbol))
         named = self._named_groups(code, folders)
         offsets = [[f"{ins.address - symbol['address']:#x}" for ins in g[4]] for g in named]
@@ -698,6 +788,9 @@ class Binary:
                         text = f.read().splitlines()[number - 1].strip()
                     shown = os.path.join(os.path.basename(folder), file)
                     break
+            else:
+                if number is not None:
+                    raise SystemExit(f"binaries: {file}, a source of {self.path}, is in none of {', '.join(folders)}")
             where = (file, number)
             if groups and groups[-1][3] == where:
                 groups[-1][2].append(ins.text)
@@ -705,6 +798,36 @@ class Binary:
             else:
                 groups.append([shown, text, [ins.text], where, [ins]])
         return groups
+
+    def places(self, symbol, code, compiled=None):
+        """For each instruction of a function: its chain of source places, innermost first, each
+        (path, line, function), or None where the line table gives none. An optimized program
+        carries no line table: its places come from the same sources compiled again with -g
+        (compiled_with_lines), and the function's instructions must be the same there. A
+        function with no instruction tied to a line stops the reader."""
+        if compiled is None:
+            listing = inline_listing(self.objdump, self.path, symbol["address"], self.end_of(symbol))
+            rows = {a: chain for rows in listing.values() for a, _, chain in rows}
+            found = [rows.get(ins.address) for ins in code]
+        else:
+            found = [None] * len(code)
+            # Either side may pad the function's end for alignment: the object file where the
+            # linker put the next function straight after it, the program where a PE file, which
+            # records no sizes, ends a part only at the next symbol.
+            padding = ("nop", "nopw", "nopl", "xchg", "data16", "cs", "int3", "lea")
+            mnemonics = [ins.mnemonic for ins in code]
+            for listing in compiled:
+                rows = listing.get(symbol["name"])
+                if not rows:
+                    continue
+                n = min(len(rows), len(code))
+                same = [m for _, m, _ in rows[:n]] == mnemonics[:n]
+                if same and all(m.startswith(padding) for m in [m for _, m, _ in rows[n:]] + mnemonics[n:]):
+                    found = [chain for _, _, chain in rows[:n]] + [None] * (len(code) - n)
+                    break
+        if not any(found):
+            raise SystemExit(f"binaries: no instruction of {symbol['name']} in {self.path} is tied to a line of the source")
+        return found
 
     def pointer_store(self, code, chain):
         """Where the object's table pointer was stored before a call through the table reads it:
@@ -764,6 +887,69 @@ class Binary:
                         if text in word and [ins.text, text, word] not in found:
                             found.append([ins.text, text, word])
         return found
+
+
+def inline_listing(objdump, path, start=None, end=None):
+    """objdump's listing with every level of inlining: for each function, each instruction's
+    address (an offset in an object file), its mnemonic, and the chain of source places from the
+    innermost out, (path, line, function), the function named only for the innermost."""
+    bounds = [f"--start-address={start:#x}", f"--stop-address={end:#x}"] if start is not None else []
+    text = run([objdump, "-d", "-l", "--inlines", "-C", "--no-show-raw-insn", *bounds, path])
+    found, chain, function, fresh = {}, [], None, False
+    symbol = None
+    for line in text.splitlines():
+        m = re.match(r"^[0-9a-f]+ <(.*)>:$", line)
+        if m:
+            symbol = plain(m.group(1))
+            found.setdefault(symbol, [])
+            chain, fresh = [], False
+            continue
+        where = place(line)
+        if where and line.startswith("inlined by "):
+            if not fresh:
+                chain, fresh = chain[:1], True
+            chain.append((*where, None))
+            continue
+        if where:
+            chain, fresh = [(*where, function)], True
+            continue
+        m = re.match(r"^(.*\S)\(\):$|^(.*\S):$", line)
+        if m and not line.startswith((" ", "/", "inlined by")):
+            function = plain(m.group(1) or m.group(2))
+            continue
+        m = re.match(r"^\s+([0-9a-f]+):\s+(\S+)", line)
+        if m and symbol is not None:
+            found[symbol].append((int(m.group(1), 16), m.group(2), list(chain)))
+            fresh = False
+    return found
+
+
+def compiled_with_lines(build, files):
+    """The sources compiled again as the build compiled them, with -g, which GCC guarantees
+    leaves the code as it was: the inline listing of each function of the object files, from
+    every command that compiles one of the files (a file may be compiled for several targets)."""
+    database = os.path.join(build["binary_dir"], "compile_commands.json")
+    with open(database) as f:
+        commands = json.load(f)
+    listings = []
+    with tempfile.TemporaryDirectory() as folder:
+        for n, entry in enumerate(c for c in commands if c["file"] in files):
+            argv = shlex.split(entry["command"])
+            if "-O0" in argv:
+                continue
+            out = os.path.join(folder, f"{n}.o")
+            argv[argv.index("-o") + 1] = out
+            run(argv + ["-g"], cwd=entry["directory"])
+            listings.append(inline_listing(build["objdump"], out))
+    if not listings:
+        raise SystemExit(f"binaries: no command of {database} compiles {', '.join(files)}")
+    return listings
+
+
+def global_sizes(binary, names=("pes", "kocka", "misto_pro_psa", "misto_pro_kocku")):
+    """The size of each of the run's global animals (and their rooms) that the program has."""
+    wanted = {f"(anonymous namespace)::{n}" for n in names}
+    return {s["name"].replace("(anonymous namespace)::", ""): s["size"] for s in binary.named(lambda n: n in wanted)}
 
 
 def run_of(program, name):

@@ -1,30 +1,64 @@
 """experiments.py: the edits that a learner would try on a program, each built from a copy of the
-program's folder by tests/binding/CMakeLists.txt and shown, with what the edited program then
-prints and compiles to, by the lesson and the reference.
+program's folder by experiments/CMakeLists.txt (the test binding.experiments holds that list to
+this table) and shown, with what the edited program then prints and compiles to, by the lesson,
+the reference and the explorer, which names each by its readable name.
 """
+
+from binaries import TYPES
+from writing import WORDS
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
 CAT_THROUGH_TISK = ("beh.cpp", "    rtl::write_line(kocka.jmeno, kocka.Zvuky());", "    kocka.Tisk();", 1)
 EXPERIMENTS = {
     "fauna_virtual_zvuky": dict(
+        name="fauna, Zvuky made virtual",
         program="fauna",
         edits=[VIRTUAL_ZVUKY],
         title="Make fauna's `Zvuky` virtual",
         edit="In `fauna/zvire.h`, `Zvire`'s `std::string Zvuky() const` becomes `virtual std::string Zvuky() const`.",
+        # What the pages claim that it shows, checked against its facts: r is what the reader gives
+        # of the experiment (its lines and its program's, tables, sizes, calls, words, the
+        # compiler's dump and remarks); "short" is the lesson's sentence of it, "says" the
+        # reference's, whose {dump} and {remarks} are the compiler's own lines of Zvire::Zvuky.
+        holds=lambda r: r["edited"] == r["program"]
+        and r["tables"] == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
+        and r["sizes"] == {"pes": 32, "kocka": 32}
+        and r["edited_sizes"] == {"pes": 40, "kocka": 40},
+        short="nothing printed changes, but every class gets a table and the dog and cat grow from 32 to 40 bytes:"
+        " late binding shows only where a call goes through the base",
+        says="Nothing that it prints changes, but the program does. All three types now get a table: `Zvire`'s"
+        " and `Pes`'s slot [0] holds `Zvire::Zvuky` (`Pes` has no `Zvuky` of its own), and `Kocka`'s holds"
+        " `Kocka::Zvuky`: `Kocka`'s `Zvuky` overrides `Zvire`'s without the keyword, because it has the same"
+        " name and parameters as a virtual one. Each object now carries a table pointer: the global dog and"
+        " cat grow from 32 to 40 bytes (their symbols' sizes in the x86-64 build). Yet the cat's line never"
+        " went through `Tisk`: the run calls `kocka.Zvuky()` on a `Kocka`, which finds `Kocka::Zvuky` with"
+        " or without `virtual`. Late binding shows only where a derived type has its own version and the call"
+        " is made through the base, which the next two experiments do.",
     ),
     "fauna_cat_through_tisk": dict(
+        name="fauna, the cat printed through Tisk",
         program="fauna",
         edits=[CAT_THROUGH_TISK],
         title="Print fauna's cat through `Tisk`",
         edit="In `fauna/beh.cpp`, the cat's line `rtl::write_line(kocka.jmeno, kocka.Zvuky());` becomes `kocka.Tisk();`.",
+        holds=lambda r: r["edited"][2] == "Kocka   nezname",
+        short="the cat says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky`",
+        says="The cat says \"nezname\" now: `Tisk` is `Zvire`'s code, and without `virtual` its call of `Zvuky` was"
+        " bound to `Zvire::Zvuky` when `Tisk` was compiled.",
     ),
     "fauna_virtual_cat_through_tisk": dict(
+        name="fauna, both edits",
         program="fauna",
         edits=[VIRTUAL_ZVUKY, CAT_THROUGH_TISK],
         title="Both: `Zvuky` virtual, and the cat through `Tisk`",
         edit="Both edits above at once.",
+        holds=lambda r: r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
+        short="the cat says \"mnouka\" through `Tisk`; the dog still \"nezname\" (its slot holds `Zvire::Zvuky`)",
+        says="With both edits the cat says \"mnouka\" through `Tisk`: the call goes through the table, and the"
+        " cat's table holds `Kocka::Zvuky`. The dog still says \"nezname\": its slot holds `Zvire::Zvuky`.",
     ),
     "fauna1_early_zvuky": dict(
+        name="fauna1, virtual taken off Zvuky",
         program="fauna1",
         edits=[
             ("zvire.h", "virtual int Zvuky() const", "int Zvuky() const", 1),
@@ -33,15 +67,26 @@ EXPERIMENTS = {
         title="Take `virtual` off fauna1's `Zvuky`",
         edit="In `fauna1/zvire.h`, `virtual int Zvuky() const` becomes `int Zvuky() const` (and `Pes` and `Kocka` "
         "lose their `override`, which the compiler refuses once there is nothing to override).",
+        holds=lambda r: r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {},
+        short="the dog and the cat both say \"nezname\", and no table is left: `Tisk` calls `Zvire::Zvuky` by name",
+        says="The dog and the cat both say \"nezname\", and no table is left. `Tisk` is `Zvire`'s code, and"
+        " without `virtual` its calls of `Zvuky` are bound to `Zvire::Zvuky` when `Tisk` is compiled,"
+        " whatever the object.",
     ),
     "xfauna1x_base_zvuky": dict(
+        name="xfauna1x, the base's Zvuky named",
         program="xfauna1x",
         edits=[("xfauna1x.cpp", "kocka.Kocka::Zvuky()", "kocka.Zvire::Zvuky()", 1)],
         title="Name the base's `Zvuky` in xfauna1x's third line",
         edit="In `xfauna1x/xfauna1x.cpp`, `kocka.Kocka::Zvuky()` becomes `kocka.Zvire::Zvuky()`.",
+        holds=lambda r: r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
+        short="the third line says \"nezname\": a call that names its class is bound early, even on a cat",
+        says="The third line says \"nezname\": a call that names its class is bound early, even to the base's"
+        " version and even on a cat. The fourth line, a cat through the table, still says \"mnouka\".",
     ),
     # The two edits that tell why the optimizer calls the heap animals' Zvuky through the table.
     "xfauna1x_static_zvire": dict(
+        name="xfauna1x, Zvire kept in static storage",
         program="xfauna1x",
         edits=[
             ("xfauna1x.cpp", "rtl::Storage<Kocka> misto_pro_kocku;\n", "rtl::Storage<Kocka> misto_pro_kocku;\nrtl::Storage<Zvire> misto_pro_zvire;\n", 1),
@@ -50,13 +95,32 @@ EXPERIMENTS = {
         title="Keep xfauna1x's `Zvire` in static storage",
         edit="In `xfauna1x/xfauna1x.cpp`, a third global room, `rtl::Storage<Zvire> misto_pro_zvire;`, and the second"
         " line `Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();` becomes `Zvire::Inicializuj(misto_pro_zvire).Tisk();`.",
+        holds=lambda r: r["edited"] == r["program"]
+        and r["calls"]["beh()"]["table"] == {"0": 1}
+        and r["calls"]["beh()"]["direct"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1},
+        short="the same lines; the optimized `Zvire` call becomes direct ([why](#devirtualized))",
+        says="Nothing that it prints changes, but the optimized run now calls the `Zvire`'s `Zvuky` directly,"
+        " `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
+        " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
+        " called through the table. The compiler's dump says the same: {dump}.",
     ),
     "xfauna1x_no_name": dict(
+        name="xfauna1x, the name copy left out",
         program="xfauna1x",
         edits=[("zvire.h", "        zvire->jmeno = text;", "        static_cast<void>(text);  // the name is left empty", 1)],
         title="Leave out xfauna1x's name copy",
         edit="In `xfauna1x/zvire.h`, `postav` no longer sets the name: `zvire->jmeno = text;` becomes"
         " `static_cast<void>(text);`.",
+        holds=lambda r: r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
+        and not r["calls"]["beh()"]["table"]
+        and not r["calls"]["beh()"]["direct"]
+        and {w for _, _, w in r["words"]["beh()"]} == set(WORDS),
+        short="the names are empty; every optimized call of `Zvuky` is direct and inlined ([why](#devirtualized))",
+        says="The names are gone from the lines, and so is every call of `Zvuky` from the optimized run: with no"
+        " name copied between the constructor's store of the table pointer and the call, the optimizer knows"
+        " every animal's table, the heap ones too. It makes each call direct and then copies the function's"
+        " body in: each word is written in place, as numbers. Its remarks (`-fopt-info-optimized`) say so:"
+        " {remarks}.",
     ),
 }
 

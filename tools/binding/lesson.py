@@ -63,14 +63,14 @@ def render(facts):
         "`Tisk` and each run at `-O0` line by line, the compiler's own account of the tables",
         "(`-fdump-lang-class`) and of the run, the whole gdb session, and each experiment's output.",
     )
-    return "\n".join(page.lines).rstrip() + "\n"
+    return page.text()
 
 
 def intro(page):
     page.add(
         "# Early and late binding in the machine code",
         "",
-        f"<!-- Written by {COMMAND} from the built programs; do not edit by hand. -->",
+        f"<!-- Written by {COMMAND}: rendered by tools/binding/lesson.py, where its sentences are, from the facts in docs/binding/*.json; do not edit by hand. -->",
         "",
         "The programs print their animals' lines through `Tisk`, the base class's code. In fauna1 and",
         "xfauna1x the dog's line says the dog's sound: `Zvuky` is `virtual`, **late-bound**, and the object",
@@ -257,43 +257,11 @@ def key(page, native):
 def experiment_rows(page, native):
     """One row for each experiment: what it changes, what it shows, and each claim checked."""
     results = native["experiments"]
-    shows = {
-        "fauna1_early_zvuky": lambda r: page.claim(
-            r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {},
-            "the dog and the cat both say \"nezname\", and no table is left: `Tisk` calls `Zvire::Zvuky` by name",
-        ),
-        "fauna_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   nezname", "the cat says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky`"
-        ),
-        "fauna_virtual_zvuky": lambda r: page.claim(
-            r["edited"] == r["program"]
-            and set(r["tables"]) == set(TYPES)
-            and r["sizes"] == {"pes": 32, "kocka": 32}
-            and r["edited_sizes"] == {"pes": 40, "kocka": 40},
-            "nothing printed changes, but every class gets a table and the dog and cat grow from 32 to 40 bytes:"
-            " late binding shows only where a call goes through the base",
-        ),
-        "fauna_virtual_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
-            "the cat says \"mnouka\" through `Tisk`; the dog still \"nezname\" (its slot holds `Zvire::Zvuky`)",
-        ),
-        "xfauna1x_base_zvuky": lambda r: page.claim(
-            r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
-            "the third line says \"nezname\": a call that names its class is bound early, even on a cat",
-        ),
-        "xfauna1x_static_zvire": lambda r: page.claim(
-            r["edited"] == r["program"] and "Zvire::Zvuky() const" in r["calls"]["beh()"]["direct"],
-            "the same lines; the optimized `Zvire` call becomes direct ([why](#devirtualized))",
-        ),
-        "xfauna1x_no_name": lambda r: page.claim(
-            not r["calls"]["beh()"]["table"] and not r["calls"]["beh()"]["direct"],
-            "the names are empty; every optimized call of `Zvuky` is direct and inlined ([why](#devirtualized))",
-        ),
-    }
     order = ["fauna1_early_zvuky", "fauna_cat_through_tisk", "fauna_virtual_zvuky", "fauna_virtual_cat_through_tisk",
              "xfauna1x_base_zvuky", "xfauna1x_static_zvire", "xfauna1x_no_name"]
     page.claim(sorted(order) == sorted(EXPERIMENTS) == sorted(results), "the lesson shows every experiment")
-    return [(name, EXPERIMENTS[name], shows[name](results[name])) for name in order]
+    return [(name, EXPERIMENTS[name], page.claim(EXPERIMENTS[name]["holds"](results[name]), EXPERIMENTS[name]["short"]))
+            for name in order]
 
 
 def experiments(page, native):
@@ -303,12 +271,12 @@ def experiments(page, native):
         "with the edit and builds it beside the real one, so you can run it without touching the source:",
         "",
         "```sh",
-        "cmake --preset ci && cmake --build build/ci --target fauna1_early_zvuky",
-        "build/ci/tests/binding/fauna1_early_zvuky < /dev/null",
+        "cmake --preset default && cmake --build --preset default --target fauna1_early_zvuky",
+        "build/default/experiments/fauna1_early_zvuky < /dev/null",
         "```",
         "",
         "Or make the edit yourself in the program's folder and build the program",
-        "(`cmake --build build/ci --target fauna1 && build/ci/fauna1/fauna1 < /dev/null`).",
+        "(`cmake --build --preset default --target fauna1 && build/default/fauna1/fauna1 < /dev/null`).",
         "",
         "| experiment (its target) | the edit | what it shows |",
         "|---|---|---|",

@@ -6,8 +6,11 @@ docs/binding/reference.md (reference.py) and the lesson's picture docs/binding/p
 (picture.py). Each sentence that explains what the facts show is checked against them first:
 when the programs no longer do what the text says, no page is written.
 
-  facts --build B    reads the facts of build B's platform into docs/binding/<platform>.json.
+  facts --build B [--out F]   reads the facts of build B's platform into
+                     docs/binding/<platform>.json, or into F.
   render             writes the pages from the facts of every platform.
+  explorer --facts F --out D  writes the explorer page into folder D, from the facts F alone
+                     (scripts/explore.sh: the explorer of a learner's own tree).
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
 
 B is the build.json that CMake writes into tests/binding/ of a build folder;
@@ -24,6 +27,7 @@ import sys
 import tempfile
 
 import binaries
+import explorer
 import lesson
 import picture
 import reference
@@ -80,18 +84,12 @@ def experiments(build):
         edited = binaries.Binary(experiment["exe"], build)
         original = binaries.Binary(program, build)
 
-        def sizes(binary):
-            return {
-                s["name"].replace("(anonymous namespace)::", ""): s["size"]
-                for s in binary.named(lambda n: n in ("(anonymous namespace)::pes", "(anonymous namespace)::kocka"))
-            }
-
         found[name] = dict(
             program=binaries.run([program], text=False).decode().splitlines(),
             edited=binaries.run([experiment["exe"]], text=False).decode().splitlines(),
             tables=edited.tables(),
-            sizes=sizes(original),
-            edited_sizes=sizes(edited),
+            sizes=binaries.global_sizes(original, ("pes", "kocka")),
+            edited_sizes=binaries.global_sizes(edited, ("pes", "kocka")),
             calls=binaries.run_calls(edited, experiment["program"]),
             words=run_words(edited, experiment["program"]),
         )
@@ -203,7 +201,7 @@ def where_tisk_is(build):
     gdb = binaries.run(["gdb", "-nx", "-batch", "-ex", "info line Zvire::Tisk", exe], env=env).strip().splitlines()[-1]
     gdb = re.sub(r"0x[0-9a-f]+", "0x…", gdb.replace(build["source_dir"] + "/", ""))
     listing = binaries.run([build["objdump"], "-d", "-l", "-C", "--disassemble=Zvire::Tisk() const", exe])
-    named = sorted({os.path.relpath(m, build["source_dir"]) for m in re.findall(r"^(/\S+):\d+", listing, re.M)})
+    named = sorted({os.path.relpath(where[0], build["source_dir"]) for where in map(binaries.place, listing.splitlines()) if where})
     return dict(gdb=gdb, objdump_l=named)
 
 
@@ -284,6 +282,8 @@ def platform_facts(build):
         facts["where_tisk_is"] = where_tisk_is(build)
     facts["between"] = between_store_and_call(build)
     facts["optimized_tisk"] = optimized_tisk(build)
+    facts["explorer"] = explorer.platform_facts(build, facts["programs"], facts.get("experiments", {}))
+    facts["sources"] = explorer.sources_of(build)
     return facts
 
 
@@ -302,24 +302,38 @@ def render(facts):
         "binding.md": lesson.render(facts),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
+        os.path.join("explorer", "facts.js"): explorer.render(facts),
     }
 
 
 def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
-    folder = os.path.join(build["source_dir"], "docs", "binding")
-    os.makedirs(folder, exist_ok=True)
+    out = args.out or os.path.join(build["source_dir"], "docs", "binding", f"{build['platform']}.json")
     # Read first, then write: a failed read leaves the committed facts as they were.
     text = dumps(platform_facts(build))
-    with open(os.path.join(folder, f"{build['platform']}.json"), "w") as f:
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    with open(out, "w") as f:
         f.write(text)
+    return 0
+
+
+def explorer_command(args):
+    with open(args.facts) as f:
+        facts = json.load(f)
+    pages = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "explorer")
+    os.makedirs(args.out, exist_ok=True)
+    for name in ("index.html", "explorer.js"):
+        shutil.copy(os.path.join(pages, name), os.path.join(args.out, name))
+    with open(os.path.join(args.out, "facts.js"), "w") as f:
+        f.write(explorer.render({facts["platform"]: facts}))
     return 0
 
 
 def render_command(args):
     docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
     for name, text in render(committed_facts(docs)).items():
+        os.makedirs(os.path.dirname(os.path.join(docs, name)), exist_ok=True)
         with open(os.path.join(docs, name), "w") as f:
             f.write(text)
     return 0
@@ -345,13 +359,17 @@ def main():
     commands = parser.add_subparsers(dest="command", required=True)
     f = commands.add_parser("facts")
     f.add_argument("--build", required=True)
+    f.add_argument("--out")
     commands.add_parser("render")
+    x = commands.add_parser("explorer")
+    x.add_argument("--facts", required=True)
+    x.add_argument("--out", required=True)
     e = commands.add_parser("edit")
     e.add_argument("--experiment", required=True)
     e.add_argument("--from", required=True)
     e.add_argument("--to", required=True)
     args = parser.parse_args()
-    return dict(facts=facts_command, render=render_command, edit=edit)[args.command](args)
+    return dict(facts=facts_command, render=render_command, explorer=explorer_command, edit=edit)[args.command](args)
 
 
 if __name__ == "__main__":

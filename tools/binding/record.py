@@ -14,13 +14,9 @@ import subprocess
 import tempfile
 
 
-# The general registers of each instruction set, as gdb names them, and the program counter.
-REGISTERS = {
-    "x86-64": ["rax", "rbx", "rcx", "rdx", "rsi", "rdi", "rbp", "rsp"] + [f"r{n}" for n in range(8, 16)],
-    "aarch64-linux": [f"x{n}" for n in range(31)] + ["sp"],
-    "i686-windows": ["eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp"],
-}
-PC = {"x86-64": "rip", "aarch64-linux": "pc", "i686-windows": "eip"}
+# The debugger of each platform, and the folder of the target's own libraries.
+DEBUGGER = {"x86-64": ("gdb", ""), "aarch64-linux": ("gdb-multiarch", "/usr/aarch64-linux-gnu"),
+            "i686-windows": ("gdb-multiarch", "")}
 
 # Run inside gdb: steps from the first instruction of the function until the program counter
 # has left it for a Zvuky, and writes what every register held before and after each step, and
@@ -95,9 +91,6 @@ for command in arguments["finish"]:
 """
 
 
-# Where each platform passes `this` on entry, and keeps its stack pointer.
-THIS = {"x86-64": "rdi", "aarch64-linux": "x0", "i686-windows": "ecx"}
-SP = {"x86-64": "rsp", "aarch64-linux": "sp", "i686-windows": "esp"}
 # The port of wine's debugger stub: it listens only inside a network namespace of its own.
 WINE_PORT = 47213
 
@@ -112,12 +105,16 @@ def private_network():
     return None
 
 
-def run_under_gdb(platform, exe, function, file_start, length, stops, tables, slots, pointer, gdb_program, sysroot):
-    """Runs the stepper inside gdb and returns what it wrote, or None where the platform's
-    debugger cannot be reached safely. The program runs from a copy at a path of fixed length,
+def walk(binary, platform, symbol, stops, tables):
+    """Runs the stepper inside gdb over the function of the symbol, up to the first of the
+    addresses of stops that it reaches, and returns what it wrote; tables are the addresses of
+    the animals' tables, read at the end. The program runs from a copy at a path of fixed length,
     so that nothing of this folder reaches its stack. No debugger stub listens where another
     user of the machine or the network could reach it: qemu-user's is a socket in this run's
     own folder, and wine's a port in a network namespace with nothing else in it."""
+    exe, isa = binary.path, binary.isa
+    gdb_program, sysroot = DEBUGGER[platform]
+    slots = max((len(t["slots"]) for t in binary.table_entries().values()), default=0)
     needed = {"x86-64": [gdb_program], "aarch64-linux": [gdb_program, "qemu-aarch64", "setarch"],
               "i686-windows": [gdb_program, "winedbg", "wineserver"]}[platform]
     missing = [tool for tool in needed if shutil.which(tool) is None]
@@ -147,7 +144,9 @@ def run_under_gdb(platform, exe, function, file_start, length, stops, tables, sl
         elif platform == "i686-windows":
             wrap = private_network()
             if wrap is None:
-                return None
+                # Without the walk the explorer would show half of what it shows elsewhere.
+                raise SystemExit("record: no network namespace of its own can be made here (unshare --net), and "
+                                 "wine's debugger stub must listen in one: run scripts/binding-page.sh as root")
             # Wine copies its whole environment into the program's heap, and its sockets belong
             # to its server, which must start in the namespace too: a prefix of this run's own,
             # at a path of fixed length, and an environment of nothing else.
@@ -170,16 +169,16 @@ def run_under_gdb(platform, exe, function, file_start, length, stops, tables, sl
         arguments = dict(
             setup=setup,
             finish=finish,
-            function=function,
-            length=length,
+            function=f"'{symbol['name']}'",
+            length=binary.end_of(symbol) - symbol["address"],
             stops=stops,
             tables=tables,
-            registers=REGISTERS[platform],
-            pc=PC[platform],
-            sp=SP[platform],
-            this=THIS[platform],
-            pointer=pointer,
-            file_start=file_start,
+            registers=isa.general,
+            pc=isa.pc,
+            sp=isa.stack,
+            this=isa.this,
+            pointer=binary.pointer,
+            file_start=symbol["address"],
             slots=slots,
             out=out,
         )

@@ -9,7 +9,56 @@ import binaries
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
-from writing import BUILDS, COMMAND, PLATFORMS, PROGRAMS, WORDS, Page, builds_label, code, column_label, columns, merged, dumps, run_label
+from writing import COMMAND, PLATFORMS, WORDS, Page, dumps
+
+PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
+BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
+
+
+def code(name):
+    return f"`{name.replace(' const', '').replace('()', '')}`"
+
+
+def run_label(function):
+    return "the lambda in `main`" if "lambda" in function else code(function)
+
+
+def merged(cell):
+    """Table rows, one for each distinct cell, naming the builds that show it: a row where every
+    build agrees says so."""
+    rows = []
+    for column in columns():
+        value = cell(column)
+        for names, seen in rows:
+            if seen == value:
+                names.append(column_label(column))
+                break
+        else:
+            rows.append(([column_label(column)], value))
+    return [(builds_label(names, len(columns())), value) for names, value in rows]
+
+
+def builds_label(names, every):
+    """The builds that show a cell, shortest first: "the same in all 6 builds", "optimized, on all
+    three platforms", or the builds one by one."""
+    if len(names) == every:
+        return f"the same in all {every} builds"
+    parts = []
+    for build, label in BUILDS.items():
+        mine = [n for n in names if n.startswith(label + ", ")]
+        if len(mine) == len(PLATFORMS):
+            parts.append(f"{label}, on all three platforms")
+        elif mine:
+            parts.append(f"{label}: " + ", ".join(n[len(label) + 2 :] for n in mine))
+    return "; ".join(parts)
+
+
+def columns():
+    return [(b, p) for b in BUILDS for p in PLATFORMS]
+
+
+def column_label(column):
+    return f"{BUILDS[column[0]]}, {PLATFORMS[column[1]]}"
 
 def render(facts):
     page = Page(facts)
@@ -27,7 +76,7 @@ def render(facts):
     differences_section(page)
     walkthrough_section(page, native)
     experiments_section(page, native)
-    return "\n".join(page.lines).rstrip() + "\n"
+    return page.text()
 
 
 def linking(facts, platform):
@@ -41,7 +90,7 @@ def header_section(page):
     page.add(
         "# Early and late binding in the machine code: the reference",
         "",
-        f"<!-- Written by {COMMAND} from the built programs; do not edit by hand. -->",
+        f"<!-- Written by {COMMAND}: rendered by tools/binding/reference.py, where its sentences are, from the facts in docs/binding/*.json; do not edit by hand. -->",
         "",
         "Everything that the builds show of the binding, in full. The lesson, [../binding.md](../binding.md),",
         "teaches it in order; this page is what it links to. Every fact and every instruction here is read",
@@ -768,83 +817,22 @@ def experiments_section(page, native):
         "Each is a small edit of one program, built from a copy of its folder next to the real one; what",
         "it prints (standard input at its end, every line ended by carriage return and line feed) stands",
         "next to what the program prints. To try one by hand, make the edit in the program's folder, then",
-        "build and run it, e.g. `cmake --build build/ci --target fauna && build/ci/fauna/fauna < /dev/null`.",
+        "build and run it, e.g. `cmake --build --preset default --target fauna && build/default/fauna/fauna < /dev/null`.",
         "The commands under each experiment build and run the page's own copy instead, which leaves the",
         "program's folder as it is.",
         "",
     )
 
-    def virtual(r):
-        kinds = r["tables"]
-        return page.claim(
-            r["edited"] == r["program"]
-            and kinds == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
-            and r["sizes"] == {"pes": 32, "kocka": 32}
-            and r["edited_sizes"] == {"pes": 40, "kocka": 40},
-            "Nothing that it prints changes, but the program does. All three types now get a table: `Zvire`'s"
-            " and `Pes`'s slot [0] holds `Zvire::Zvuky` (`Pes` has no `Zvuky` of its own), and `Kocka`'s holds"
-            " `Kocka::Zvuky`: `Kocka`'s `Zvuky` overrides `Zvire`'s without the keyword, because it has the same"
-            " name and parameters as a virtual one. Each object now carries a table pointer: the global dog and"
-            " cat grow from 32 to 40 bytes (their symbols' sizes in the x86-64 build). Yet the cat's line never"
-            " went through `Tisk`: the run calls `kocka.Zvuky()` on a `Kocka`, which finds `Kocka::Zvuky` with"
-            " or without `virtual`. Late binding shows only where a derived type has its own version and the call"
-            " is made through the base, which the next two experiments do.",
-        )
-
-    why = {
-        "fauna_virtual_zvuky": virtual,
-        "fauna_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   nezname",
-            "The cat says \"nezname\" now: `Tisk` is `Zvire`'s code, and without `virtual` its call of `Zvuky` was"
-            " bound to `Zvire::Zvuky` when `Tisk` was compiled.",
-        ),
-        "fauna_virtual_cat_through_tisk": lambda r: page.claim(
-            r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
-            "With both edits the cat says \"mnouka\" through `Tisk`: the call goes through the table, and the"
-            " cat's table holds `Kocka::Zvuky`. The dog still says \"nezname\": its slot holds `Zvire::Zvuky`.",
-        ),
-        "fauna1_early_zvuky": lambda r: page.claim(
-            r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {},
-            "The dog and the cat both say \"nezname\", and no table is left. `Tisk` is `Zvire`'s code, and"
-            " without `virtual` its calls of `Zvuky` are bound to `Zvire::Zvuky` when `Tisk` is compiled,"
-            " whatever the object.",
-        ),
-        "xfauna1x_static_zvire": lambda r: page.claim(
-            r["edited"] == r["program"]
-            and r["calls"]["beh()"]["table"] == {"0": 1}
-            and r["calls"]["beh()"]["direct"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1},
-            "Nothing that it prints changes, but the optimized run now calls the `Zvire`'s `Zvuky` directly,"
-            " `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
-            " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
-            " called through the table. The compiler's dump says the same: "
-            + "; ".join(f"`{line}`" for line in r["dump"] if "Zvire::Zvuky (" in line)
-            + ".",
-        ),
-        "xfauna1x_no_name": lambda r: page.claim(
-            r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
-            and not r["calls"]["beh()"]["table"]
-            and not r["calls"]["beh()"]["direct"]
-            and {w for _, _, w in r["words"]["beh()"]} == set(WORDS),
-            "The names are gone from the lines, and so is every call of `Zvuky` from the optimized run: with no"
-            " name copied between the constructor's store of the table pointer and the call, the optimizer knows"
-            " every animal's table, the heap ones too. It makes each call direct and then copies the function's"
-            " body in: each word is written in place, as numbers. Its remarks (`-fopt-info-optimized`) say so:"
-            " " + "; ".join(f"`{line}`" for line in r["remarks"] if "Zvire::Zvuky" in line) + ".",
-        ),
-        "xfauna1x_base_zvuky": lambda r: page.claim(
-            r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
-            "The third line says \"nezname\": a call that names its class is bound early, even to the base's"
-            " version and even on a cat. The fourth line, a cat through the table, still says \"mnouka\".",
-        ),
-    }
     for name, experiment in EXPERIMENTS.items():
         result = native["experiments"][name]
         page.add(f"### {experiment['title']}", "", experiment["edit"], "")
-        page.add("```sh", f"cmake --build build/ci --target {name} && build/ci/tests/binding/{name} < /dev/null", "```", "")
+        page.add("```sh", f"cmake --build --preset default --target {name} && build/default/experiments/{name} < /dev/null", "```", "")
         page.add(f"| `{experiment['program']}` | with the edit |", "|---|---|")
         for i in range(max(len(result["program"]), len(result["edited"]))):
             cells = [f"`{lines[i]}`" if i < len(lines) else "" for lines in (result["program"], result["edited"])]
             page.add(f"| {cells[0]} | {cells[1]} |")
-        page.add("", why[name](result), "")
+        dump = "; ".join(f"`{line}`" for line in result.get("dump", []) if "Zvire::Zvuky (" in line)
+        remarks = "; ".join(f"`{line}`" for line in result.get("remarks", []) if "Zvire::Zvuky" in line)
+        page.add("", page.claim(experiment["holds"](result), experiment["says"].format(dump=dump, remarks=remarks)), "")
 
 

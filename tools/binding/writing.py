@@ -1,12 +1,13 @@
-"""writing.py: what every page of the binding shares: the platforms and builds that it shows, the
-names it gives them, and the check that each sentence stating a fact of the code holds.
+"""writing.py: what every page of the binding shares: the platforms that it shows and their
+names, the sound words, how facts are written, and the check that each sentence stating a fact
+of the code holds.
 """
 
 import json
+import re
+import textwrap
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
-PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
-BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
 WORDS = ("nezname", "steka", "mnouka")
 COMMAND = "scripts/binding-page.sh"
 
@@ -29,53 +30,36 @@ class Page:
     def add(self, *lines):
         self.lines.extend(lines)
 
+    def text(self):
+        """The page, a paragraph or list item with a line longer than 100 columns wrapped again as
+        the rest of docs/ is; code, tables, headings, pictures and HTML as they are."""
+        out, block, fenced = [], [], False
+
+        def flush():
+            if any(len(line) > 100 for line in block):
+                item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
+                indent = item.group(1) + " " * len(item.group(2) or "")
+                words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
+                out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
+                                         break_long_words=False, break_on_hyphens=False))
+            else:
+                out.extend(block)
+            block.clear()
+
+        for line in "\n".join(self.lines).rstrip().split("\n"):
+            if line.startswith("```"):
+                flush()
+                fenced = not fenced
+                out.append(line)
+            elif fenced or not line.strip() or line.lstrip().startswith(("|", "<", "#", "!")):
+                flush()
+                out.append(line)
+            else:
+                if re.match(r"^\s*(- |\d+\. )", line):
+                    flush()
+                block.append(line)
+        flush()
+        return "\n".join(out) + "\n"
+
     def of(self, platform, program):
         return self.facts[platform]["programs"][program]
-
-
-def code(name):
-    return f"`{name.replace(' const', '').replace('()', '')}`"
-
-
-def run_label(function):
-    return "the lambda in `main`" if "lambda" in function else code(function)
-
-
-def merged(cell):
-    """Table rows, one for each distinct cell, naming the builds that show it: a row where every
-    build agrees says so."""
-    rows = []
-    for column in columns():
-        value = cell(column)
-        for names, seen in rows:
-            if seen == value:
-                names.append(column_label(column))
-                break
-        else:
-            rows.append(([column_label(column)], value))
-    return [(builds_label(names, len(columns())), value) for names, value in rows]
-
-
-def builds_label(names, every):
-    """The builds that show a cell, shortest first: "the same in all 6 builds", "optimized, on all
-    three platforms", or the builds one by one."""
-    if len(names) == every:
-        return f"the same in all {every} builds"
-    parts = []
-    for build, label in BUILDS.items():
-        mine = [n for n in names if n.startswith(label + ", ")]
-        if len(mine) == len(PLATFORMS):
-            parts.append(f"{label}, on all three platforms")
-        elif mine:
-            parts.append(f"{label}: " + ", ".join(n[len(label) + 2 :] for n in mine))
-    return "; ".join(parts)
-
-
-def columns():
-    return [(b, p) for b in BUILDS for p in PLATFORMS]
-
-
-def column_label(column):
-    return f"{BUILDS[column[0]]}, {PLATFORMS[column[1]]}"
-
-
