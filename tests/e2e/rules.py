@@ -152,7 +152,7 @@ class Input:
     non_blocking: bool = False  # the pipe's reading end is non-blocking, as another process left it
     message: bool = False  # on Windows a message-mode pipe, each step one message
     hang_up: bool = False  # the writer ends the input after the last step; on Windows, a named-pipe
-    # server that flushes and ends the connection
+    # server that flushes and ends the connection, or the end of the no-wait pipe's feed
     # Windows only, tried under wine: a pipe in no-wait mode, or an empty message before the steps
     no_wait: bool = False
     empty_message: bool = False
@@ -200,6 +200,9 @@ INPUTS = [
     Input("one_long_message", "pipe", steps=(b"jedna " * 50 + b"\n",), message=True),
     Input("line_without_line_feed_then_the_writer_ends", "pipe", steps=(b"jedna",), message=True, hang_up=True),
     Input("nothing_yet_on_a_no_wait_pipe", "pipe", steps=(b"jedna\n",), no_wait=True),
+    # The no-wait pipe ends where the input of the process that feeds it ends.
+    Input("line_without_line_feed_on_a_no_wait_pipe_then_the_writer_ends", "pipe", steps=(b"jedna",), no_wait=True,
+          hang_up=True),
     Input("empty_message_then_a_line", "pipe", steps=(b"jedna\n",), message=True, empty_message=True),
     Input("big_without_line_feed", "file", size=BIG),
     # Longer than the 128-byte piece that the run-time layer reads.
