@@ -42,8 +42,21 @@ progress_dir=$(mktemp -d "${TMPDIR:-/tmp}/fauna-progress.XXXXXX") || exit 1
 mkfifo "$progress_dir/lines" || exit 1
 cat <>"$progress_dir/lines" >&2 &
 progress_reader=$!
-trap 'kill $progress_reader 2>/dev/null; rm -rf "$progress_dir"' EXIT
 export FAUNA_PROGRESS=$progress_dir/lines
+
+# A run that fails or is stopped (Ctrl+C, a kill) leaves nothing of its own running: each e2e
+# table ends the processes of its cells, and this script ends the progress reader and the wine
+# server that it started, which ends every program of the prefix with it.
+wine_server=false
+end_run() {
+    kill $progress_reader 2>/dev/null
+    rm -rf "$progress_dir"
+    if $wine_server; then build/mingw/wine --end-server 2>/dev/null || true; fi
+}
+trap end_run EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 failed=()
 ran=()
@@ -77,10 +90,17 @@ step_needing() {
 windows_suite() {
     echo "windows: the e2e tables under wine take some 2¼ min with 15 cores and 6 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --preset mingw >/dev/null || return 1
+    local soft hard
+    soft=$(ulimit -Sn) hard=$(ulimit -Hn)
+    if [ "$soft" != "$hard" ]; then
+        echo "windows: wine's server may open $hard files, the hard limit, not $soft: build/mingw/wine raises the soft one" >&2
+    fi
+    wine_server=true
     build/mingw/wine --keep-server
     cmake --workflow --preset mingw
     local status=$?
     build/mingw/wine --end-server || true
+    wine_server=false
     return $status
 }
 

@@ -19,6 +19,7 @@ import fcntl
 import os
 import pty
 import re
+import resource
 import select
 import shlex
 import signal
@@ -152,7 +153,8 @@ def cpu_of(pids):
 
 def asleep_in_read(pids, pipe):
     """Whether every thread of these processes sleeps, and one of them in a read of this pipe
-    (whichever descriptor of its own the pipe is)."""
+    (whichever descriptor of its own the pipe is): True; False where one of them runs; None
+    where all sleep, but none in a read of the pipe."""
     inode = f"pipe:[{os.fstat(pipe).st_ino}]"
     reading = False
     for pid in pids:
@@ -169,7 +171,7 @@ def asleep_in_read(pids, pipe):
                     reading = os.readlink(f"/proc/{pid}/fd/{fd}") == inode
         except (OSError, IndexError, ValueError):
             continue  # a thread or a process that has just ended
-    return reading
+    return True if reading else None
 
 
 @dataclasses.dataclass
@@ -417,16 +419,18 @@ class Cell:
         return True
 
     def pump_until_reading(self, pipe, deadline):
-        """Reads stdout and stderr until the program sleeps in its read of the pipe, and
-        everything that it runs in sleeps too and has used no CPU since the last look (under an
-        emulator its process may sleep in a read of its own while it starts), or until it ends
-        or the deadline comes."""
-        before = None
+        """Reads stdout and stderr until the program sleeps in its read of the pipe (or, on a
+        non-blocking one, sleeps at all: it waits in a poll or a pause), and everything that it
+        runs in has slept, using no CPU, over two looks (under an emulator its process may sleep
+        in a read of its own while it starts); or until it ends, or the deadline comes."""
+        before, quiet = None, 0
         while time.monotonic() < deadline and not self.exited():
             self.pump(time.monotonic() + 0.05)
             pids = tree(self.pid)
             cpu = cpu_of(pids)
-            if asleep_in_read(pids, pipe) and cpu == before:
+            asleep = asleep_in_read(pids, pipe)
+            quiet = quiet + 1 if (asleep or asleep is None and self.inp.non_blocking) and cpu == before else 0
+            if quiet == 2:
                 break
             before = cpu
         self.pump(time.monotonic() + 0.05)
@@ -537,6 +541,29 @@ class Command:
         return around + self.prefix + [self.exe, *self.args]
 
 
+def cells_at_once(emulator, program):
+    """Four cells at once; under wine one for each core, and at least four, as far as the open
+    files of its server allow: its soft limit is raised to the hard one (cmake/wine.in), which
+    the four tables share. Where that cuts the cells, one line says so, and how to raise it."""
+    if not emulator.get("cell_per_core"):
+        return 4
+    cores = max(4, len(os.sched_getaffinity(0)))
+    files = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    if files == resource.RLIM_INFINITY:
+        return cores
+    server = emulator["server_files"]
+    fit = max(1, (files - server["own"]) // (server["cell"] * len(PROGRAMS)))
+    if fit < cores:
+        line = (f"e2e {program}: {fit} cells at once, not {cores}: wine's server may open {files} files, the hard "
+                f"limit; as root, `prlimit --pid $$ --nofile={server['own'] + server['cell'] * len(PROGRAMS) * cores}` "
+                f"raises it for the shell, or a nofile line in /etc/security/limits.conf for the user")
+        print(line, flush=True)
+        watcher = watch(os.environ.get("FAUNA_PROGRESS"))
+        if watcher:
+            watcher.write(line + "\n")
+    return min(fit, cores)
+
+
 class Timing:
     """settle: how long a program is given to show what it should not (the wait before a test
     decides that nothing more comes). timeout: how long a cell may take before it counts as hung;
@@ -618,8 +645,13 @@ def start_cost(command, timing, workdir, emulator):
     """What the program is allowed to start and end, in the measure by which its waits are
     judged. The system calls: the most of three runs that do not wait, through faulty_output,
     which answers some of them with calls of its own. The CPU: the most of three runs, twice
-    over, for a build that starts slowly (one with the sanitizers, say), and never less than the
-    floor of the platform."""
+    over, for a build that starts slowly (one with the sanitizers, say), and for the cells that
+    start a launcher too, and never less than the floor of the platform.
+    It is measured once for each table, that is for each program, at its start, and holds for
+    the cells that come later whatever the load by then: it is CPU time, not time on the clock.
+    A busy machine makes a start wait longer for a core and for wine's server, but the work of
+    the program and of wine in its process stays the same, and the server's share is counted in
+    the server's process, never the cell's."""
     quiet = Expect(0, None, [], None, 0, idle=timing.counts_calls)
     empty = named(INPUTS, "empty")
     if timing.counts_calls:
@@ -699,7 +731,7 @@ def main():
 def run_table(args):
     prefix = shlex.split(args.emulator.replace(";", " "))
     emulator = emulation(prefix)
-    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("cell_per_core") else 4)
+    args.jobs = args.jobs or cells_at_once(emulator, args.program)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)

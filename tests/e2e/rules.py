@@ -112,8 +112,12 @@ EMULATORS = {
     # have to follow, with every other program of the prefix.
     # A cell spends most of its time waiting for wine, so the table runs one for each core
     # (`cell_per_core`; four elsewhere).
+    # The prefix's one wine server serves every cell of the four tables, which run at once, and
+    # holds some ten descriptors for each program, each launcher and each of its own services
+    # (some 970 with 100 of them): `server_files`, those of a cell at the most, with its launcher,
+    # and of the server itself.
     "wine": dict(slower=10, console_codes=True, memory_noise=None, wait_calls=None, start_cpu=0.3, waiting_share=1 / 8,
-                 cell_per_core=True),
+                 cell_per_core=True, server_files=dict(cell=24, own=128)),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
