@@ -420,7 +420,8 @@ class Cell:
 
     def pump_until_reading(self, pipe, deadline):
         """Reads stdout and stderr until the program sleeps in its read of the pipe (or, on a
-        non-blocking one, sleeps at all: it waits in a poll or a pause), and everything that it
+        non-blocking one or before a stopped terminal, sleeps at all: it waits in a poll or a
+        pause, or in its write), and everything that it
         runs in has slept, using no CPU, over two looks (under an emulator its process may sleep
         in a read of its own while it starts); or until it ends, or the deadline comes."""
         before, quiet = None, 0
@@ -429,7 +430,8 @@ class Cell:
             pids = tree(self.pid)
             cpu = cpu_of(pids)
             asleep = asleep_in_read(pids, pipe)
-            quiet = quiet + 1 if (asleep or asleep is None and self.inp.non_blocking) and cpu == before else 0
+            waits_elsewhere = self.inp.non_blocking or self.out.kind == "stopped_terminal"
+            quiet = quiet + 1 if (asleep or asleep is None and waits_elsewhere) and cpu == before else 0
             if quiet == 2:
                 break
             before = cpu
