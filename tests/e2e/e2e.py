@@ -333,6 +333,8 @@ class Cell:
             want = self.exp.before_input
             if want:
                 self.pump(time.monotonic() + t.timeout / 3, want=want)
+            elif want is None:
+                self.pump(time.monotonic() + t.settle)  # nothing is judged before the input
             else:
                 self.pump_until_reading(feed, time.monotonic() + t.timeout / 3)
             seen.before_input = self.screen()
@@ -419,18 +421,19 @@ class Cell:
         return True
 
     def pump_until_reading(self, pipe, deadline):
-        """Reads stdout and stderr until the program sleeps in its read of the pipe (or, on a
-        non-blocking one or before a stopped terminal, sleeps at all: it waits in a poll or a
-        pause, or in its write), and everything that it
-        runs in has slept, using no CPU, over two looks (under an emulator its process may sleep
-        in a read of its own while it starts); or until it ends, or the deadline comes."""
+        """Reads stdout and stderr until the program sleeps in its read of the pipe, and
+        everything that it runs in has slept, using no CPU, over two looks (under an emulator its
+        process may sleep in a read of its own while it starts); or until it ends, or the
+        deadline comes. On a non-blocking pipe or before a stopped terminal the program waits in
+        a poll or a pause, or in its write; started by a launcher under wine, it reads through
+        wine's server: there it is enough that all of it sleeps."""
         before, quiet = None, 0
         while time.monotonic() < deadline and not self.exited():
             self.pump(time.monotonic() + 0.05)
             pids = tree(self.pid)
             cpu = cpu_of(pids)
             asleep = asleep_in_read(pids, pipe)
-            waits_elsewhere = self.inp.non_blocking or self.out.kind == "stopped_terminal"
+            waits_elsewhere = self.inp.non_blocking or self.out.kind == "stopped_terminal" or bool(self.command.flags)
             quiet = quiet + 1 if (asleep or asleep is None and waits_elsewhere) and cpu == before else 0
             if quiet == 2:
                 break
