@@ -18,6 +18,7 @@ import errno
 import fcntl
 import os
 import pty
+import pwd
 import re
 import resource
 import select
@@ -559,11 +560,13 @@ def cells_at_once(emulator, program):
     server = emulator["server_files"]
     fit = max(1, (files - server["own"]) // (server["cell"] * len(PROGRAMS)))
     if fit < cores:
-        line = (f"e2e {program}: {fit} cells at once, not {cores}: wine's server may open {files} files, the hard "
-                f"limit; as root, `prlimit --pid $$ --nofile={server['own'] + server['cell'] * len(PROGRAMS) * cores}` "
-                f"raises it for the shell, or a nofile line in /etc/security/limits.conf for the user")
+        need = server["own"] + server["cell"] * len(PROGRAMS) * cores
+        line = (f"e2e: {fit} cells at once for each program, not {cores}: wine's server may open {files} files, the "
+                f"hard limit; as root, `echo '{pwd.getpwuid(os.getuid()).pw_name} hard nofile {need}' >> "
+                f"/etc/security/limits.conf`, then a new login, gives a cell for each core")
         print(line, flush=True)
-        watcher = watch(os.environ.get("FAUNA_PROGRESS"))
+        # The four tables share the server: the first says it where the run is watched.
+        watcher = watch(os.environ.get("FAUNA_PROGRESS")) if program == next(iter(PROGRAMS)) else None
         if watcher:
             watcher.write(line + "\n")
     return min(fit, cores)
