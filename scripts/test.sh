@@ -113,7 +113,7 @@ step_needing() {
 # prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
 # started before anything is timed.
 windows_suite() {
-    echo "windows: the e2e tables under wine take some 2¼ min with 15 cores and 6 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
+    echo "windows: the e2e tables under wine take some ¾ min with 15 cores and 2 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --preset mingw >/dev/null || return 1
     local soft hard
     soft=$(ulimit -Sn) hard=$(ulimit -Hn)
