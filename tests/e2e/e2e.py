@@ -480,10 +480,11 @@ class Cell:
 
 
 def counted_calls(path):
-    """The system calls that strace -c counted, from the total line of its summary."""
+    """The system calls that strace -c counted, from the total line of its summary; None where
+    there is none, as after a strace that was killed with a cell that hung."""
     with open(path) as f:
         total = [line.split() for line in f if line.rstrip().endswith(" total")]
-    return int(total[-1][3])
+    return int(total[-1][3]) if total else None
 
 
 def big_file(workdir, size):
@@ -681,7 +682,7 @@ def compare(exp, seen, out, emulator, start=0.0):
     if exp.idle and seen.calls is not None and seen.calls > start + emulator["wait_calls"]:
         problems.append(f"made {seen.calls} system calls in the {seen.elapsed:.3f} s it took, {start} to start and "
                         f"end: it spun while it waited")
-    elif exp.idle and seen.calls is None and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
+    elif exp.idle and emulator["wait_calls"] is None and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
     if exp.left is not None and seen.left != exp.left:
         problems.append(f"left {len(seen.left)} bytes for the next reader, from {seen.left[:12]!r}; expected "
