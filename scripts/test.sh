@@ -42,8 +42,46 @@ progress_dir=$(mktemp -d "${TMPDIR:-/tmp}/fauna-progress.XXXXXX") || exit 1
 mkfifo "$progress_dir/lines" || exit 1
 cat <>"$progress_dir/lines" >&2 &
 progress_reader=$!
-trap 'kill $progress_reader 2>/dev/null; rm -rf "$progress_dir"' EXIT
 export FAUNA_PROGRESS=$progress_dir/lines
+
+# A run that fails or is stopped (Ctrl+C, a kill) leaves nothing of its own running: each e2e
+# table ends the processes of its cells, and this script ends the progress reader and the wine
+# server that it started, which ends every program of the prefix with it.
+wine_server=false
+end_run() {
+    kill $progress_reader 2>/dev/null
+    rm -rf "$progress_dir"
+    if $wine_server; then build/mingw/wine --end-server 2>/dev/null || true; fi
+}
+trap end_run EXIT
+
+# Each suite runs as a job in a process group of its own, which this script waits for, so that
+# a Ctrl+C, or a signal sent to this script's group, comes to the trap below at once; the trap
+# hands it on to the suite and says that the run was stopped. In the foreground, an interrupted
+# `cmake --workflow` (3.25) ends with status 0, and bash would take that for a pass and drop
+# its own trap. (Job control is on only while the job starts, so that bash reports nothing of it.)
+suite_job=
+in_job() {
+    set -m
+    "$@" </dev/null &
+    suite_job=$!
+    set +m
+    wait $suite_job
+    local status=$?
+    suite_job=
+    return $status
+}
+stop_run() {
+    if [ -n "$suite_job" ]; then
+        kill -INT -- -"$suite_job" 2>/dev/null
+        wait $suite_job
+    fi
+    echo "test.sh: STOPPED by SIG$1 in ${tried[-1]:-the set-up}; passed before it: ${ran[*]:-none}"
+    exit $2
+}
+trap 'stop_run INT 130' INT
+trap 'stop_run TERM 143' TERM
+trap 'stop_run HUP 129' HUP
 
 failed=()
 ran=()
@@ -54,7 +92,7 @@ step() {
     shift
     echo "=== $name" >&2
     tried+=("$name")
-    if "$@"; then ran+=("$name"); else failed+=("$name"); fi
+    if in_job "$@"; then ran+=("$name"); else failed+=("$name"); fi
 }
 
 # A suite that needs tools beyond the native ones. In CI they must be there; elsewhere the suite
@@ -75,8 +113,13 @@ step_needing() {
 # prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
 # started before anything is timed.
 windows_suite() {
-    echo "windows: the e2e tables under wine take some 2¼ min with 15 cores and 6 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
+    echo "windows: the e2e tables under wine take some ¾ min with 15 cores and 2 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
     cmake --preset mingw >/dev/null || return 1
+    local soft hard
+    soft=$(ulimit -Sn) hard=$(ulimit -Hn)
+    if [ "$soft" != "$hard" ]; then
+        echo "windows: wine's server may open $hard files, the hard limit, not $soft: build/mingw/wine raises the soft one" >&2
+    fi
     build/mingw/wine --keep-server
     cmake --workflow --preset mingw
     local status=$?
@@ -139,7 +182,11 @@ run_suite() {
         no-libcxx) step no-libcxx cmake --workflow --preset no-libcxx ;;
         clang) step_needing clang clang "clang" cmake --workflow --preset clang ;;
         format) step_needing format format "clang-format" scripts/check-format.sh ;;
-        windows) step_needing windows windows "the cross compiler or wine" windows_suite ;;
+        windows)
+            wine_server=true
+            step_needing windows windows "the cross compiler or wine" windows_suite
+            wine_server=false
+            ;;
         arm64) step_needing arm64 arm64 "the cross compiler or qemu-user" arm64_suite ;;
         sanitizers) step sanitizers cmake --workflow --preset asan ;;
         fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;

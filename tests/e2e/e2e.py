@@ -18,7 +18,9 @@ import errno
 import fcntl
 import os
 import pty
+import pwd
 import re
+import resource
 import select
 import shutil
 import signal
@@ -43,10 +45,135 @@ ALL_SIGNALS = signal.valid_signals() - {signal.SIGKILL, signal.SIGSTOP}
 WHOLE_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_tree.py")
 
 
-def spawn(argv, env, file_actions, group=False):
-    """Starts the command; in a process group of its own where `group` says so."""
-    grouped = dict(setpgroup=0) if group else {}
-    return os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=(), **grouped)
+# Every command of the table starts in a process group of its own, with the table's mark in its
+# environment. A process that it starts may outlive it (a tracer's tracee, the program that a
+# launcher starts, any Windows program, which wine starts as an orphan), but not its group: a
+# cell that hangs is ended with its whole group, a table that is stopped ends every group that
+# still runs, and at its end the table looks for processes of its own that remain.
+MARK = "FAUNA_E2E_TABLE"
+groups_lock = threading.RLock()  # a signal handler of the main thread may take it inside a spawn
+running = set()  # the leaders not yet waited for: their group numbers cannot have been reused
+groups = set()  # every group that the table started
+stopping = False
+
+
+class Stopped(Exception):
+    """The table was stopped by a signal; nothing more is started."""
+
+
+def spawn(argv, env, file_actions):
+    """Starts the command in a process group of its own."""
+    with groups_lock:
+        if stopping:
+            raise Stopped()
+        pid = os.posix_spawnp(argv[0], argv, env, file_actions=file_actions, setsigdef=ALL_SIGNALS, setsigmask=(),
+                              setpgroup=0)
+        running.add(pid)
+        groups.add(pid)
+    return pid
+
+
+def waited(pid):
+    """The leader has been waited for: its group may end with it, and its number be reused."""
+    with groups_lock:
+        running.discard(pid)
+
+
+def end_group(pid):
+    """Kills the command and every process of its group."""
+    try:
+        os.killpg(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def stop(signum, frame):
+    """Ends every group that still runs, and the table."""
+    global stopping
+    with groups_lock:
+        stopping = True
+        for pid in running:
+            end_group(pid)
+    raise Stopped()
+
+
+def left_behind():
+    """The processes of the table's groups that still run, by pid and command line. Each carries
+    the table's mark, so that a group number used again by someone else's process is never
+    taken for ours. They are killed here, so that the table leaves nothing running whatever its
+    verdict."""
+    mark = f"{MARK}={os.environ[MARK]}".encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                if int(f.read().rpartition(")")[2].split()[2]) not in groups:
+                    continue
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if mark not in f.read().split(b"\0"):
+                    continue
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            continue  # it has ended meanwhile, or it is not ours to read
+        found.append((int(entry), command))
+    for pid, _ in found:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    return found
+
+
+def tree(pid):
+    """The process and every process below it that still runs."""
+    pids = [pid]
+    for parent in pids:
+        try:
+            for task in os.listdir(f"/proc/{parent}/task"):
+                with open(f"/proc/{parent}/task/{task}/children") as f:
+                    pids += [int(child) for child in f.read().split()]
+        except OSError:
+            pass
+    return pids
+
+
+def cpu_of(pids):
+    """The CPU, in seconds, that these processes and the children that they waited for used."""
+    ticks = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rpartition(")")[2].split()
+        except OSError:
+            continue
+        ticks += sum(int(field) for field in fields[11:15])  # utime, stime, cutime, cstime
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def asleep_in_read(pids, pipe):
+    """Whether every thread of these processes sleeps, and one of them in a read of this pipe
+    (whichever descriptor of its own the pipe is): True; False where one of them runs; None
+    where all sleep, but none in a read of the pipe."""
+    inode = f"pipe:[{os.fstat(pipe).st_ino}]"
+    reading = False
+    for pid in pids:
+        try:
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with open(f"/proc/{pid}/task/{task}/stat") as f:
+                    if f.read().rpartition(")")[2].split()[0] != "S":
+                        return False
+                with open(f"/proc/{pid}/task/{task}/wchan") as f:
+                    in_pipe = f.read().endswith("pipe_read")
+                if in_pipe and not reading:
+                    with open(f"/proc/{pid}/task/{task}/syscall") as f:
+                        fd = int(f.read().split()[1], 16)
+                    reading = os.readlink(f"/proc/{pid}/fd/{fd}") == inode
+        except (OSError, IndexError, ValueError):
+            continue  # a thread or a process that has just ended
+    return True if reading else None
 
 
 @dataclasses.dataclass
@@ -66,8 +193,9 @@ class Seen:
 class Cell:
     """One run of the program, with its standard streams set up as the cell says."""
 
-    def __init__(self, command, inp, out, exp, timing, workdir, env=None):
+    def __init__(self, command, inp, out, exp, timing, workdir, env=None, start=None):
         self.inp, self.out, self.exp, self.timing = inp, out, exp, timing
+        self.start = start  # the CPU that the program is allowed to start and end, where it is judged so
         self.command = command.for_cell(inp, out)
         self.workdir, self.env = workdir, env
         self.seen = Seen()
@@ -191,8 +319,7 @@ class Cell:
             # cannot; the leaks are checked in every cell that is not counted.
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.started = time.monotonic()
-        # A tracer that is killed leaves what it traced running: a counted run is killed as a group.
-        pid = spawn(argv, env, actions, group=bool(calls))
+        pid = spawn(argv, env, actions)
         # The child has its own copies now; ours would keep the pipes and the terminal open. A
         # shared file stays ours, to be read on from where the program left it.
         for fd in (child_in, child_out, err_w):
@@ -206,8 +333,16 @@ class Cell:
         if self.inp.steps:
             # Text that should be there is waited for as long as the cell may take, since it ends
             # the wait when it comes: a loaded machine may take its time to start the program.
+            # Text that should not be there yet is looked for once the program sleeps in its
+            # read: by then it has shown all that it shows before its input. (After a fixed
+            # pause, a loaded machine may not even have started it.)
             want = self.exp.before_input
-            self.pump(time.monotonic() + (t.timeout / 3 if want else t.settle), want=want)
+            if want:
+                self.pump(time.monotonic() + t.timeout / 3, want=want)
+            elif want is None:
+                self.pump(time.monotonic() + t.settle)  # nothing is judged before the input
+            else:
+                self.pump_until_reading(feed, time.monotonic() + t.timeout / 3)
             seen.before_input = self.screen()
             for i, step in enumerate(self.inp.steps):
                 if i >= self.exp.ends_after:
@@ -225,12 +360,16 @@ class Cell:
                     feed = None
                 self.pump(time.monotonic() + (t.settle if i + 1 < self.exp.ends_after else 0))
         self.release()
-        while not self.exited() and time.monotonic() < deadline:
+        spun = False
+        while not self.exited() and time.monotonic() < deadline and not spun:
             self.pump(min(deadline, time.monotonic() + 0.05))
+            spun = self.spins()
         if not self.exited():
-            seen.problems.append("still waiting for input when it should have ended")
-            os.killpg(pid, 9) if calls else os.kill(pid, 9)
+            if not spun:
+                seen.problems.append("still waiting for input when it should have ended")
+            end_group(pid)
             os.waitpid(pid, 0)
+            waited(pid)
         if feed is not None:
             os.close(feed)
             self.ours.remove(feed)
@@ -264,10 +403,49 @@ class Cell:
         if self.seen.status is None:
             pid, status, usage = os.wait4(self.pid, os.WNOHANG)
             if pid:
+                waited(pid)
                 self.seen.status = os.waitstatus_to_exitcode(status)
                 self.seen.cpu = usage.ru_utime + usage.ru_stime
                 self.seen.elapsed = time.monotonic() - self.started
         return self.seen.status is not None
+
+    def spins(self):
+        """Whether a run that should wait without using the processor, and whose calls are not
+        counted, has used so much of it already that it cannot be waiting: more than what it is
+        allowed at its end (compare) even if that end came now, and one more start, for a tree
+        that uses its CPU early. A spin is then ended at once, not after the cell's timeout."""
+        if not (self.exp.idle and self.start is not None) or self.timing.counts_calls:
+            return False
+        now = time.monotonic()
+        if now < getattr(self, "looked", self.started) + 0.5:
+            return False
+        self.looked = now
+        cpu, elapsed = cpu_of(tree(self.pid)), now - self.started
+        if cpu <= self.start + max(self.start, elapsed * self.timing.waiting_share):
+            return False
+        self.seen.problems.append(f"used {cpu:.3f} s of CPU in the first {elapsed:.3f} s while it should have "
+                                  f"waited: it spun, and was ended")
+        return True
+
+    def pump_until_reading(self, pipe, deadline):
+        """Reads stdout and stderr until the program sleeps in its read of the pipe, and
+        everything that it runs in has slept, using no CPU, over two looks (under an emulator its
+        process may sleep in a read of its own while it starts); or until it ends, or the
+        deadline comes. On a non-blocking pipe or before a stopped terminal the program waits in
+        a poll or a pause, or in its write; started by a launcher under wine, it reads through
+        wine's server: there it is enough that all of it sleeps."""
+        before, quiet = None, 0
+        while time.monotonic() < deadline and not self.exited():
+            self.pump(time.monotonic() + 0.05)
+            pids = tree(self.pid)
+            cpu = cpu_of(pids)
+            asleep = asleep_in_read(pids, pipe)
+            waits_elsewhere = self.inp.non_blocking or self.out.kind == "stopped_terminal" or bool(self.command.flags)
+            quiet = quiet + 1 if (asleep or asleep is None and waits_elsewhere) and cpu == before else 0
+            if quiet == 2:
+                break
+            before = cpu
+        self.pump(time.monotonic() + 0.05)
 
     def screen(self):
         if self.out.kind == "file":
@@ -280,8 +458,9 @@ class Cell:
         `want` (looked at every 50 ms, since a file shows it without a descriptor to wait on);
         while draining, until both are at their end after the child has gone."""
         fds = [fd for fd in (None if self.held else self.reader, self.err) if fd is not None]
+        codes = self.timing.console_codes and self.out.kind in ("terminal", "stopped_terminal")
         while fds:
-            if want and self.screen().startswith(want):
+            if want and (CONTROL.sub(b"", self.screen()) if codes else self.screen()).startswith(want):
                 return
             left = deadline - time.monotonic()
             if not drain and left <= 0:
@@ -307,10 +486,11 @@ class Cell:
 
 
 def counted_calls(path):
-    """The system calls that strace -c counted, from the total line of its summary."""
+    """The system calls that strace -c counted, from the total line of its summary; None where
+    there is none, as after a strace that was killed with a cell that hung."""
     with open(path) as f:
         total = [line.split() for line in f if line.rstrip().endswith(" total")]
-    return int(total[-1][3])
+    return int(total[-1][3]) if total else None
 
 
 # A pause of a nanosleep as strace shows it: the time that it asks for, relative.
@@ -404,7 +584,7 @@ class Command:
             "--no-stdout": out.kind == "closed",
             "--message-stdin": inp.message,
             "--empty-message": inp.empty_message,
-            "--disconnect-stdin": inp.hang_up,
+            "--disconnect-stdin": inp.message and inp.hang_up,
             "--no-wait-stdin": inp.no_wait,
             "--no-wait-stdout": out.kind == "no_wait_pipe",
             "--shared-stdout-stderr": out.also_stderr,
@@ -421,6 +601,31 @@ class Command:
         return around + self.prefix + [self.exe, *self.args]
 
 
+def cells_at_once(emulator, program):
+    """Four cells at once; under wine one for each core, and at least four, as far as the open
+    files of its server allow: its soft limit is raised to the hard one (cmake/wine.in), which
+    the four tables share. Where that cuts the cells, one line says so, and how to raise it."""
+    if not emulator.get("cell_per_core"):
+        return 4
+    cores = max(4, len(os.sched_getaffinity(0)))
+    files = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    if files == resource.RLIM_INFINITY:
+        return cores
+    server = emulator["server_files"]
+    fit = max(1, (files - server["own"]) // (server["cell"] * len(PROGRAMS)))
+    if fit < cores:
+        need = server["own"] + server["cell"] * len(PROGRAMS) * cores
+        line = (f"e2e: {fit} cells at once for each program, not {cores}: wine's server may open {files} files, the "
+                f"hard limit; as root, `echo '{pwd.getpwuid(os.getuid()).pw_name} hard nofile {need}' >> "
+                f"/etc/security/limits.conf`, then a new login, gives a cell for each core")
+        print(line, flush=True)
+        # The four tables share the server: the first says it where the run is watched.
+        watcher = watch(os.environ.get("FAUNA_PROGRESS")) if program == next(iter(PROGRAMS)) else None
+        if watcher:
+            watcher.write(line + "\n")
+    return min(fit, cores)
+
+
 class Timing:
     """settle: how long a program is given to show what it should not (the wait before a test
     decides that nothing more comes). timeout: how long a cell may take before it counts as hung;
@@ -432,6 +637,8 @@ class Timing:
         self.counts_calls = emulator["wait_calls"] is not None  # a wait is judged by its calls
         self.settle = 0.3 * scale
         self.timeout = 30.0 * scale
+        self.waiting_share = emulator.get("waiting_share")
+        self.console_codes = emulator["console_codes"]
 
 
 class Progress:
@@ -500,8 +707,13 @@ def start_cost(command, timing, workdir, emulator):
     """What the program is allowed to start and end, in the measure by which its waits are
     judged. The system calls: the most of three runs that do not wait, through faulty_output,
     which answers some of them with calls of its own. The CPU: the most of three runs, twice
-    over, for a build that starts slowly (one with the sanitizers, say), and never less than the
-    floor of the platform."""
+    over, for a build that starts slowly (one with the sanitizers, say), and for the cells that
+    start a launcher too, and never less than the floor of the platform.
+    It is measured once for each table, that is for each program, at its start, and holds for
+    the cells that come later whatever the load by then: it is CPU time, not time on the clock.
+    A busy machine makes a start wait longer for a core and for wine's server, but the work of
+    the program and of wine in its process stays the same, and the server's share is counted in
+    the server's process, never the cell's."""
     quiet = Expect(0, None, [], None, 0, idle=timing.counts_calls)
     empty = named(INPUTS, "empty")
     if timing.counts_calls:
@@ -531,7 +743,7 @@ def compare(exp, seen, out, emulator, start=0.0):
     if exp.idle and seen.calls is not None and seen.calls > start + emulator["wait_calls"]:
         problems.append(f"made {seen.calls} system calls in the {seen.elapsed:.3f} s it took, {start} to start and "
                         f"end: it spun while it waited")
-    elif exp.idle and seen.calls is None and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
+    elif exp.idle and emulator["wait_calls"] is None and seen.cpu > max(start, seen.elapsed * emulator["waiting_share"]):
         problems.append(f"used {seen.cpu:.3f} s of CPU in the {seen.elapsed:.3f} s it took: it spun while it waited")
     if exp.left is not None and seen.left != exp.left:
         problems.append(f"left {len(seen.left)} bytes for the next reader, from {seen.left[:12]!r}; expected "
@@ -601,10 +813,25 @@ def main():
     if PLATFORMS[args.platform]["tools_around"] and not args.faulty_output:
         ap.error("the outputs of this platform need --faulty-output")
     args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
+    os.environ[MARK] = f"{os.getpid()}-{time.time_ns()}"
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, stop)
+    try:
+        return run_table(args)
+    except Stopped:
+        print("e2e: stopped; every process of the table has been ended", file=sys.stderr)
+        return 130
+    finally:
+        # A cell that was ended, or the table itself, may leave processes of its own: none may
+        # remain.
+        for pid, command in left_behind():
+            print(f"e2e: left running, now killed: {pid} {command}", file=sys.stderr)
 
+
+def run_table(args):
     prefix = emulator_command(args.emulator)
     emulator = emulation(prefix)
-    args.jobs = args.jobs or (max(4, len(os.sched_getaffinity(0))) if emulator.get("cell_per_core") else 4)
+    args.jobs = args.jobs or cells_at_once(emulator, args.program)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
                       faulty_output=args.faulty_output)
@@ -637,7 +864,7 @@ def main():
             name, cmd, inp, out = cell
             exp = expect(args.program, inp, out, args.platform)
             try:
-                seen = Cell(cmd, inp, out, exp, timing, workdir).run()
+                seen = Cell(cmd, inp, out, exp, timing, workdir, start=start).run()
             except NotTried as why:
                 seen = why
             progress.done()
@@ -645,7 +872,11 @@ def main():
 
         try:
             with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-                results = list(pool.map(run, cells))
+                try:
+                    results = list(pool.map(run, cells))
+                except Stopped:
+                    pool.shutdown(cancel_futures=True)
+                    raise
         finally:
             detach_block_devices()
         print(f"{args.program}: matrix of {len(inputs)} input cases by {len(outputs)} output cases")
@@ -655,6 +886,8 @@ def main():
         if noise is not None and not args.no_memory_check and not args.only and PROGRAMS[args.program]["reads"] == "line":
             results.append(memory_check(args.program, command, timing, noise))
         progress.end()
+    remaining = left_behind()
+    results.append(("nothing of the table left running", [f"left running: {pid} {what}" for pid, what in remaining]))
 
     failed = not_tried = 0
     for name, problems in results:
@@ -750,6 +983,7 @@ def memory_check(program, command, timing, noise):
             peaks[size] = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
         os.close(w)
         os.waitpid(pid, 0)
+        waited(pid)
     small, big = peaks[64 << 10], peaks[BIG]
     problems = []
     if big > small + noise:  # KiB; a line that was kept would show 64 MiB

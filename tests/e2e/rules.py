@@ -114,8 +114,12 @@ EMULATORS = {
     # have to follow, with every other program of the prefix.
     # A cell spends most of its time waiting for wine, so the table runs one for each core
     # (`cell_per_core`; four elsewhere).
+    # The prefix's one wine server serves every cell of the four tables, which run at once, and
+    # holds some ten descriptors for each program, each launcher and each of its own services
+    # (some 970 with 100 of them): `server_files`, those of a cell at the most, with its launcher,
+    # and of the server itself.
     "wine": dict(slower=10, console_codes=True, memory_noise=None, wait_calls=None, start_cpu=0.3, waiting_share=1 / 8,
-                 cell_per_core=True),
+                 cell_per_core=True, server_files=dict(cell=24, own=128)),
     # qemu-user runs every case of the table as it runs natively: the terminals, the
     # non-blocking pipes, the size limits and faulty_output's seccomp filter all act on the
     # emulator's system calls, each of which carries one of the program's. It starts a program
@@ -157,7 +161,7 @@ class Input:
     non_blocking: bool = False  # the pipe's reading end is non-blocking, as another process left it
     message: bool = False  # on Windows a message-mode pipe, each step one message
     hang_up: bool = False  # the writer ends the input after the last step; on Windows, a named-pipe
-    # server that flushes and ends the connection
+    # server that flushes and ends the connection, or the end of the no-wait pipe's feed
     # Windows only, tried under wine: a pipe in no-wait mode, or an empty message before the steps
     no_wait: bool = False
     empty_message: bool = False
@@ -208,6 +212,9 @@ INPUTS = [
     Input("one_long_message", "pipe", steps=(b"jedna " * 50 + b"\n",), message=True),
     Input("line_without_line_feed_then_the_writer_ends", "pipe", steps=(b"jedna",), message=True, hang_up=True),
     Input("nothing_yet_on_a_no_wait_pipe", "pipe", steps=(b"jedna\n",), no_wait=True),
+    # The no-wait pipe ends where the input of the process that feeds it ends.
+    Input("line_without_line_feed_on_a_no_wait_pipe_then_the_writer_ends", "pipe", steps=(b"jedna",), no_wait=True,
+          hang_up=True),
     Input("empty_message_then_a_line", "pipe", steps=(b"jedna\n",), message=True, empty_message=True),
     Input("big_without_line_feed", "file", size=BIG),
     # Longer than the 128-byte piece that the run-time layer reads.

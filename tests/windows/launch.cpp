@@ -67,7 +67,9 @@ bool no_wait(HANDLE end)
     return SetNamedPipeHandleState(end, &mode, nullptr, nullptr);
 }
 
-// Copies one handle to another until the first ends, then closes the second.
+// Copies one handle to another until the first ends, then closes the second. At its end a
+// file or a character device reads nothing and succeeds, where a pipe whose writer has gone
+// fails: either way the copy is over.
 struct Copy {
     HANDLE from, to;
     DWORD hold_ms = 0;  // waits this long first
@@ -80,7 +82,7 @@ DWORD WINAPI copy(void *what)
     Sleep(c.hold_ms);
     char piece[4096];
     DWORD got = 0, sent = 0;
-    while (ReadFile(c.from, piece, sizeof piece, &got, nullptr)) {
+    while (ReadFile(c.from, piece, sizeof piece, &got, nullptr) && got > 0) {
         const DWORD dropped = got < c.skip ? got : c.skip;
         c.skip -= dropped;
         if (got > dropped && !WriteFile(c.to, piece + dropped, got - dropped, &sent, nullptr))
