@@ -808,7 +808,7 @@ class Binary:
         if compiled is None:
             listing = inline_listing(self.objdump, self.path, symbol["address"], self.end_of(symbol))
             rows = {a: chain for rows in listing.values() for a, _, chain in rows}
-            found = [rows.get(ins.address) for ins in code]
+            found = [self._as_the_line_table_says(ins.address, rows.get(ins.address)) for ins in code]
         else:
             found = [None] * len(code)
             # Either side may pad the function's end for alignment: the object file where the
@@ -828,6 +828,29 @@ class Binary:
         if not any(found):
             raise SystemExit(f"binaries: no instruction of {symbol['name']} in {self.path} is tied to a line of the source")
         return found
+
+    def _as_the_line_table_says(self, address, chain):
+        """A chain of places whose innermost file is the one that the line table names. objdump
+        -l (binutils 2.40) can name the wrong file of a DWARF 5 unit for a function that another
+        file defines: fauna1's -O0 Zvire::Tisk, from zvire.h, comes out as fauna1.cpp's. The
+        decoded line table names the right one, in the folder of the unit's own file."""
+        if not chain:
+            return chain
+        if not hasattr(self, "_table_rows"):
+            self._table_rows = self.line_table()
+            self._table_addresses = [r[0] for r in self._table_rows]
+        i = bisect.bisect_right(self._table_addresses, address) - 1
+        if i < 0 or self._table_rows[i][2] is None:
+            return chain
+        _, file, line = self._table_rows[i]
+        path, _, function = chain[0]
+        if os.path.basename(path) == file:
+            return chain
+        right = os.path.join(os.path.dirname(path), file)
+        if not os.path.isfile(right):
+            raise SystemExit(f"binaries: the line table puts {address:#x} of {self.path} in {file}, "
+                             f"which is not beside {path}")
+        return [(right, line, function)] + chain[1:]
 
     def pointer_store(self, code, chain):
         """Where the object's table pointer was stored before a call through the table reads it:
