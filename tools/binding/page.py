@@ -28,12 +28,12 @@ import tempfile
 
 import binaries
 import explorer
-import lesson
+import claims
 import picture
 import reference
 from binaries import TISK
 from experiments import EXPERIMENTS
-from writing import PLATFORMS, WORDS, dumps
+from writing import PLATFORMS, WORDS, dumps, fill
 
 WALKTHROUGH = [
     "break Zvire::Tisk",
@@ -299,7 +299,7 @@ def render(facts):
     """Every page that the facts make, by its place under docs/: the lesson, the reference behind
     it, and the lesson's picture."""
     return {
-        "binding.md": lesson.render(facts),
+        "binding.md": fill("lesson.md.in", claims.LESSON, facts),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
         os.path.join("explorer", "facts.js"): explorer.render(facts),
