@@ -115,7 +115,13 @@ class Page:
         self.lines = []
 
     def claim(self, holds, text):
-        """A sentence of the page that states a fact of the code: it must hold."""
+        """A sentence of the page that states a fact of the code: it must hold. holds is a truth,
+        or a claim of claims.py, which gets the facts."""
+        if callable(holds):
+            try:
+                holds(self.facts)
+            except Unmet:
+                holds = False
         if not holds:
             raise SystemExit(f"page: this no longer holds, mend tools/binding/: {text}")
         return text
