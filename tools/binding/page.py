@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """page.py: reads the facts that the programs show (the tables, the instructions of each kind of
 call, the experiments' outputs, the compiler's own dump and remarks, the debugger's walkthrough)
-and writes the pages made from them: the lesson docs/binding.md (lesson.py), the reference
-docs/binding/reference.md (reference.py) and the lesson's picture docs/binding/picture.svg
-(picture.py). Each sentence that explains what the facts show is checked against them first:
-when the programs no longer do what the text says, no page is written.
+and writes the pages made from them: the lesson docs/binding.md (its template lesson.md.in,
+whose slots claims.py fills), the reference docs/binding/reference.md (reference.py) and the
+lesson's picture docs/binding/picture.svg (picture.py). Each sentence that explains what the facts
+show is checked against them first: when the programs no longer do what the text says, no page
+is written.
 
   facts --build B [--out F]   reads the facts of build B's platform into
                      docs/binding/<platform>.json, or into F.

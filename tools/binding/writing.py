@@ -100,9 +100,9 @@ def fill(template, claims, facts):
 
     page = SLOT.sub(slot, text)
     for name in claims:
-        value = values.get(name, {})
+        value = values.get(name, "")
         for part in value if isinstance(value, dict) else [None]:
-            if name not in values or (name, part) not in used:
+            if (name, part) not in used:
                 slot = name + (f".{part}" if part else "")
                 raise SystemExit(f"page: {where} has lost the slot {{{{{slot}}}}} of the claim {name}: a value written"
                                  " where the slot was? mend tools/binding/claims.py or the template")
