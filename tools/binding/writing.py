@@ -1,6 +1,7 @@
 """writing.py: what every page of the binding shares: the platforms that it shows and their
-names, the sound words, how facts are written, and the check that each sentence stating a fact
-of the code holds.
+names, the sound words, how facts are written, how a page is wrapped, and the check that each
+sentence stating a fact of the code holds: a template's slots filled by their claims, or a
+sentence of a page written in Python.
 """
 
 import json
@@ -86,7 +87,7 @@ def fill(template, claims, facts):
     def slot(match):
         name, part = match.groups()
         if name not in claims:
-            stop(f"{where} has a slot {{{{{match.group(0)[2:-2]}}}}} that no claim fills", match.start())
+            stop(f"{where} has a slot {match.group(0)} that no claim fills", match.start())
         if name not in values:
             try:
                 values[name] = claims[name](facts)
@@ -103,8 +104,8 @@ def fill(template, claims, facts):
         value = values.get(name, "")
         for part in value if isinstance(value, dict) else [None]:
             if (name, part) not in used:
-                slot = name + (f".{part}" if part else "")
-                raise SystemExit(f"page: {where} has lost the slot {{{{{slot}}}}} of the claim {name}: a value written"
+                lost = name + (f".{part}" if part else "")
+                raise SystemExit(f"page: {where} has lost the slot {{{{{lost}}}}} of the claim {name}: a value written"
                                  " where the slot was? mend tools/binding/claims.py or the template")
     return wrap(page, FILLED)
 
