@@ -24,10 +24,12 @@ SLOT_AT = {"x86-64": 16, "i686-windows": 8, "aarch64-linux": 16}
 # The name's copy into a heap animal in the compiler's dump: its length is a variable.
 VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 
+# The lesson's slots by name: each function marked @lesson below.
 LESSON = {}
 
 
 def must(holds):
+    """The claim stands only if holds."""
     if not holds:
         raise Unmet
 
