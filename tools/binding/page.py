@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """page.py: reads the facts that the programs show (the tables, the instructions of each kind of
 call, the experiments' outputs, the compiler's own dump and remarks, the debugger's walkthrough)
-and writes the pages made from them: the lesson docs/binding.md (lesson.py), the reference
-docs/binding/reference.md (reference.py) and the lesson's picture docs/binding/picture.svg
-(picture.py). Each sentence that explains what the facts show is checked against them first:
-when the programs no longer do what the text says, no page is written.
+and writes the pages made from them: the lesson docs/binding.md (its template lesson.md.in,
+whose slots claims.py fills), the reference docs/binding/reference.md (reference.py) and the
+lesson's picture docs/binding/picture.svg (picture.py). Each sentence that explains what the facts
+show is checked against them first: when the programs no longer do what the text says, no page
+is written.
 
   facts --build B [--out F]   reads the facts of build B's platform into
                      docs/binding/<platform>.json, or into F.
@@ -28,12 +29,12 @@ import tempfile
 
 import binaries
 import explorer
-import lesson
+import claims
 import picture
 import reference
 from binaries import TISK
 from experiments import EXPERIMENTS
-from writing import PLATFORMS, WORDS, dumps
+from writing import PLATFORMS, WORDS, dumps, fill
 
 WALKTHROUGH = [
     "break Zvire::Tisk",
@@ -299,7 +300,7 @@ def render(facts):
     """Every page that the facts make, by its place under docs/: the lesson, the reference behind
     it, and the lesson's picture."""
     return {
-        "binding.md": lesson.render(facts),
+        "binding.md": fill("lesson.md.in", claims.LESSON, facts),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
         os.path.join("explorer", "facts.js"): explorer.render(facts),

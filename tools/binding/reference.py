@@ -6,6 +6,7 @@ walkthrough and the experiments. The lesson, docs/binding.md, links here.
 import re
 
 import binaries
+import claims
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
@@ -197,7 +198,6 @@ def tables_section(page):
         for build in BUILDS
         for typ, slots in page.of(platform, program)[build]["tables"].items()
     )
-    points = {p: {e["pointer_at"] for prog in late for b in BUILDS for e in page.of(p, prog)[b]["entries"].values()} for p in PLATFORMS}
     page.add(
         "",
         page.claim(
@@ -208,7 +208,7 @@ def tables_section(page):
         ),
         "",
         page.claim(
-            points == {"x86-64": {16}, "i686-windows": {8}, "aarch64-linux": {16}},
+            claims.table_sizes,
             "Slot [0] starts 16 bytes into the table on x86-64 and 64-bit ARM, 8 bytes in on 32-bit Windows:"
             " two entries of a pointer's size stand before it.",
         ),
@@ -299,7 +299,6 @@ def layout_section(page):
     def zvire(platform, program):
         return page.of(platform, program)["layout"]["Zvire"]
 
-    pointer = {p: zvire(p, "fauna1")["members"].get("jmeno") for p in PLATFORMS}
     string = {p: zvire(p, "fauna")["size"] for p in PLATFORMS}
     page.add(
         "",
@@ -310,7 +309,7 @@ def layout_section(page):
             " `jmeno` follows it; in the early-bound ones there is no table pointer and `jmeno` starts the object.",
         ),
         page.claim(
-            pointer == {"x86-64": 8, "i686-windows": 4, "aarch64-linux": 8},
+            claims.table_sizes,
             "The table pointer is a pointer: 8 bytes on x86-64 and 64-bit ARM, 4 on 32-bit Windows.",
         ),
         page.claim(
@@ -368,9 +367,7 @@ def explain_calls(page, program):
     if program == "fauna1":
         page.add(
             page.claim(
-                all(f["unoptimized"]["calls"][tisk]["table"] == {"0": 3} for f in every)
-                and all(f["optimized"]["calls"][tisk]["table"] == {"0": 5} for f in every)
-                and all(f["optimized"]["calls"]["main"]["direct"] == {tisk: 2} for f in every),
+                claims.fauna1_calls,
                 "The source of `Tisk` asks `Zvuky` three times, once before each test, and at `-O0` the machine"
                 " code has those three calls, each through slot [0]. The optimized `Tisk` has five: after the first"
                 " test, each branch that prints a word got its own copy of the next call, so two calls were copied"
@@ -391,12 +388,7 @@ def explain_calls(page, program):
                 " the third line's `kocka.Kocka::Zvuky()` names its function and is a direct call, bound early.",
             ),
             page.claim(
-                all(
-                    tisk not in f["optimized"]["calls"]
-                    and f["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1}
-                    and f["optimized"]["calls"]["beh()"]["table"] == {"0": 2}
-                    for f in every
-                ),
+                claims.xfauna1x_devirtualized,
                 "Optimized, `Tisk` is copied into the run, and there the optimizer knows more. For the global dog"
                 " it calls `Pes::Zvuky` directly: devirtualized, still the dog's own version; for the heap `Zvire`"
                 " and the heap `Kocka` it reads the table and calls through it, as the source says. Why the two"
@@ -632,7 +624,6 @@ def pictures_section(page):
 
 def heap_section(page, native):
     between, dump = native["between"], native["dump"]
-    variable = [line for line in dump if re.search(r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$", line)]
     fixed_dog = [line for line in dump if "misto_pro_psa" in line and "__builtin_memcpy" in line]
     page.add("## Why the global dog is devirtualized and the heap animals are not", "")
     page.add(
@@ -661,7 +652,7 @@ def heap_section(page, native):
         "```",
         "",
         page.claim(
-            bool(variable) and any("OBJ_TYPE_REF" in line for line in dump) and any("_vptr.Zvire;" in line for line in dump),
+            lambda facts: claims.heap_copy(dump),
             "For a heap animal, the name's assignment handles the case where the text overlaps the new"
             " object's storage (`cmp` and a branch above), and on that path it copies a length that is not a"
             " constant, through a pointer that the optimizer cannot tell apart from the object's table"
@@ -670,7 +661,7 @@ def heap_section(page, native):
         ),
         "",
         "```",
-        *[line for line in dump if line in variable or line.endswith("_vptr.Zvire;") or "OBJ_TYPE_REF" in line],
+        *[line for line in dump if re.search(claims.VARIABLE_COPY, line) or line.endswith("_vptr.Zvire;") or "OBJ_TYPE_REF" in line],
         "```",
         "",
         "`OBJ_TYPE_REF` is the dump's name for a call through the table; `Pes::Zvuky (...)` is a direct",
@@ -691,12 +682,6 @@ def differences_section(page):
                 return excerpt["lines"]
         return []
 
-    def passed(platform, program, build, role):
-        return {where.lstrip("*") for _, r, where in first_table(platform, program, build) if r == role}
-
-    this = {p: passed(p, "fauna1", "optimized", "this") for p in PLATFORMS}
-    string_this = {p: passed(p, "xfauna1x", "unoptimized", "this") for p in PLATFORMS}
-    slot = {p: passed(p, "xfauna1x", "unoptimized", "return slot") for p in PLATFORMS}
     arm_tisk = page.of("aarch64-linux", "fauna1")["listings"][TISK]
     arm_first = arm_tisk[0][2][0] if arm_tisk else ""
     call_shapes = {p: {first_table(p, "fauna1", b)[-1][0] for b in BUILDS} for p in PLATFORMS}
@@ -712,13 +697,12 @@ def differences_section(page):
             " register (`blr x1`), in every build.",
         ),
         page.claim(
-            this == {"x86-64": {"%rdi"}, "i686-windows": {"%ecx"}, "aarch64-linux": {"x0"}},
+            claims.registers,
             "- `this`: in `%rdi` on x86-64, in `%ecx` on 32-bit Windows (its convention for member functions,"
             " thiscall) and in `x0` on ARM, as fauna1's `Tisk` shows.",
         ),
         page.claim(
-            string_this == {"x86-64": {"%rsi"}, "i686-windows": {"(%esp)"}, "aarch64-linux": {"x0"}}
-            and slot == {"x86-64": {"%rdi"}, "i686-windows": {"%ecx"}, "aarch64-linux": {"x8"}},
+            claims.registers,
             "- A `Zvuky` that returns a `std::string` (xfauna1x) gets a hidden return slot, the address where it"
             " builds the string: on x86-64 it goes in `%rdi` and `this` moves to `%rsi`; on 32-bit Windows GCC"
             " puts the return slot in `%ecx` and `this` on the stack, at `(%esp)`; on ARM the return slot has a"
@@ -833,6 +817,6 @@ def experiments_section(page, native):
             page.add(f"| {cells[0]} | {cells[1]} |")
         dump = "; ".join(f"`{line}`" for line in result.get("dump", []) if "Zvire::Zvuky (" in line)
         remarks = "; ".join(f"`{line}`" for line in result.get("remarks", []) if "Zvire::Zvuky" in line)
-        page.add("", page.claim(experiment["holds"](result), experiment["says"].format(dump=dump, remarks=remarks)), "")
+        page.add("", page.claim(lambda facts: claims.experiment(facts, name, "says"), experiment["says"].format(dump=dump, remarks=remarks)), "")
 
 

@@ -1,9 +1,11 @@
 """writing.py: what every page of the binding shares: the platforms that it shows and their
-names, the sound words, how facts are written, and the check that each sentence stating a fact
-of the code holds.
+names, the sound words, how facts are written, how a page is wrapped, and the check that each
+sentence stating a fact of the code holds: a template's slots filled by their claims, or a
+sentence of a page written in Python.
 """
 
 import json
+import os
 import re
 import textwrap
 
@@ -16,13 +18,111 @@ def dumps(value):
     return json.dumps(value, indent=1, sort_keys=True, ensure_ascii=False) + "\n"
 
 
+class Unmet(Exception):
+    """A claim that the facts no longer bear out."""
+
+
+def wrap(text, mark=None):
+    """The page, a paragraph or list item with a line longer than 100 columns, or with the mark
+    in it, wrapped again as the rest of docs/ is; code, tables, headings, pictures and HTML as
+    they are. The mark itself is left out."""
+    out, block, fenced = [], [], False
+    marked = False
+
+    def flush():
+        nonlocal marked
+        if marked or any(len(line) > 100 for line in block):
+            item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
+            indent = item.group(1) + " " * len(item.group(2) or "")
+            words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
+            out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
+                                     break_long_words=False, break_on_hyphens=False))
+        else:
+            out.extend(block)
+        block.clear()
+        marked = False
+
+    for line in text.rstrip().split("\n"):
+        filled = bool(mark) and mark in line
+        line = line.replace(mark, "") if filled else line
+        if line.startswith("```"):
+            flush()
+            fenced = not fenced
+            out.append(line)
+        elif fenced or not line.strip() or line.lstrip().startswith(("|", "<", "#", "!")):
+            flush()
+            out.append(line)
+        else:
+            if re.match(r"^\s*(- |\d+\. )", line):
+                flush()
+            block.append(line)
+            marked = marked or filled
+    flush()
+    return "\n".join(out) + "\n"
+
+
+# Marks a filled slot until its paragraph is wrapped again around the value.
+FILLED = "\x00"
+SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
+
+
+def fill(template, claims, facts):
+    """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
+    filled by its claim in claims, which gets every platform's facts; every claim has its slot.
+    An unmet claim, a slot without a claim or a claim without its slot stops the page, naming
+    the slot and the template's paragraph around it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), template)
+    with open(path) as f:
+        text = f.read()
+    where = f"tools/binding/{template}"
+    values, used = {}, set()
+
+    def stop(message, at):
+        start = text.rfind("\n\n", 0, at)
+        if text.startswith("```", start + 2):
+            start = text.rfind("\n\n", 0, start)
+        paragraph = text[start + 2 : text.find("\n\n", start + 2)]
+        raise SystemExit(f"page: {message}, mend tools/binding/claims.py or {where}:\n{' '.join(paragraph.split())}")
+
+    def slot(match):
+        name, part = match.groups()
+        if name not in claims:
+            stop(f"{where} has a slot {match.group(0)} that no claim fills", match.start())
+        if name not in values:
+            try:
+                values[name] = claims[name](facts)
+            except Unmet:
+                stop(f"this no longer holds: the claim {name}", match.start())
+        value = values[name]
+        if isinstance(value, dict) != bool(part) or (part and part not in value):
+            stop(f"the claim {name} has no value {match.group(0)}", match.start())
+        used.add((name, part))
+        return FILLED + (value[part] if part else value)
+
+    page = SLOT.sub(slot, text)
+    for name in claims:
+        value = values.get(name, "")
+        for part in value if isinstance(value, dict) else [None]:
+            if (name, part) not in used:
+                lost = name + (f".{part}" if part else "")
+                raise SystemExit(f"page: {where} has lost the slot {{{{{lost}}}}} of the claim {name}: a value written"
+                                 " where the slot was? mend tools/binding/claims.py or the template")
+    return wrap(page, FILLED)
+
+
 class Page:
     def __init__(self, facts):
         self.facts = facts
         self.lines = []
 
     def claim(self, holds, text):
-        """A sentence of the page that states a fact of the code: it must hold."""
+        """A sentence of the page that states a fact of the code: it must hold. holds is a truth,
+        or a claim of claims.py, which gets the facts."""
+        if callable(holds):
+            try:
+                holds(self.facts)
+            except Unmet:
+                holds = False
         if not holds:
             raise SystemExit(f"page: this no longer holds, mend tools/binding/: {text}")
         return text
@@ -31,35 +131,7 @@ class Page:
         self.lines.extend(lines)
 
     def text(self):
-        """The page, a paragraph or list item with a line longer than 100 columns wrapped again as
-        the rest of docs/ is; code, tables, headings, pictures and HTML as they are."""
-        out, block, fenced = [], [], False
-
-        def flush():
-            if any(len(line) > 100 for line in block):
-                item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
-                indent = item.group(1) + " " * len(item.group(2) or "")
-                words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
-                out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
-                                         break_long_words=False, break_on_hyphens=False))
-            else:
-                out.extend(block)
-            block.clear()
-
-        for line in "\n".join(self.lines).rstrip().split("\n"):
-            if line.startswith("```"):
-                flush()
-                fenced = not fenced
-                out.append(line)
-            elif fenced or not line.strip() or line.lstrip().startswith(("|", "<", "#", "!")):
-                flush()
-                out.append(line)
-            else:
-                if re.match(r"^\s*(- |\d+\. )", line):
-                    flush()
-                block.append(line)
-        flush()
-        return "\n".join(out) + "\n"
+        return wrap("\n".join(self.lines))
 
     def of(self, platform, program):
         return self.facts[platform]["programs"][program]

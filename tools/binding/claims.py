@@ -1,0 +1,309 @@
+"""claims.py: what the binding pages say of the facts, each checked once. The prose is in the pages'
+templates (tools/binding/lesson.md.in); each value or sentence there that states a fact of the
+build is a named slot, {{name}} or {{name.part}}, and its claim here: a function of the facts of
+every platform that checks what the sentence says and gives the slot's text (a dict of texts for
+a sentence with several values, "" for a sentence whose words are all in the template). When the
+facts no longer say it, the claim is unmet and writing.fill names the slot and its sentence.
+Where the lesson and the reference state the same fact, both take the same function here.
+"""
+
+import re
+
+from binaries import TISK, TYPES
+from experiments import EXPERIMENTS
+from notes import annotate
+from writing import PLATFORMS, Unmet
+
+# Where each platform passes this, the hidden return slot of a std::string, and this beside it.
+THIS = {"x86-64": "%rdi", "i686-windows": "%ecx", "aarch64-linux": "x0"}
+RETURN_SLOT = {"x86-64": "%rdi", "i686-windows": "%ecx", "aarch64-linux": "x8"}
+THIS_BESIDE_SLOT = {"x86-64": "%rsi", "i686-windows": "(%esp)", "aarch64-linux": "x0"}
+# A pointer's size, and where in the table slot [0] starts.
+POINTER = {"x86-64": 8, "i686-windows": 4, "aarch64-linux": 8}
+SLOT_AT = {"x86-64": 16, "i686-windows": 8, "aarch64-linux": 16}
+# The name's copy into a heap animal in the compiler's dump: its length is a variable.
+VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
+
+# The lesson's slots by name: each function marked @lesson below.
+LESSON = {}
+
+
+def must(holds):
+    """The claim stands only if holds."""
+    if not holds:
+        raise Unmet
+
+
+def lesson(function):
+    LESSON[function.__name__] = function
+    return function
+
+
+# What both pages claim.
+
+
+def first(excerpts, kind):
+    return next((e for e in excerpts if e["kind"] == kind), None)
+
+
+def passed(facts, platform, program, build, function, role):
+    """The registers or places where the first call through the table in function passes role."""
+    lines = first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], "table")["lines"]
+    return [where.lstrip("*") for _, r, where in lines if r == role]
+
+
+def registers(facts):
+    """this, and a std::string's return slot with this beside it, as each platform passes them: in
+    fauna1's optimized Tisk, and in xfauna1x's -O0 Tisk and its optimized run alike."""
+    for p in PLATFORMS:
+        must(passed(facts, p, "fauna1", "optimized", TISK, "this") == [THIS[p]])
+        for build, function in (("unoptimized", TISK), ("optimized", "beh()")):
+            must(passed(facts, p, "xfauna1x", build, function, "return slot") == [RETURN_SLOT[p]])
+            must(passed(facts, p, "xfauna1x", build, function, "this") == [THIS_BESIDE_SLOT[p]])
+    return THIS, RETURN_SLOT, THIS_BESIDE_SLOT
+
+
+def table_sizes(facts):
+    """A pointer's size, the offset of jmeno after the table pointer, and where slot [0] starts."""
+    for p in PLATFORMS:
+        programs = facts[p]["programs"]
+        must(programs["fauna1"]["layout"]["Zvire"]["members"]["jmeno"] == POINTER[p])
+        must({e["pointer_at"] for prog in ("fauna1", "xfauna1x") for b in ("unoptimized", "optimized")
+              for e in programs[prog][b]["entries"].values()} == {SLOT_AT[p]})
+    return POINTER, SLOT_AT
+
+
+def fauna1_calls(facts):
+    """fauna1's Tisk: three calls through slot [0] at -O0, five optimized, and main calls it twice."""
+    for p in PLATFORMS:
+        fauna1 = facts[p]["programs"]["fauna1"]
+        must(fauna1["unoptimized"]["calls"][TISK]["table"] == {"0": 3})
+        must(fauna1["optimized"]["calls"][TISK]["table"] == {"0": 5})
+        must(fauna1["optimized"]["calls"]["main"]["direct"] == {TISK: 2})
+
+
+def xfauna1x_devirtualized(facts):
+    """The optimized xfauna1x: Tisk copied into the run, the dog's call devirtualized, the two heap
+    animals' calls through the table."""
+    for p in PLATFORMS:
+        optimized = facts[p]["programs"]["xfauna1x"]["optimized"]["calls"]
+        must(TISK not in optimized)
+        must(optimized["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
+        must(optimized["beh()"]["table"] == {"0": 2})
+
+
+def heap_copy(dump):
+    """The dump's lines of the heap animals: the name's copy with a variable length, the table
+    pointer read again after it, and the calls through the table."""
+    variable = [line for line in dump if re.search(VARIABLE_COPY, line)]
+    reread = [line for line in dump if line.endswith("._vptr.Zvire;")]
+    through = [line for line in dump if "OBJ_TYPE_REF" in line]
+    must(variable and reread and through)
+    return variable, reread, through
+
+
+def experiment(facts, name, sentence):
+    """An experiment's sentence, from its row in experiments.py, checked against what it did."""
+    must(EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]))
+    return EXPERIMENTS[name][sentence]
+
+
+# The lesson's own.
+
+
+def native(facts, program):
+    return facts["x86-64"]["programs"][program]
+
+
+def block(lines):
+    width = max(len(text) for text, _ in lines)
+    return "\n".join(f"{text.ljust(width)}   # {note}".rstrip(" #") for text, note in lines)
+
+
+@lesson
+def dog_table(facts):
+    late = native(facts, "xfauna1x")
+    layout, entries = late["layout"], late["unoptimized"]["entries"]
+    pes = entries["Pes"]
+    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER["x86-64"]})
+    must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
+    must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
+    must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
+    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2), "slot_at": str(pes["pointer_at"])}
+
+
+@lesson
+def fauna_dog(facts):
+    early = native(facts, "fauna")["layout"]
+    must("_vptr.Zvire" not in early["Zvire"]["members"] and early["Pes"]["size"] == 32)
+    return str(early["Pes"]["size"])
+
+
+def zvuky_line(listing):
+    line = next((g for g in listing if "Zvuky()" in g[1]), None)
+    must(line is not None)
+    return line
+
+
+def source(line):
+    return f"`{line[0]}`: `{line[1].split('//')[0].strip()}`"
+
+
+@lesson
+def late_call(facts):
+    """xfauna1x's -O0 Tisk: the three reads and the call through slot [0], with this beside the
+    return slot."""
+    excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    must(excerpt is not None)
+    must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt))}
+
+
+@lesson
+def return_slot(facts):
+    this, slot, moved = registers(facts)
+    return {"fauna1": this["x86-64"], "this": moved["x86-64"], "slot": slot["x86-64"]}
+
+
+# What an instruction of the early-bound call in fauna's -O0 Tisk does, by its shape (x86-64).
+EARLY_ROLES = [
+    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
+    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
+    (r"^mov %(\w+),%rsi$", "this, passed in %rsi"),
+    (r"^mov %(\w+),%rdi$", "the hidden return slot, passed in %rdi"),
+    (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
+]
+
+
+@lesson
+def early_call(facts):
+    """fauna's -O0 Tisk calls Zvuky with the instructions that the lesson explains, each with its note."""
+    line = zvuky_line(native(facts, "fauna")["listings"][TISK])
+    notes = []
+    for ins in line[2]:
+        note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
+        must(note is not None)
+        notes.append((ins, note))
+    return {"source": source(line), "block": block(notes)}
+
+
+@lesson
+def number(facts):
+    """The optimized xfauna1x writes "mnou" as a number, whose bytes, little end first, are the letters."""
+    mnou = next((w for w in native(facts, "xfauna1x")["words"]["beh()"] if w[1] == "mnou"), None)
+    must(mnou is not None)
+    stored = int(re.search(r"\$0x([0-9a-f]+)", mnou[0]).group(1), 16).to_bytes(4, "little")
+    must(stored.decode() == mnou[1])
+    return {"instruction": mnou[0], "bytes": " ".join(f"{b:02x}" for b in stored), "letters": " ".join(mnou[1]), "word": mnou[1]}
+
+
+@lesson
+def experiments(facts):
+    """One row of the table for each experiment, in the order of experiments.py."""
+    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
+    return "\n".join(
+        f"| {e['title']} (`{name}`) | {e['edit'].replace('|', chr(92) + '|')} | {experiment(facts, name, 'short')} |"
+        for name, e in EXPERIMENTS.items()
+    )
+
+
+@lesson
+def devirtualized(facts):
+    xfauna1x_devirtualized(facts)
+    excerpts = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"]
+    return {"dog": block(annotate(first(excerpts, "devirtualized"))), "heap": block(annotate(first(excerpts, "table")))}
+
+
+@lesson
+def dog_dump(facts):
+    dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
+    must(dog)
+    return "\n".join(dog)
+
+
+@lesson
+def heap_dump(facts):
+    dump = facts["x86-64"]["dump"]
+    variable, reread, through = heap_copy(dump)
+    heap = [line for line in dump if line.startswith("_") and "rtl::allocate" in line][:1]
+    must(heap)
+    return "\n".join([*heap, variable[0], reread[0], through[0]])
+
+
+@lesson
+def static_zvire(facts):
+    static = facts["x86-64"]["experiments"]["xfauna1x_static_zvire"]
+    must(static["edited"] == static["program"])
+    must(static["calls"]["beh()"]["direct"].get("Zvire::Zvuky() const") == 1 and static["calls"]["beh()"]["table"] == {"0": 1})
+    line = next((line for line in static["dump"] if "Zvire::Zvuky (" in line), "")
+    must("Zvire::Zvuky (&misto_pro_zvire" in line)
+    return line
+
+
+@lesson
+def no_name(facts):
+    no_name = facts["x86-64"]["experiments"]["xfauna1x_no_name"]
+    must(not no_name["calls"]["beh()"]["table"] and not no_name["calls"]["beh()"]["direct"])
+    converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
+    inlined = next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
+    must(converted and inlined)
+    return {"converted": converted, "inlined": inlined}
+
+
+@lesson
+def fauna1_tisk(facts):
+    fauna1_calls(facts)
+    return ""
+
+
+@lesson
+def cat_inlined(facts):
+    beh = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]
+    words = native(facts, "xfauna1x")["words"]["beh()"]
+    remark = next((line for line in facts["x86-64"]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
+    must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
+    must(any(w[2] == "mnouka" for w in words) and remark is not None)
+    return {"words": block([(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]), "remark": remark.rstrip(".")}
+
+
+@lesson
+def early_inlined(facts):
+    must(all(not calls.get("table") and not calls.get("direct")
+             for f in facts.values() for p in ("fauna", "fauna_b")
+             for calls in f["programs"][p]["optimized"]["calls"].values() if calls))
+    return ""
+
+
+@lesson
+def platforms(facts):
+    """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
+    this, slot, moved = registers(facts)
+    pointer, slot_at = table_sizes(facts)
+    windows_slot = [text for text, r, _ in first(facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\),%ecx", windows_slot[0]))
+
+    def call(p, build):
+        return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
+
+    def row(cell):
+        return " | ".join(cell(p) for p in PLATFORMS) + " |"
+
+    return {
+        "pointer": row(lambda p: f"{pointer[p]} bytes"),
+        "slot_at": row(lambda p: f"+{slot_at[p]}"),
+        "this": row(lambda p: f"`{this[p]}`"),
+        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == "i686-windows" else "")),
+        "this_beside": row(lambda p: f"`{moved[p]}`"),
+        "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
+        "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
+    }
+
+
+@lesson
+def gdb(facts):
+    lines = facts["x86-64"]["walkthrough"]["lines"]
+    start = lines.index("(gdb) p *this")
+    shown = lines[start : start + 5]
+    must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
+    must(shown[2] == "(gdb) info vtbl this" and shown[4] == "[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>")
+    return "\n".join(shown)
