@@ -118,6 +118,8 @@ needs_of() {
             need "have firefox-esr" "Firefox ESR" firefox-esr
             need "have xvfb-run" "Xvfb" xvfb
             need "have xauth" "xauth" xauth
+            # The explorer's fields are checked against what gdb reads from the debug information.
+            need "have gdb" "gdb" gdb
             need "have_package python3-selenium" "Selenium for Python 3" python3-selenium
             need "have node" "Node.js" nodejs
             need "have npm" "npm" npm

@@ -696,6 +696,7 @@ window.EXPLORER = (function (packed) {
 "clu":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
 "cmw":["rsp","~ra7",null],
 "cnc":"jmp <(anonymous namespace)::beh() [clone .cold]+0x40>",
+"cng":"libstdc++",
 "cnk":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)",
 "cnv":["~cu5",234],
 "cog":"mov $0x8,%eax",
@@ -837,6 +838,7 @@ window.EXPLORER = (function (packed) {
 "ek2":["~jpl",8],
 "ek8":["~jpl",13],
 "ekq":"mov -0x3c(%ebp),%ecx",
+"ekr":"function * *",
 "em1":["~jpl",17],
 "em2":["~9m0","~dmz","~azl","~6be","~hw8","~6x6","~spn"],
 "em6":["~3o5"],
@@ -1080,7 +1082,8 @@ window.EXPLORER = (function (packed) {
 "ixy":"mov 0x8(%rax),%rdi",
 "iy0":"mov %eax,0x8(%esp)",
 "iy3":["~9zy"],
-"iz1":"mov %edx,(%ecx)",
+"iz1p":"std::string",
+"iz1y":"mov %edx,(%ecx)",
 "iz3":["~97w","~155"],
 "j0g":"je <tri_zvirata()+0x150>",
 "j0u":["~2s4"],
@@ -2089,7 +2092,7 @@ window.EXPLORER = (function (packed) {
 {"a":"400cdc","at":"~dei","in":"~jxy","t":"~qwg"},
 {"a":"400ce0","at":"~dei","in":"~jxy","t":"~djww"},
 {"a":"400ce4","at":"~dei","in":"~jxy","j":"400cbc","t":"~ep9d"},
-{"a":"400ce8","at":"~dei","in":"~jxy","j":"400cbc","t":"~ep9d"}],"name":"~kri","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~s4d","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~diq","table":{}}},"functions":[
+{"a":"400ce8","at":"~dei","in":"~jxy","j":"400cbc","t":"~ep9d"}],"name":"~kri","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~s4d","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~diq","table":{}}},"functions":[
 {"a":"24d0","code":[
 {"a":"24d0","at":"~m0y","t":"~h50"},
 {"a":"24d4","at":"~m0y","t":"~5en"},
@@ -2227,7 +2230,7 @@ window.EXPLORER = (function (packed) {
 {"a":"29c0","at":"~cek","t":"~qwg"},
 {"a":"29c4","at":"~cek","t":"~qku"},
 {"a":"29c8","at":"~cek","t":"~l0q"},
-{"a":"29cc","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~p4y","~q2r","~s1v","~e7p"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~fft","table":{}}},"functions":[
+{"a":"29cc","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~p4y","~q2r","~s1v","~e7p"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~fft","table":{}}},"functions":[
 {"a":"400820","code":[
 {"a":"400820","at":"~bd7","t":"~2jk"},
 {"a":"400824","at":"~lxs","in":"~hbr","t":"adrp x2, <__FRAME_END__+0xc38c>"},
@@ -2348,7 +2351,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401184","at":"~9ig","in":"~lpo","t":"~ndq"},
 {"a":"401188","at":"~9ig","in":"~lpo","t":"add x1, x1, #0x6c8"},
 {"a":"40118c","at":"~9ig","in":"~lpo","t":"~p6m"},
-{"a":"401190","at":"~d8g","in":"~lpo","j":"4010c0","t":"~3p0"}],"name":"~an4","part":false}],"types":{"Kocka":{"members":{},"size":16,"table":{"address":"5084b8","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":16,"table":{"address":"5084a0","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~53y","~bd3","x0"],"~azf","~b2hj",["~53y","this","x0"],"~e7p"],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~fft","table":{}}},"functions":[
+{"a":"401190","at":"~d8g","in":"~lpo","j":"4010c0","t":"~3p0"}],"name":"~an4","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":16,"table":{"address":"5084b8","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":16,"table":{"address":"5084a0","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~53y","~bd3","x0"],"~azf","~b2hj",["~53y","this","x0"],"~e7p"],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~fft","table":{}}},"functions":[
 {"a":"1d54","code":[
 {"a":"1d54","at":"~bd7","t":"~2jk"},
 {"a":"1d58","at":"~bd7","t":"~5en"},
@@ -2447,7 +2450,7 @@ window.EXPLORER = (function (packed) {
 {"a":"1f98","at":"~i9h","t":"~145"},
 {"a":"1f9c","at":"~i9h","t":"mov w0, #0xc"},
 {"a":"1fa0","at":"~i9h","t":"~489"},
-{"a":"1fa4","at":"~i9h","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":16,"table":{"address":"1fb78","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":16,"table":{"address":"1fb90","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":{"address":"1fba8","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
+{"a":"1fa4","at":"~i9h","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":16,"table":{"address":"1fb78","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":16,"table":{"address":"1fb90","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":{"address":"1fba8","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
 {"a":"400820","code":[
 {"a":"400820","at":"~256","t":"~ouu"},
 {"a":"400824","at":"~256","t":"~5en"},
@@ -2890,7 +2893,7 @@ window.EXPLORER = (function (packed) {
 {"a":"400f2c","at":"~dei","in":"~jxy","t":"~qwg"},
 {"a":"400f30","at":"~dei","in":"~jxy","t":"~djww"},
 {"a":"400f34","at":"~dei","in":"~jxy","j":"400f0c","t":"~ep9d"},
-{"a":"400f38","at":"~dei","in":"~jxy","j":"400f0c","t":"~ep9d"}],"name":"~kri","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~s4d","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~fft","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~diq","table":{}}},"functions":[
+{"a":"400f38","at":"~dei","in":"~jxy","j":"400f0c","t":"~ep9d"}],"name":"~kri","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~s4d","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~fft","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~diq","table":{}}},"functions":[
 {"a":"2494","code":[
 {"a":"2494","at":"~256","t":"~t64"},
 {"a":"2498","at":"~256","t":"~5en"},
@@ -3057,7 +3060,7 @@ window.EXPLORER = (function (packed) {
 {"a":"3f04","at":"~cek","t":"~qwg"},
 {"a":"3f08","at":"~cek","t":"~qku"},
 {"a":"3f0c","at":"~cek","t":"~l0q"},
-{"a":"3f10","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":[["~pa0","call",""]],"what":"~1gp"},{"kind":"table","lines":["~q2r",["~g4v","~3qk","x8"],"~p4y","~s1v","~e7p"],"what":"0"}],"table":{"0":2}}},"functions":[
+{"a":"3f10","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":[["~pa0","call",""]],"what":"~1gp"},{"kind":"table","lines":["~q2r",["~g4v","~3qk","x8"],"~p4y","~s1v","~e7p"],"what":"0"}],"table":{"0":2}}},"functions":[
 {"a":"4007a0","code":[
 {"a":"4007a0","at":"~rpv","t":"stp x29, x30, [sp, #-112]!"},
 {"a":"4007a4","at":"~cru","in":"~dpp","t":"adrp x2, <__gcc_personality_v0+0x170>"},
@@ -3314,7 +3317,7 @@ window.EXPLORER = (function (packed) {
 {"a":"400b90","at":"~241","in":"~dpp","t":"~ic3h"},
 {"a":"400b94","at":"~241","in":"~dpp","t":"stur w1, [x8, #19]"},
 {"a":"400b98","at":"~emv","in":"~dvb","t":"strb wzr, [x8, #23]"},
-{"a":"400b9c","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":40,"table":{"address":"48c690","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"48c678","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"48c660","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~gtn","~bd3","x0"],"~azf","~b2hj",["~m7f","local","x0"],["~99w","~3qk","x8"],["~gtn","this","x0"],"~e7p"],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~diq","table":{}}},"functions":[
+{"a":"400b9c","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"48c690","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"48c678","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"48c660","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~gtn","~bd3","x0"],"~azf","~b2hj",["~m7f","local","x0"],["~99w","~3qk","x8"],["~gtn","this","x0"],"~e7p"],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~diq","table":{}}},"functions":[
 {"a":"2614","code":[
 {"a":"2614","at":"~rpv","t":"~h50"},
 {"a":"2618","at":"~rpv","t":"~5en"},
@@ -3476,7 +3479,7 @@ window.EXPLORER = (function (packed) {
 {"a":"2acc","at":"~iy3","t":"~qwg"},
 {"a":"2ad0","at":"~iy3","t":"~qku"},
 {"a":"2ad4","at":"~iy3","t":"~l0q"},
-{"a":"2ad8","at":"~iy3","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":40,"table":{"address":"1fc28","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"1fc40","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"1fc58","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}}},"i686-windows":{"experiments":{},"label":"32-bit Windows","steppers":{"early":
+{"a":"2ad8","at":"~iy3","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"1fc28","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"1fc40","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"1fc58","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}}},"i686-windows":{"experiments":{},"label":"32-bit Windows","steppers":{"early":
 {"a":"41e480","bias":"0","function":"~an4","kind":"early","object":["~26g","~3vu"],"program":"fauna","recorded":true,"steps":[
 {"a":"41e480","reads":"~jgp","t":"~2zt","writes":[["esp","6bfdc8",null],["[6bfdc8]",null,"~ckj"]]},
 {"a":"41e481","reads":[["esp","6bfdc8",null]],"t":"~jpc","writes":"~4x7"},
@@ -3819,7 +3822,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41dfda","at":"~njz","in":"~1gn","t":"nop"},
 {"a":"41dfdb","at":"~njz","in":"~1gn","t":"nop"},
 {"a":"41dfdc","t":"~1bn"},
-{"a":"41dfde","t":"~1bn"}],"name":"~kri","part":true}],"types":{"Kocka":{"members":{},"size":24,"table":null},"Pes":{"members":{},"size":24,"table":null},"Zvire":{"members":{"jmeno":0},"size":24,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"41dfde","t":"~1bn"}],"name":"~kri","part":true}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":24,"table":null},"Pes":{"fields":{},"members":{},"size":24,"table":null},"Zvire":{"fields":{"jmeno":{"size":24,"type":"~iz1p"}},"members":{"jmeno":0},"size":24,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"401614","code":[
 {"a":"401614","at":"~m0y","t":"~2zt"},
 {"a":"401615","at":"~m0y","t":"~jpc"},
@@ -3995,7 +3998,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41e558","at":"~r45g","t":"~1bn"},
 {"a":"41e55a","at":"~r45g","t":"~1bn"},
 {"a":"41e55c","at":"~r45g","t":"~1bn"},
-{"a":"41e55e","at":"~r45g","t":"~1bn"}],"name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":24,"table":null},"Pes":{"members":{},"size":24,"table":null},"Zvire":{"members":{"jmeno":0},"size":24,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~70q",["~3d6","this","%ecx"],"~61l"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
+{"a":"41e55e","at":"~r45g","t":"~1bn"}],"name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":24,"table":null},"Pes":{"fields":{},"members":{},"size":24,"table":null},"Zvire":{"fields":{"jmeno":{"size":24,"type":"~iz1p"}},"members":{"jmeno":0},"size":24,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~70q",["~3d6","this","%ecx"],"~61l"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
 {"a":"423cf0","code":[
 {"a":"423cf0","at":"~l3z","t":"~a8r"},
 {"a":"423cf5","at":"~l3z","t":"ret"},
@@ -4128,7 +4131,7 @@ window.EXPLORER = (function (packed) {
 {"a":"4b1011","at":"~dad","t":"leave"},
 {"a":"4b1012","at":"~dad","t":"ret"},
 {"a":"4b1013","at":"~dad","t":"~ts0"},
-{"a":"4b101a","at":"~dad","t":"~tqy"}],"name":"main","part":false}],"types":{"Kocka":{"members":{},"size":12,"table":{"address":"4c3e74","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":12,"table":{"address":"4c3e68","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":4},"size":12,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~nb2","~bd3","%eax"],"~ove","~n2b",["~nb2","again","%eax"],["~eug","this","%ecx"],"~q2p"],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
+{"a":"4b101a","at":"~dad","t":"~tqy"}],"name":"main","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":12,"table":{"address":"4c3e74","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":12,"table":{"address":"4c3e68","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":4,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":4},"size":12,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~nb2","~bd3","%eax"],"~ove","~n2b",["~nb2","again","%eax"],["~eug","this","%ecx"],"~q2p"],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
 {"a":"4015b0","code":[
 {"a":"4015b0","at":"~bd7","t":"~2zt"},
 {"a":"4015b1","at":"~bd7","t":"~jpc"},
@@ -4237,7 +4240,7 @@ window.EXPLORER = (function (packed) {
 {"a":"424306","at":"~c3b","t":"~mbt"},
 {"a":"424309","at":"~c3b","t":"mov $0xa,%eax"},
 {"a":"42430e","at":"~c3b","t":"leave"},
-{"a":"42430f","at":"~c3b","t":"ret"}],"name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":12,"table":{"address":"4c4ef4","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":12,"table":{"address":"4c4ee8","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":4},"size":12,"table":{"address":"4c4f00","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
+{"a":"42430f","at":"~c3b","t":"ret"}],"name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":12,"table":{"address":"4c4ef4","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":12,"table":{"address":"4c4ee8","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":4,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":4},"size":12,"table":{"address":"4c4f00","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
 {"a":"4015f0","code":[
 {"a":"4015f0","at":"~256","t":"~tq1"},
 {"a":"4015f1","at":"~256","t":"~cbw"},
@@ -4702,7 +4705,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41e26a","at":"~njz","in":"~1gn","t":"nop"},
 {"a":"41e26b","at":"~njz","in":"~1gn","t":"nop"},
 {"a":"41e26c","t":"~1bn"},
-{"a":"41e26e","t":"~1bn"}],"name":"~kri","part":true}],"types":{"Kocka":{"members":{},"size":24,"table":null},"Pes":{"members":{},"size":24,"table":null},"Zvire":{"members":{"jmeno":0},"size":24,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~7mv","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"41e26e","t":"~1bn"}],"name":"~kri","part":true}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":24,"table":null},"Pes":{"fields":{},"members":{},"size":24,"table":null},"Zvire":{"fields":{"jmeno":{"size":24,"type":"~iz1p"}},"members":{"jmeno":0},"size":24,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~7mv","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"4015b0","code":[
 {"a":"4015b0","at":"~256","t":"~2zt"},
 {"a":"4015b1","at":"~256","t":"~jpc"},
@@ -4908,7 +4911,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41e5d8","at":"~r45g","t":"~1bn"},
 {"a":"41e5da","at":"~r45g","t":"~1bn"},
 {"a":"41e5dc","at":"~r45g","t":"~1bn"},
-{"a":"41e5de","at":"~r45g","t":"~1bn"}],"name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":24,"table":null},"Pes":{"members":{},"size":24,"table":null},"Zvire":{"members":{"jmeno":0},"size":24,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":"~j0u","what":"~1gp"},{"kind":"table","lines":[["~4ie","~3qk","%ecx"],["~t05","other","0x7(%eax)"],"~70q",["~356","this","(%esp)"],"~61l"],"what":"0"}],"table":{"0":2}}},"functions":[
+{"a":"41e5de","at":"~r45g","t":"~1bn"}],"name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":24,"table":null},"Pes":{"fields":{},"members":{},"size":24,"table":null},"Zvire":{"fields":{"jmeno":{"size":24,"type":"~iz1p"}},"members":{"jmeno":0},"size":24,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":"~j0u","what":"~1gp"},{"kind":"table","lines":[["~4ie","~3qk","%ecx"],["~t05","other","0x7(%eax)"],"~70q",["~356","this","(%esp)"],"~61l"],"what":"0"}],"table":{"0":2}}},"functions":[
 {"a":"4015b0","code":[
 {"a":"4015b0","at":"~rpv","t":"~tq1"},
 {"a":"4015b1","at":"~rpv","t":"~cbw"},
@@ -5085,7 +5088,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41d020","at":"~gsc","in":"~91m","t":"~pfp"},
 {"a":"41d023","at":"~dy5","in":"~65e","t":"movl $0x6b657473,0x8(%ecx)"},
 {"a":"41d02a","at":"~jvn","t":"~jnz"},
-{"a":"41d02c","at":"~3yv","in":"~l7r","t":"~iz1"},
+{"a":"41d02c","at":"~3yv","in":"~l7r","t":"~iz1y"},
 {"a":"41d02e","at":"~dy5","in":"~65e","t":"movb $0x61,0xc(%ecx)"},
 {"a":"41d032","at":"~foh","in":"~9vo","t":"movl $0x5,0x4(%ecx)"},
 {"a":"41d039","at":"~fmp","in":"~cg6","t":"movb $0x0,0xd(%ecx)"},
@@ -5094,7 +5097,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41d040","at":"~2x0","in":"~91m","t":"~pfp"},
 {"a":"41d043","at":"~ndo","in":"~65e","t":"movl $0x756f6e6d,0x8(%ecx)"},
 {"a":"41d04a","at":"~iy3","t":"~jnz"},
-{"a":"41d04c","at":"~etg","in":"~l7r","t":"~iz1"},
+{"a":"41d04c","at":"~etg","in":"~l7r","t":"~iz1y"},
 {"a":"41d04e","at":"~ndo","in":"~65e","t":"~ema"},
 {"a":"41d053","at":"~ndo","in":"~65e","t":"mov %dx,0xc(%ecx)"},
 {"a":"41d057","at":"~s1z","in":"~9vo","t":"movl $0x6,0x4(%ecx)"},
@@ -5115,7 +5118,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41d070","at":"~ji3","in":"~91m","t":"~pfp"},
 {"a":"41d073","at":"~241","in":"~65e","t":"movl $0x6e7a656e,0x8(%ecx)"},
 {"a":"41d07a","at":"~em6","t":"~jnz"},
-{"a":"41d07c","at":"~hed","in":"~l7r","t":"~iz1"},
+{"a":"41d07c","at":"~hed","in":"~l7r","t":"~iz1y"},
 {"a":"41d07e","at":"~241","in":"~65e","t":"movl $0x656d616e,0xb(%ecx)"},
 {"a":"41d085","at":"~jrw","in":"~9vo","t":"movl $0x7,0x4(%ecx)"},
 {"a":"41d08c","at":"~emv","in":"~cg6","t":"movb $0x0,0xf(%ecx)"},
@@ -5174,7 +5177,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41ddff","at":"~eql","in":"~gjq","t":"~5ip"},
 {"a":"41de03","at":"~eql","in":"~gjq","t":"~5q6"},
 {"a":"41de08","at":"~alx","in":"~1gn","t":"~356"},
-{"a":"41de0b","at":"~alx","in":"~1gn","t":"~1je"}],"name":"beh()","part":true}],"types":{"Kocka":{"members":{},"size":28,"table":{"address":"422840","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":28,"table":{"address":"422834","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":4},"size":28,"table":{"address":"42284c","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~e5t","~bd3","%eax"],"~ove","~n2b",["~tcd","local","%eax"],["~ekq","again","%ecx"],["~7to","this","(%esp)"],["~eug","~3qk","%ecx"],"~q2p"],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"41de0b","at":"~alx","in":"~1gn","t":"~1je"}],"name":"beh()","part":true}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":28,"table":{"address":"422840","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":28,"table":{"address":"422834","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":4,"type":"~ekr"},"jmeno":{"size":24,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":4},"size":28,"table":{"address":"42284c","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~e5t","~bd3","%eax"],"~ove","~n2b",["~tcd","local","%eax"],["~ekq","again","%ecx"],["~7to","this","(%esp)"],["~eug","~3qk","%ecx"],"~q2p"],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"4015b0","code":[
 {"a":"4015b0","at":"~rpv","t":"~2zt"},
 {"a":"4015b1","at":"~rpv","t":"~jpc"},
@@ -5384,7 +5387,7 @@ window.EXPLORER = (function (packed) {
 {"a":"41e5c8","at":"~em6","t":"~1bn"},
 {"a":"41e5ca","at":"~em6","t":"~1bn"},
 {"a":"41e5cc","at":"~em6","t":"~1bn"},
-{"a":"41e5ce","at":"~em6","t":"~1bn"}],"name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":28,"table":{"address":"430198","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":28,"table":{"address":"43018c","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":4},"size":28,"table":{"address":"4301a4","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}}}},"x86-64":{"experiments":{"fauna1_early_zvuky":{"calls":{"Zvire::Tisk() const":{"direct":{},"table":{}},"main":{"direct":{"Zvire::Tisk() const":2},"table":{}}},"changed":{"zvire.h":{"lines":[15,33,39],"was":{"15":"~8pu","33":"~mfo","39":"~hb5"}}},"functions":[
+{"a":"41e5ce","at":"~em6","t":"~1bn"}],"name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":28,"table":{"address":"430198","copies":1,"identity":"~aro","offset":0,"pointer_at":8,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":28,"table":{"address":"43018c","copies":1,"identity":"~4u3","offset":0,"pointer_at":8,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":4,"type":"~ekr"},"jmeno":{"size":24,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":4},"size":28,"table":{"address":"4301a4","copies":1,"identity":"~q7h","offset":0,"pointer_at":8,"slots":"~nlv","words":"~nrw"}}}}}},"x86-64":{"experiments":{"fauna1_early_zvuky":{"calls":{"Zvire::Tisk() const":{"direct":{},"table":{}},"main":{"direct":{"Zvire::Tisk() const":2},"table":{}}},"changed":{"zvire.h":{"lines":[15,33,39],"was":{"15":"~8pu","33":"~mfo","39":"~hb5"}}},"functions":[
 {"a":"4018b0","code":[
 {"a":"4018b0","at":"~bd7","t":"sub $0x18,%rsp"},
 {"a":"4018b4","at":"~p9n","in":"~ph0","t":"~2ln"},
@@ -5421,7 +5424,7 @@ window.EXPLORER = (function (packed) {
 {"a":"402378","at":"~kps","in":"~9lbq","t":"~f3h"},
 {"a":"40237d","at":"~oz0","t":"add $0x10,%rsp"},
 {"a":"402381","at":"~oz0","t":"~8i5"},
-{"a":"402382","at":"~oz0","t":"ret"}],"name":"~an4","part":false}],"original_prints":["pes steka","kocka mnouka"],"original_sizes":{},"prints":["pes nezname","kocka nezname"],"program":"fauna1","sizes":{},"sources":{"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","    int Zvuky() const { return 10; }","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","    int Zvuky() const { return 11; }","};","","~2s8","~rlqs","~996","    int Zvuky() const { return 12; }","};"]},"title":"fauna1, virtual taken off Zvuky","types":{"Kocka":{"members":{},"size":8,"table":null},"Pes":{"members":{},"size":8,"table":null},"Zvire":{"members":{"jmeno":0},"size":8,"table":null}}},"fauna_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}}},"functions":[
+{"a":"402382","at":"~oz0","t":"ret"}],"name":"~an4","part":false}],"original_prints":["pes steka","kocka mnouka"],"original_sizes":{},"prints":["pes nezname","kocka nezname"],"program":"fauna1","sizes":{},"sources":{"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","    int Zvuky() const { return 10; }","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","    int Zvuky() const { return 11; }","};","","~2s8","~rlqs","~996","    int Zvuky() const { return 12; }","};"]},"title":"fauna1, virtual taken off Zvuky","types":{"Kocka":{"fields":{},"members":{},"size":8,"table":null},"Pes":{"fields":{},"members":{},"size":8,"table":null},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},"fauna_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~hx6","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~n5d","in":"~rng","t":"~g49"},
@@ -5698,7 +5701,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d27","at":"~dhi","in":"~16y","t":"~o8u"},
 {"a":"401d2a","at":"~dhi","in":"~16y","t":"~kkd"},
 {"a":"401d2f","at":"~rh2","in":"~16y","t":"~o8u"},
-{"a":"401d32","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":["~waj","~5jnl","Kocka   nezname"],"program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"beh.cpp":"~agib"},"title":"fauna, the cat printed through Tisk","types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna_virtual_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}},"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
+{"a":"401d32","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":["~waj","~5jnl","Kocka   nezname"],"program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"beh.cpp":"~agib"},"title":"fauna, the cat printed through Tisk","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_virtual_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}},"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~hx6","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~n5d","in":"~rng","t":"~f1q"},
@@ -5981,7 +5984,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d5f","at":"~rh2","in":"~16y","t":"~e3b"},
 {"a":"401d62","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false},
 {"a":"401e00","code":"~t2f","name":"~hem","part":false},
-{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"beh.cpp":"~agib","zvire.h":"~ibq"},"title":"fauna, both edits","types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
+{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"beh.cpp":"~agib","zvire.h":"~ibq"},"title":"fauna, both edits","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~hx6","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~n5d","in":"~rng","t":"~f1q"},
@@ -6264,7 +6267,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d5f","at":"~saf","in":"~16y","t":"~e3b"},
 {"a":"401d62","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false},
 {"a":"401e00","code":"~t2f","name":"~hem","part":false},
-{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":"~ibq"},"title":"fauna, Zvuky made virtual","types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_base_zvuky":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1},"table":{"0":2}}},"changed":{"xfauna1x.cpp":{"lines":[21],"was":{"21":"~mm1"}}},"functions":[
+{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":"~ibq"},"title":"fauna, Zvuky made virtual","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_base_zvuky":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1},"table":{"0":2}}},"changed":{"xfauna1x.cpp":{"lines":[21],"was":{"21":"~mm1"}}},"functions":[
 {"a":"~7s4","code":"~e2v","name":"beh()","part":true},
 {"a":"401840","code":[
 {"a":"401840","at":"~rpv","t":"push %r15"},
@@ -6429,7 +6432,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401b34","at":"~e70","in":"~16y","t":"~t2i"}],"name":"beh()","part":false},
 {"a":"401b40","code":"~bf5","name":"~hem","part":false},
 {"a":"401b70","code":"~gld","name":"~1gp","part":false},
-{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["~obh","~5jnl","Kocka  nezname","~55b"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","    rtl::write_line(kocka.jmeno, kocka.Zvire::Zvuky());","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, the base's Zvuky named","types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_no_name":{"calls":{"beh()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[33],"was":{"33":"~brh"}}},"functions":[
+{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["~obh","~5jnl","Kocka  nezname","~55b"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","    rtl::write_line(kocka.jmeno, kocka.Zvire::Zvuky());","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, the base's Zvuky named","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_no_name":{"calls":{"beh()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[33],"was":{"33":"~brh"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~76g","in":"~16y","t":"~pt3"},
 {"a":"401105","at":"~lw4","in":"~rng","t":"~g49"},
@@ -6607,7 +6610,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401ae1","at":"~241","in":"~dpp","t":"~1ql"},
 {"a":"401ae8","at":"~jrw","in":"~n1t","t":"~9ka"},
 {"a":"401af0","at":"~emv","in":"~dvb","t":"~tvv"},
-{"a":"401af4","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["steka","nezname","mnouka","mnouka"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","        static_cast<void>(text);  // the name is left empty","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]},"title":"xfauna1x, the name copy left out","types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_static_zvire":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},"table":{"0":1}}},"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},"functions":[
+{"a":"401af4","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["steka","nezname","mnouka","mnouka"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","        static_cast<void>(text);  // the name is left empty","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]},"title":"xfauna1x, the name copy left out","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_static_zvire":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},"table":{"0":1}}},"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~n6l","in":"~16y","t":"~sba"},
 {"a":"401105","at":"~6y9","in":"~rng","t":"lea 0x30(%rsp),%rax"},
@@ -6815,7 +6818,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401b81","at":"~241","in":"~dpp","t":"~1ql"},
 {"a":"401b88","at":"~jrw","in":"~n1t","t":"~9ka"},
 {"a":"401b90","at":"~emv","in":"~dvb","t":"~tvv"},
-{"a":"401b94","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":"~62t","program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","rtl::Storage<Zvire> misto_pro_zvire;","","void beh()","{","~rh7","","    Zvire::Inicializuj(misto_pro_zvire).Tisk();","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, Zvire kept in static storage","types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}},"label":"x86-64 Linux","steppers":{"early":
+{"a":"401b94","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":"~62t","program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","rtl::Storage<Zvire> misto_pro_zvire;","","void beh()","{","~rh7","","    Zvire::Inicializuj(misto_pro_zvire).Tisk();","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, Zvire kept in static storage","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}},"label":"x86-64 Linux","steppers":{"early":
 {"a":"36e0","bias":"555555554000","function":"~an4","kind":"early","object":["~kpw","~3vu"],"program":"fauna","recorded":true,"steps":[
 {"a":"36e0","reads":"~78s","t":"~jfp","writes":["~cmw",["[7fffffffec20]",null,"~ckj"]]},
 {"a":"36e1","reads":["~cmw"],"t":"~okt","writes":"~95f"},
@@ -7125,7 +7128,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d37","at":"~dhi","in":"~16y","t":"~o8u"},
 {"a":"401d3a","at":"~dhi","in":"~16y","t":"~kkd"},
 {"a":"401d3f","at":"~saf","in":"~16y","t":"~o8u"},
-{"a":"401d42","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"401d42","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"334e","code":[
 {"a":"334e","at":"~m0y","t":"~jfp"},
 {"a":"334f","at":"~m0y","t":"~okt"},
@@ -7301,7 +7304,7 @@ window.EXPLORER = (function (packed) {
 {"a":"381d","at":"~cek","t":"~1ay"},
 {"a":"3821","at":"~cek","t":"~2s9"},
 {"a":"3825","at":"~cek","t":"leave"},
-{"a":"3826","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~cqu",["~ojn","this","%rdi"],"~95s"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
+{"a":"3826","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna1/optimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":["~cqu",["~ojn","this","%rdi"],"~95s"],"what":"0"}],"table":{"0":5}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
 {"a":"4018b0","code":[
 {"a":"4018b0","at":"~bd7","t":"~wl3"},
 {"a":"4018b4","at":"~lxs","in":"~hbr","t":"~aqt"},
@@ -7387,7 +7390,7 @@ window.EXPLORER = (function (packed) {
 {"a":"402417","at":"~g18","in":"~p6t","t":"lea <_fini+0xb38>(%rip),%rsi"},
 {"a":"40241e","at":"~g18","in":"~p6t","t":"~m03"},
 {"a":"402421","at":"~g18","in":"~p6t","t":"~f3h"},
-{"a":"402426","at":"~g18","in":"~p6t","j":"4023b1","t":"jmp <Zvire::Tisk() const+0x51>"}],"name":"~an4","part":false}],"types":{"Kocka":{"members":{},"size":16,"table":{"address":"519578","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":16,"table":{"address":"519560","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~3nc","~bd3","%rax"],"~d2e",["~4j5","slot","%rdx"],["~3nc","again","%rax"],["~j2n","this","%rdi"],["call *%rdx","call","*%rdx"]],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
+{"a":"402426","at":"~g18","in":"~p6t","j":"4023b1","t":"jmp <Zvire::Tisk() const+0x51>"}],"name":"~an4","part":false}],"library":"libc++","types":{"Kocka":{"fields":{},"members":{},"size":16,"table":{"address":"519578","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":16,"table":{"address":"519560","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":null}}},"fauna1/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~3nc","~bd3","%rax"],"~d2e",["~4j5","slot","%rdx"],["~3nc","again","%rax"],["~j2n","this","%rdi"],["call *%rdx","call","*%rdx"]],"what":"0"}],"table":{"0":3}},"main":{"devirtualized":{},"direct":{"Zvire::Tisk() const":2},"excerpts":"~7mv","table":{}}},"functions":[
 {"a":"22b9","code":[
 {"a":"22b9","at":"~bd7","t":"~jfp"},
 {"a":"22ba","at":"~bd7","t":"~okt"},
@@ -7497,7 +7500,7 @@ window.EXPLORER = (function (packed) {
 {"a":"24ba","at":"~i9h","t":"~scs"},
 {"a":"24be","at":"~i9h","t":"~aty"},
 {"a":"24c3","at":"~i9h","t":"~19o"},
-{"a":"24c4","at":"~i9h","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":16,"table":{"address":"5ba0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":16,"table":{"address":"5bb8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":{"address":"5bd0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
+{"a":"24c4","at":"~i9h","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":16,"table":{"address":"5ba0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":16,"table":{"address":"5bb8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":16,"table":{"address":"5bd0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_b/optimized":{"calls":{"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~i9x","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~gz8","in":"~rng","t":"~g49"},
@@ -7897,7 +7900,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401f97","at":"~dhi","in":"~16y","t":"~o8u"},
 {"a":"401f9a","at":"~dhi","in":"~16y","t":"~kkd"},
 {"a":"401f9f","at":"~saf","in":"~16y","t":"~o8u"},
-{"a":"401fa2","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~7mv","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"401fa2","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_b/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{"Zvire::Zvuky() const":1},"excerpts":"~mca","table":{}},"main::{lambda()#1}":{"devirtualized":{},"direct":{"Zvire::Tisk() const":1},"excerpts":"~7mv","table":{}},"tri_zvirata()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"32ea","code":[
 {"a":"32ea","at":"~256","t":"~jfp"},
 {"a":"32eb","at":"~256","t":"~okt"},
@@ -8103,7 +8106,7 @@ window.EXPLORER = (function (packed) {
 {"a":"4b63","at":"~cek","t":"~1ay"},
 {"a":"4b67","at":"~cek","t":"~2s9"},
 {"a":"4b6b","at":"~cek","t":"leave"},
-{"a":"4b6c","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":32,"table":null},"Pes":{"members":{},"size":32,"table":null},"Zvire":{"members":{"jmeno":0},"size":32,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":"~j0u","what":"~1gp"},{"kind":"table","lines":[["~io5","this","%rsi"],["~rsq","~3qk","%rdi"],["~5au","other","0x7(%rax)"],"~cqu","~95s"],"what":"0"}],"table":{"0":2}}},"functions":[
+{"a":"4b6c","at":"~cek","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"xfauna1x/optimized":{"calls":{"beh()":{"devirtualized":{"Pes::Zvuky() const":1},"direct":{},"excerpts":[{"kind":"~jg8","lines":"~j0u","what":"~1gp"},{"kind":"table","lines":[["~io5","this","%rsi"],["~rsq","~3qk","%rdi"],["~5au","other","0x7(%rax)"],"~cqu","~95s"],"what":"0"}],"table":{"0":2}}},"functions":[
 {"a":"~7s4","code":"~e2v","name":"beh()","part":true},
 {"a":"401840","code":[
 {"a":"401840","at":"~rpv","t":"push %r15"},
@@ -8269,7 +8272,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401b34","at":"~e70","in":"~16y","t":"~t2i"}],"name":"beh()","part":false},
 {"a":"401b40","code":"~bf5","name":"~hem","part":false},
 {"a":"401b70","code":"~gld","name":"~1gp","part":false},
-{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"types":{"Kocka":{"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~26r","~bd3","%rax"],"~d2e",["~29o","slot","%rcx"],["~6hi","local","%rax"],["~ah0","again","%rdx"],["~d5q","this","%rsi"],["~j2n","~3qk","%rdi"],["call *%rcx","call","*%rcx"]],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~3gp","table":{}}},"functions":[
+{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x/unoptimized":{"calls":{"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[{"kind":"table","lines":[["~26r","~bd3","%rax"],"~d2e",["~29o","slot","%rcx"],["~6hi","local","%rax"],["~ah0","again","%rdx"],["~d5q","this","%rsi"],["~j2n","~3qk","%rdi"],["call *%rcx","call","*%rcx"]],"what":"0"}],"table":{"0":1}},"beh()":{"devirtualized":{},"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},"excerpts":"~3gp","table":{}}},"functions":[
 {"a":"32d9","code":[
 {"a":"32d9","at":"~rpv","t":"~jfp"},
 {"a":"32da","at":"~rpv","t":"~okt"},
@@ -8478,5 +8481,5 @@ window.EXPLORER = (function (packed) {
 {"a":"3795","at":"~iy3","t":"~1ay"},
 {"a":"3799","at":"~iy3","t":"~2s9"},
 {"a":"379d","at":"~iy3","t":"leave"},
-{"a":"379e","at":"~iy3","t":"ret"}],"name":"~hem","part":false}],"types":{"Kocka":{"members":{},"size":40,"table":{"address":"9c40","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"members":{},"size":40,"table":{"address":"9c58","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"9c70","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}}}},"sources":{"fauna":{"beh.cpp":"~pjd","fauna.cpp":["// fauna: a dog, a general animal and a cat, their sounds bound early.","~mef","~q68","","int main()","{","    return rtl::run(\"fauna\", [] {","~rnb","        cekej();","    });","}"],"zvire.h":"~kd6"},"fauna1":{"fauna1.cpp":["// fauna1: a dog and a cat tell their sounds through late binding of a numeric sound code.","#include <cstdio>","","~8nn","","int main()","{","    Pes pes;","    Kocka kocka;","","~fm0","~tuh","~f6y","~rhg","","    std::getchar();","    return 0;","}"],"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","~8pu","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","~mfo","};","","~2s8","~rlqs","~996","~hb5","};"]},"fauna_b":{"beh.cpp":"~pjd","fauna_b.cpp":["// fauna_b: fauna, and then one more general animal, kept in static storage.","~mef","~q68","~8nn","","~1sp","","Zvire zvire;","","~79k","","int main()","{","    return rtl::run(\"fauna_b\", [] {","~rnb","        zvire.Inicializuj();","        zvire.Tisk();","        cekej();","    });","}"],"zvire.h":"~kd6"},"xfauna1x":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"],"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","~brh","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]}}}
+{"a":"379e","at":"~iy3","t":"ret"}],"name":"~hem","part":false}],"library":"~cng","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"9c40","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"9c58","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"9c70","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}}}},"sources":{"fauna":{"beh.cpp":"~pjd","fauna.cpp":["// fauna: a dog, a general animal and a cat, their sounds bound early.","~mef","~q68","","int main()","{","    return rtl::run(\"fauna\", [] {","~rnb","        cekej();","    });","}"],"zvire.h":"~kd6"},"fauna1":{"fauna1.cpp":["// fauna1: a dog and a cat tell their sounds through late binding of a numeric sound code.","#include <cstdio>","","~8nn","","int main()","{","    Pes pes;","    Kocka kocka;","","~fm0","~tuh","~f6y","~rhg","","    std::getchar();","    return 0;","}"],"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","~8pu","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","~mfo","};","","~2s8","~rlqs","~996","~hb5","};"]},"fauna_b":{"beh.cpp":"~pjd","fauna_b.cpp":["// fauna_b: fauna, and then one more general animal, kept in static storage.","~mef","~q68","~8nn","","~1sp","","Zvire zvire;","","~79k","","int main()","{","    return rtl::run(\"fauna_b\", [] {","~rnb","        zvire.Inicializuj();","        zvire.Tisk();","        cekej();","    });","}"],"zvire.h":"~kd6"},"xfauna1x":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"],"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","~brh","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]}}}
 });

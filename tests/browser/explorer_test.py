@@ -292,6 +292,7 @@ return {
   experimentCalls: text("#experiment-calls"),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
+  zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
   lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
   hash: location.hash,
 };
@@ -508,6 +509,35 @@ def calls_directly(program, function):
     return check
 
 
+def fields_as_declared(program):
+    """Zvire's box draws each field at its offset with the type and size that gdb reads from the
+    debug information of the program's -O0 build, its size is the type's, and a box that draws a
+    table pointer never says that it has none."""
+    def check(shown, ctx):
+        path = executable(ctx.build, program, "unoptimized")
+        typed = output(["gdb", "-batch", "-nx", "-ex", "ptype /o Zvire", path])
+        drawn = shown["zvire"]
+        results = []
+        for offset, size, declared in re.findall(r"^/\*\s+(\d+)\s+\|\s+(\d+) \*/\s+(.+);$", typed, re.M):
+            found = re.fullmatch(r"(.+?)\s*\b(\w+)((?:\[\d+\])*)", declared)
+            typ, name, dims = found.groups()
+            label = f"+{offset}  {name} ({typ}{dims}, {size} bytes)"
+            results.append((label in drawn, f"Zvire's {name} is drawn as the debug information declares it", f"{label!r} not in {drawn}"))
+        total = re.search(r"total size \(bytes\):\s+(\d+)", typed).group(1)
+        results.append((bool(drawn) and drawn[0].startswith(f"Zvire object, {total} bytes"), f"Zvire's box is {total} bytes", repr(drawn[:1])))
+        pointer = any("table pointer (_vptr.Zvire)" in t for t in drawn)
+        results.append((not (pointer and any(t.startswith("no table pointer") for t in drawn)), "Zvire's box does not contradict itself", str(drawn)))
+        return results + [(len(results) > 2, "gdb reads Zvire's fields", typed.strip()[:200])]
+    return check
+
+
+def note_counts(tables, types):
+    def check(shown, ctx):
+        note = shown["objectsNote"] or ""
+        return [(note.startswith(f"{tables} tables for {types} animal types"), f"the note counts {tables} tables for {types} types", repr(note))]
+    return check
+
+
 def tables(n):
     def check(shown, ctx):
         return [(shown["tables"] == n, f"{n} tables are drawn", f"{shown['tables']} tables; {shown['objectsNote']!r}")]
@@ -610,7 +640,11 @@ def rows(build):
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
-        ("fauna1, optimized", [("open", "program=fauna1&build=optimized")], [view("fauna1", "optimized", function=None)], "fauna1-O2"),
+        ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
+         [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
+        ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
+        ("xfauna1x's fields", [("open", "program=xfauna1x&build=optimized")], [fields_as_declared("xfauna1x")], None),
+        ("fauna's fields", [("open", "program=fauna&build=optimized")], [fields_as_declared("fauna")], None),
         ("64-bit ARM", [("open", "platform=aarch64-linux&program=xfauna1x&build=optimized")],
          [view("xfauna1x", "optimized", "aarch64-linux", function=None)], "arm64-xfauna1x-O2"),
         ("32-bit Windows", [("open", "platform=i686-windows&program=fauna&build=optimized")],
