@@ -12,7 +12,7 @@ const FILES = {
 // fauna and fauna_b share their folder.
 const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
 const TYPES = ["Pes", "Zvire", "Kocka"];
-const LESSON = "../binding.md";
+const LESSON = "../binding.html";
 const $ = (id) => document.getElementById(id);
 
 function esc(text) {

@@ -640,6 +640,7 @@ def rows(build):
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
+        ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
         ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
          [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
         ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
@@ -722,9 +723,31 @@ class Runner:
         elif kind == "reopen":
             self.ctx.kept = self.shown()["hash"]
             d.open(self.url + self.ctx.kept)
+        elif kind == "follow lesson links":
+            self.follow_lesson_links(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
         self.wait()
+
+    def follow_lesson_links(self, control):
+        """Opens each link into the lesson as the browser follows it: the page has the anchor,
+        and the anchor is scrolled to the top of the window. Then the explorer again."""
+        links = sorted(set(self.shown()["lessonLinks"]))
+        base = os.path.dirname(self.ctx.page)
+        for href in links:
+            path, _, anchor = href.partition("#")
+            self.driver.open("file://" + os.path.normpath(os.path.join(base, urllib.parse.unquote(path))) + "#" + anchor)
+            self.wait()
+            at = self.driver.run("""const el = document.getElementById(arguments[0]);
+                return el ? [el.getBoundingClientRect().top, window.innerHeight, window.scrollY, document.body.scrollHeight] : null;""", anchor)
+            self.checks.check(at is not None, f"{control}: {href} opens a page with its anchor", "no element with that id")
+            if at is not None:
+                top, height, scrolled, whole = at
+                # An anchor near the end of the page cannot come to the top: the page ends first.
+                self.checks.check(0 <= top < height and (top < 40 or scrolled + height >= whole - 1),
+                                  f"{control}: {href} is scrolled to", f"its anchor at {top:.0f} px of {height} px, the page scrolled {scrolled} px")
+        self.checks.check(bool(links), f"{control}: the page links to the lesson", "no link")
+        self.driver.open(self.url)
 
     def each_function(self, program, kind, control):
         """Chooses every entry of the function menu in turn: the menu and the heading keep each."""

@@ -28,6 +28,7 @@ import tempfile
 
 import binaries
 import explorer
+import webpage
 import lesson
 import picture
 import reference
@@ -296,10 +297,12 @@ def committed_facts(docs):
 
 
 def render(facts):
-    """Every page that the facts make, by its place under docs/: the lesson, the reference behind
-    it, and the lesson's picture."""
+    """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
+    for the browser, the reference behind it, and the lesson's picture."""
+    made = lesson.render(facts)
     return {
-        "binding.md": lesson.render(facts),
+        "binding.md": made,
+        "binding.html": webpage.render(made),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
         os.path.join("explorer", "facts.js"): explorer.render(facts),
