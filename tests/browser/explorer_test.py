@@ -744,7 +744,8 @@ class Runner:
             if at is not None:
                 top, height, scrolled, whole = at
                 # An anchor near the end of the page cannot come to the top: the page ends first.
-                self.checks.check(0 <= top < height and (top < 40 or scrolled + height >= whole - 1),
+                # The empty anchor sits in a line of its own, a few pixels above the line's top.
+                self.checks.check(-10 <= top < height and (top < 40 or scrolled + height >= whole - 1),
                                   f"{control}: {href} is scrolled to", f"its anchor at {top:.0f} px of {height} px, the page scrolled {scrolled} px")
         self.checks.check(bool(links), f"{control}: the page links to the lesson", "no link")
         self.driver.open(self.url)
