@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# binding-page.sh: writes the binding lesson docs/binding.md, its reference and picture under
+# binding-page.sh: writes the binding lesson docs/binding.md (and docs/binding.html), its reference and picture under
 # docs/binding/, and the facts under docs/binding/ that they are made from, again from the
 # programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and the arm64 preset
 # (64-bit ARM) build, and the explorer's data docs/explorer/facts.js. Reads each build into its
@@ -15,4 +15,4 @@ for preset in ci mingw arm64; do
     python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
 python3 tools/binding/page.py render
-echo "binding-page: docs/binding.md, docs/binding/reference.md, docs/binding/picture.svg and docs/explorer/facts.js written"
+echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/picture.svg and docs/explorer/facts.js written"

@@ -7,7 +7,7 @@
 # missing. Usage: install-deps.sh PART...
 #
 #   programs     CMake, make and a C++ compiler (g++ or clang++): the four programs alone
-#   native       those, Python 3, gdb, strace and GoogleTest: the native suites
+#   native       those, Python 3, gdb, strace, GoogleTest and Python-Markdown: the native suites
 #   libcxx       LLVM's libc++, which fauna1's native build takes where it is installed
 #   clang        clang, of the LLVM release that cmake/llvm.cmake names (so too below)
 #   format       clang-format
@@ -72,6 +72,9 @@ have_sanitizers() {
     [ -f "$library" ]
 }
 
+# Python-Markdown for the python3 on the PATH, or Debian's, for Debian's own Python, which the
+# lesson's renderer falls back on.
+have_markdown() { python3 -c 'import markdown' 2>/dev/null || /usr/bin/python3 -c 'import markdown' 2>/dev/null; }
 have_package() { have dpkg-query && dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 
 # need CHECK WHAT PACKAGES: WHAT, in words, is there when the command CHECK succeeds; the Debian
@@ -91,6 +94,8 @@ needs_of() {
             needs_of programs
             need "have python3" "Python 3" python3
             need "have gdb" "gdb" gdb
+            # binding.page renders the lesson for the browser with Debian's Python-Markdown.
+            need have_markdown "Python-Markdown for Python 3" python3-markdown
             # The e2e table counts the system calls of a run that waits.
             need "have strace" "strace" strace
             need have_gtest "GoogleTest" libgtest-dev
@@ -118,6 +123,8 @@ needs_of() {
             need "have firefox-esr" "Firefox ESR" firefox-esr
             need "have xvfb-run" "Xvfb" xvfb
             need "have xauth" "xauth" xauth
+            # The explorer's fields are checked against what gdb reads from the debug information.
+            need "have gdb" "gdb" gdb
             need "have_package python3-selenium" "Selenium for Python 3" python3-selenium
             need "have node" "Node.js" nodejs
             need "have npm" "npm" npm

@@ -12,7 +12,7 @@ const FILES = {
 // fauna and fauna_b share their folder.
 const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
 const TYPES = ["Pes", "Zvire", "Kocka"];
-const LESSON = "../binding.md";
+const LESSON = "../binding.html";
 const $ = (id) => document.getElementById(id);
 
 function esc(text) {
@@ -193,6 +193,7 @@ function render() {
     forgetUnknownMark("line", "line", `#source .row[data-key="${CSS.escape(state.line)}"]`);
     forgetUnknownMark("ins", "instruction", `#instructions .row[data-a="${CSS.escape(state.ins)}"]`);
     renderObjects(current);
+    renderLibrary(current);
     renderExperiment(current);
     renderOptimizer(current);
   }
@@ -410,7 +411,9 @@ function animal(type, info, word, options) {
   const size = info.size;
   const rows = [];
   for (const [name, offset] of Object.entries(members).sort((a, b) => a[1] - b[1])) {
-    const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : name === "jmeno" ? "jmeno (std::string)" : name;
+    // Each member as the debug information of the build declares it: its type and its size.
+    const field = (options.fields || {})[name];
+    const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : field ? `${name} (${field.type}, ${field.size} bytes)` : name;
     rows.push({ name, offset, label });
   }
   const w = options.width || 270, h = 26;
@@ -423,8 +426,13 @@ function animal(type, info, word, options) {
   parts.push(text(x0, y0 + 14, head, true));
   // What the picture says, in words, for a reader who does not see it.
   const said = [`${head}: ` + rows.map((row) => `+${row.offset} ${row.label}`).join(", ")];
+  // A type can carry a table pointer in a build that keeps no table for it: the optimized
+  // fauna1 makes no object that is only a Zvire, so it needs no Zvire table.
+  const pointerOnly = !info.table && members["_vptr.Zvire"] !== undefined;
+  const without = `a table pointer, but this build has no table for ${type}: it makes no object that is only a ${type}`;
   if (info.table) said.push(`its table pointer points at slot [0] of ${tableHead}, which holds ${info.table.words[2][1]}`);
   else if (options.direct) said.push(`the call names ${options.direct} itself`);
+  else if (pointerOnly) said.push(without);
   else said.push("no table pointer, no table");
   let y = y0 + 22;
   const fieldY = {};
@@ -488,7 +496,7 @@ function animal(type, info, word, options) {
     parts.push(text(fx, fy + h + 16, "named by the call instruction itself"));
     bottom = Math.max(bottom, fy + h + 20);
   } else {
-    parts.push(text(x0, y + 18, "no table pointer: no table"));
+    parts.push(text(x0, y + 18, pointerOnly ? without : "no table pointer: no table"));
     bottom = y + 24;
   }
   return { svg: parts.join(""), bottom, said: said.join("; ") };
@@ -513,6 +521,10 @@ function membersOf(types) {
   return (types.Zvire && types.Zvire.members) || {};
 }
 
+function fieldsOf(types) {
+  return (types.Zvire && types.Zvire.fields) || {};
+}
+
 function renderObjects(current) {
   const types = current.view.types;
   const word = wordSize();
@@ -522,16 +534,35 @@ function renderObjects(current) {
   const tables = TYPES.filter((t) => types[t] && types[t].table).length;
   for (const type of TYPES) {
     if (!types[type]) continue;
-    const drawn = animal(type, types[type], word, { x0: 10, y0: y, narrow, members: membersOf(types) });
+    const drawn = animal(type, types[type], word, { x0: 10, y0: y, narrow, members: membersOf(types), fields: fieldsOf(types) });
     body += `<g class="animal${types[type].table ? " with-table" : ""}" data-type="${type}">${drawn.svg}</g>`;
     y = drawn.bottom + 24;
     said.push(drawn.said);
   }
   $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000, said.join(". "));
   $("objects").dataset.tables = String(tables);
+  const shown = TYPES.filter((t) => types[t]);
+  const missing = shown.filter((t) => !types[t].table);
+  const counted = tables === shown.length
+    ? `${tables} tables, one for each animal type`
+    : `${tables} ${tables === 1 ? "table" : "tables"} for ${shown.length} animal types, none for ${missing.join(" or ")}`;
   $("objects-note").innerHTML = tables
-    ? `${tables} tables, one for each animal type: every object's first word, its table pointer, points at slot [0] of its type's table. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
+    ? `${counted}: every object's first word, its table pointer, points at slot [0] of its type's table. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
     : `No table at all: no operation of these animals is virtual, so no object carries a table pointer; each call names its function. <a href="${LESSON}#two-calls">The two calls side by side.</a>`;
+}
+
+// The C++ library of the build, read from the names it carries. Where the two builds of a
+// program differ in it, their library frames differ too, and the view says so.
+function renderLibrary(current) {
+  const library = current.view.library;
+  const other = current.experiment ? null : own(FACTS.platforms[state.platform].views, `${state.program}/${state.build === "optimized" ? "unoptimized" : "optimized"}`);
+  const names = { "libc++": "libc++ (its names read std::__1::)", "libstdc++": "libstdc++" };
+  let said = library ? `C++ library of this build: ${names[library]}.` : "";
+  if (library && other && other.library && other.library !== library) {
+    said += ` The ${state.build === "optimized" ? "-O0 twin" : "optimized build"} of ${state.program} is on ${names[other.library]}: the library's frames differ between the two builds for that reason, not for the optimization.`;
+  }
+  $("library").textContent = said;
+  $("library").hidden = !said;
 }
 
 // ---- The stepper --------------------------------------------------------------------------
@@ -621,7 +652,7 @@ function renderStepper() {
   }
   const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
-  const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), direct });
+  const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
   $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);
   $("step-picture").dataset.focus = focus;
 }

@@ -292,6 +292,7 @@ return {
   experimentCalls: text("#experiment-calls"),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
+  zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
   lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
   hash: location.hash,
 };
@@ -508,6 +509,35 @@ def calls_directly(program, function):
     return check
 
 
+def fields_as_declared(program):
+    """Zvire's box draws each field at its offset with the type and size that gdb reads from the
+    debug information of the program's -O0 build, its size is the type's, and a box that draws a
+    table pointer never says that it has none."""
+    def check(shown, ctx):
+        path = executable(ctx.build, program, "unoptimized")
+        typed = output(["gdb", "-batch", "-nx", "-ex", "ptype /o Zvire", path])
+        drawn = shown["zvire"]
+        results = []
+        for offset, size, declared in re.findall(r"^/\*\s+(\d+)\s+\|\s+(\d+) \*/\s+(.+);$", typed, re.M):
+            found = re.fullmatch(r"(.+?)\s*\b(\w+)((?:\[\d+\])*)", declared)
+            typ, name, dims = found.groups()
+            label = f"+{offset}  {name} ({typ}{dims}, {size} bytes)"
+            results.append((label in drawn, f"Zvire's {name} is drawn as the debug information declares it", f"{label!r} not in {drawn}"))
+        total = re.search(r"total size \(bytes\):\s+(\d+)", typed).group(1)
+        results.append((bool(drawn) and drawn[0].startswith(f"Zvire object, {total} bytes"), f"Zvire's box is {total} bytes", repr(drawn[:1])))
+        pointer = any("table pointer (_vptr.Zvire)" in t for t in drawn)
+        results.append((not (pointer and any(t.startswith("no table pointer") for t in drawn)), "Zvire's box does not contradict itself", str(drawn)))
+        return results + [(len(results) > 2, "gdb reads Zvire's fields", typed.strip()[:200])]
+    return check
+
+
+def note_counts(tables, types):
+    def check(shown, ctx):
+        note = shown["objectsNote"] or ""
+        return [(note.startswith(f"{tables} tables for {types} animal types"), f"the note counts {tables} tables for {types} types", repr(note))]
+    return check
+
+
 def tables(n):
     def check(shown, ctx):
         return [(shown["tables"] == n, f"{n} tables are drawn", f"{shown['tables']} tables; {shown['objectsNote']!r}")]
@@ -610,7 +640,12 @@ def rows(build):
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
-        ("fauna1, optimized", [("open", "program=fauna1&build=optimized")], [view("fauna1", "optimized", function=None)], "fauna1-O2"),
+        ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
+        ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
+         [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
+        ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
+        ("xfauna1x's fields", [("open", "program=xfauna1x&build=optimized")], [fields_as_declared("xfauna1x")], None),
+        ("fauna's fields", [("open", "program=fauna&build=optimized")], [fields_as_declared("fauna")], None),
         ("64-bit ARM", [("open", "platform=aarch64-linux&program=xfauna1x&build=optimized")],
          [view("xfauna1x", "optimized", "aarch64-linux", function=None)], "arm64-xfauna1x-O2"),
         ("32-bit Windows", [("open", "platform=i686-windows&program=fauna&build=optimized")],
@@ -688,9 +723,32 @@ class Runner:
         elif kind == "reopen":
             self.ctx.kept = self.shown()["hash"]
             d.open(self.url + self.ctx.kept)
+        elif kind == "follow lesson links":
+            self.follow_lesson_links(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
         self.wait()
+
+    def follow_lesson_links(self, control):
+        """Opens each link into the lesson as the browser follows it: the page has the anchor,
+        and the anchor is scrolled to the top of the window. Then the explorer again."""
+        links = sorted(set(self.shown()["lessonLinks"]))
+        base = os.path.dirname(self.ctx.page)
+        for href in links:
+            path, _, anchor = href.partition("#")
+            self.driver.open("file://" + os.path.normpath(os.path.join(base, urllib.parse.unquote(path))) + "#" + anchor)
+            self.wait()
+            at = self.driver.run("""const el = document.getElementById(arguments[0]);
+                return el ? [el.getBoundingClientRect().top, window.innerHeight, window.scrollY, document.body.scrollHeight] : null;""", anchor)
+            self.checks.check(at is not None, f"{control}: {href} opens a page with its anchor", "no element with that id")
+            if at is not None:
+                top, height, scrolled, whole = at
+                # An anchor near the end of the page cannot come to the top: the page ends first.
+                # The empty anchor sits in a line of its own, a few pixels above the line's top.
+                self.checks.check(-10 <= top < height and (top < 40 or scrolled + height >= whole - 1),
+                                  f"{control}: {href} is scrolled to", f"its anchor at {top:.0f} px of {height} px, the page scrolled {scrolled} px")
+        self.checks.check(bool(links), f"{control}: the page links to the lesson", "no link")
+        self.driver.open(self.url)
 
     def each_function(self, program, kind, control):
         """Chooses every entry of the function menu in turn: the menu and the heading keep each."""

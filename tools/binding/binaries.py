@@ -388,6 +388,11 @@ class Binary:
                 found.append(s)
         return found
 
+    def library(self):
+        """The C++ library that the program was built on, by the names it carries: libc++ keeps
+        its names in std::__1."""
+        return "libc++" if self.named(lambda n: "std::__1::" in n) else "libstdc++"
+
     def name_at(self, address):
         """The name of what starts at the address: a function's own name before a section's."""
         names = [s for s in self.symbols if s["address"] == address]
@@ -453,15 +458,21 @@ class Binary:
         return {typ: table["slots"] for typ, table in self.table_entries().items()}
 
     def layout(self):
-        """From the debug information: each animal type's size, and where its members sit."""
+        """From the debug information: each animal type's size, where its members sit, and each
+        member's type and size as the source declares it."""
         dump = run([self.objdump, "--dwarf=info", self.path])
-        layout, stack = {}, []
+        dies, stack = {}, []
         for line in dump.splitlines():
-            die = re.match(r"^ <(\d+)><[0-9a-f]+>: Abbrev Number: \d+ \((DW_TAG_\w+)\)", line)
+            die = re.match(r"^ <(\d+)><([0-9a-f]+)>: Abbrev Number: \d+ \((DW_TAG_\w+)\)", line)
             if die:
                 depth = int(die.group(1))
                 del stack[depth:]
-                stack.append(dict(tag=die.group(2), attributes={}))
+                entry = dict(tag=die.group(3), attributes={}, children=[],
+                             parent=stack[-1] if stack else None)
+                if stack:
+                    stack[-1]["children"].append(entry)
+                dies[int(die.group(2), 16)] = entry
+                stack.append(entry)
                 continue
             attribute = re.match(r"^\s+<[0-9a-f]+>\s+(DW_AT_\w+)\s*: (.*)$", line)
             if attribute and stack:
@@ -469,25 +480,65 @@ class Binary:
                 # or "(indexed string: 0x4): jmeno" in DWARF 5.
                 value = re.sub(r"^\((?:indirect|indexed) [^)]*\): ", "", attribute.group(2))
                 stack[-1]["attributes"][attribute.group(1)] = value.strip()
-                self._note(stack, layout)
+        layout = {}
+        for entry in dies.values():
+            a = entry["attributes"]
+            parent = entry["parent"]
+            if (entry["tag"] not in ("DW_TAG_class_type", "DW_TAG_structure_type") or parent is None
+                    or parent["tag"] != "DW_TAG_compile_unit" or a.get("DW_AT_name") not in TYPES
+                    or "DW_AT_byte_size" not in a or "DW_AT_declaration" in a or a["DW_AT_name"] in layout):
+                continue
+            members, fields = {}, {}
+            for child in entry["children"]:
+                c = child["attributes"]
+                if child["tag"] == "DW_TAG_member" and "DW_AT_data_member_location" in c and "DW_AT_name" in c:
+                    members[c["DW_AT_name"]] = int(c["DW_AT_data_member_location"])
+                    typ = self._type(dies, c.get("DW_AT_type"))
+                    fields[c["DW_AT_name"]] = dict(type=typ[0], size=typ[1])
+            layout[a["DW_AT_name"]] = dict(size=int(a["DW_AT_byte_size"]), members=members, fields=fields)
         return layout
 
-    @staticmethod
-    def _note(stack, layout):
-        # Called after every attribute: a type is taken once its name and size are known, a
-        # member once its name and place are.
-        die = stack[-1]
-        a = die["attributes"]
-        if die["tag"] in ("DW_TAG_class_type", "DW_TAG_structure_type") and len(stack) == 2:
-            if a.get("DW_AT_name") in TYPES and "DW_AT_byte_size" in a and "DW_AT_declaration" not in a:
-                layout.setdefault(a["DW_AT_name"], dict(size=int(a["DW_AT_byte_size"]), members={}))
-        elif die["tag"] == "DW_TAG_member" and len(stack) == 3 and "DW_AT_data_member_location" in a:
-            owner = stack[-2]["attributes"]
-            typ = layout.get(owner.get("DW_AT_name"))
-            if typ is not None and stack[-2]["tag"] in ("DW_TAG_class_type", "DW_TAG_structure_type"):
-                name = a.get("DW_AT_name")
-                if name is not None:
-                    typ["members"].setdefault(name, int(a["DW_AT_data_member_location"]))
+    def _type(self, dies, reference):
+        """A type of the debug information by its C++ spelling and its size in bytes: char[8],
+        std::string. An inline namespace (libc++'s std::__1, libstdc++'s __cxx11) is left out,
+        as a reader of the source writes the name."""
+        found = re.match(r"<0x([0-9a-f]+)>", reference or "")
+        entry = found and dies.get(int(found.group(1), 16))
+        if not entry:
+            return "void", None
+        a, tag = entry["attributes"], entry["tag"]
+        size = int(a["DW_AT_byte_size"]) if re.fullmatch(r"\d+", a.get("DW_AT_byte_size", "")) else None
+        if tag == "DW_TAG_array_type":
+            inner, each = self._type(dies, a.get("DW_AT_type"))
+            counts = []
+            for sub in entry["children"]:
+                s = sub["attributes"]
+                if "DW_AT_count" in s:
+                    counts.append(int(s["DW_AT_count"]))
+                elif "DW_AT_upper_bound" in s:
+                    counts.append(int(s["DW_AT_upper_bound"]) + 1)
+            total = each
+            for count in counts:
+                total = None if total is None else total * count
+            return inner + "".join(f"[{n}]" for n in counts), total
+        if tag in ("DW_TAG_pointer_type", "DW_TAG_reference_type"):
+            inner = self._type(dies, a.get("DW_AT_type"))[0]
+            return inner + (" *" if tag == "DW_TAG_pointer_type" else " &"), size or self.pointer
+        if tag in ("DW_TAG_const_type", "DW_TAG_volatile_type"):
+            inner, each = self._type(dies, a.get("DW_AT_type"))
+            return ("const " if tag == "DW_TAG_const_type" else "volatile ") + inner, each
+        if tag == "DW_TAG_subroutine_type":
+            return "function", None
+        name = a.get("DW_AT_name", "?")
+        scope = entry["parent"]
+        while scope is not None and scope["tag"] != "DW_TAG_compile_unit":
+            s = scope["attributes"]
+            if "DW_AT_export_symbols" not in s and s.get("DW_AT_name") not in ("__1", "__cxx11"):
+                name = s.get("DW_AT_name", "(anonymous namespace)") + "::" + name
+            scope = scope["parent"]
+        if size is None and tag == "DW_TAG_typedef":
+            size = self._type(dies, a.get("DW_AT_type"))[1]
+        return name, size
 
     def symbol_of(self, address):
         """(name, offset) of the symbol that an address falls in, or None for a number beyond the

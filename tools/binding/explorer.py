@@ -225,6 +225,7 @@ def platform_facts(build, programs, experiments):
                 functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
                                devirtualized_by_symbol(devirtualized), wanted),
                 types=objects(binary, facts["layout"]),
+                library=binary.library(),
                 calls=facts[key]["calls"],
             )
         if program in STEPPED:
@@ -272,10 +273,10 @@ def edited_types(binary, layout):
         grown = {}
         for typ, t in layout.items():
             members = {"_vptr.Zvire": 0, **{m: o + binary.pointer for m, o in t["members"].items()}} if typ == "Zvire" else {}
-            grown[typ] = dict(size=t["size"] + binary.pointer, members=members)
+            grown[typ] = dict(t, size=t["size"] + binary.pointer, members=members)
         return grown
     if not binary.tables() and any("_vptr.Zvire" in t.get("members", {}) for t in layout.values()):
-        return {typ: dict(size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
+        return {typ: dict(t, size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
                 for typ, t in layout.items()}
     return layout
 

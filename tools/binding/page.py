@@ -28,10 +28,11 @@ import sys
 import tempfile
 
 import binaries
-import explorer
 import claims
+import explorer
 import picture
 import reference
+import webpage
 from binaries import TISK
 from experiments import EXPERIMENTS
 from writing import PLATFORMS, WORDS, dumps, fill
@@ -297,10 +298,12 @@ def committed_facts(docs):
 
 
 def render(facts):
-    """Every page that the facts make, by its place under docs/: the lesson, the reference behind
-    it, and the lesson's picture."""
+    """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
+    for the browser, the reference behind it, and the lesson's picture."""
+    made = fill("lesson.md.in", claims.LESSON, facts)
     return {
-        "binding.md": fill("lesson.md.in", claims.LESSON, facts),
+        "binding.md": made,
+        "binding.html": webpage.render(made),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
         os.path.join("explorer", "facts.js"): explorer.render(facts),

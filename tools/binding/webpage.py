@@ -1,0 +1,48 @@
+"""The lesson as a page for the browser: docs/binding.html, made from the lesson's Markdown so
+that a clone can be read straight from the file, with no network. Its anchors are the lesson's
+own <a id=...> anchors, and its links are the Markdown's, relative to docs/ as before."""
+
+import html
+import re
+import sys
+
+try:
+    import markdown
+except ImportError:
+    # Debian's python3-markdown is installed for Debian's own Python. Another python3 ahead of it
+    # on the PATH does not look there; the library is plain Python, and is taken from there.
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import markdown
+
+# Small and inline: the page must open from file:// and ask for nothing else.
+STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
+code, pre { font-family: monospace; font-size: 0.92em; }
+pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px solid #ccc; }
+:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; }
+table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
+th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
+img { max-width: 100%; height: auto; }
+a { color: #0645ad; }"""
+
+
+def render(markdown_text):
+    """The page for one Markdown text: its first heading is the page's title."""
+    title = re.search(r"^# (.+)$", markdown_text, re.M)
+    body = markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html")
+    return f"""<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{html.escape(title.group(1) if title else "Lesson")}</title>
+<style>
+{STYLE}
+</style>
+</head>
+<body>
+<main>
+{body}
+</main>
+</body>
+</html>
+"""
