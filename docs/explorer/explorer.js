@@ -454,12 +454,15 @@ function animal(type, info, word, options) {
     const words = info.table.words;
     let slot0 = null;
     words.forEach(([label, content], i) => {
-      const offset = (i - 2) * word;
+      // Numbered from the table's start, as gdb's <vtable for Pes+16> and the lesson number it;
+      // beside it, from where the table pointer points.
+      const offset = i * word, fromPointer = (i - 2) * word;
       const isSlot = label.startsWith("[");
       const strong = isSlot && i === 2 && (focus === "slot" || focus === "call");
       parts.push(box(tx, ty, w + 60, h, strong));
       const shown = values && isSlot && i === 2 ? `${content} = ${values.slot}` : content;
-      parts.push(text(tx + 6, ty + 17, `${offset >= 0 ? "+" : ""}${offset}  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`));
+      const beside = fromPointer === 0 ? "pointer" : `pointer \u2212${-fromPointer}`;
+      parts.push(text(tx + 6, ty + 17, `+${offset} (${beside})  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`));
       if (i === 2) slot0 = ty + h / 2;
       ty += h;
     });
