@@ -446,7 +446,8 @@ function animal(type, info, word, options) {
   }
   let bottom = y;
   if (info.table) {
-    const tx = narrow ? x0 + 30 : x0 + w + 70;
+    // A table's words carry two offsets each: its box is wider than the object's.
+    const tx = narrow ? x0 + 30 : x0 + w + 70, tw = w + 100;
     // Drawn from the top down, the table sits below the object, with a line between for the
     // arrow's words.
     let ty = narrow ? y + 58 : y0 + 22;
@@ -459,9 +460,9 @@ function animal(type, info, word, options) {
       const offset = i * word, fromPointer = (i - 2) * word;
       const isSlot = label.startsWith("[");
       const strong = isSlot && i === 2 && (focus === "slot" || focus === "call");
-      parts.push(box(tx, ty, w + 60, h, strong));
+      parts.push(box(tx, ty, tw, h, strong));
       const shown = values && isSlot && i === 2 ? `${content} = ${values.slot}` : content;
-      const beside = fromPointer === 0 ? "pointer" : `pointer \u2212${-fromPointer}`;
+      const beside = fromPointer === 0 ? "0" : `\u2212${-fromPointer}`;
       parts.push(text(tx + 6, ty + 17, `+${offset} (${beside})  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`));
       if (i === 2) slot0 = ty + h / 2;
       ty += h;
@@ -470,7 +471,7 @@ function animal(type, info, word, options) {
     if (fieldY["_vptr.Zvire"] !== undefined && slot0 !== null) {
       const strong = focus === "pointer" || focus === "slot";
       const sx = x0 + w, sy = fieldY["_vptr.Zvire"];
-      const right = tx + w + 60;
+      const right = tx + tw;
       const path = narrow
         ? `M ${x0 + w} ${sy} H ${right + 18} V ${slot0} H ${right}`
         : `M ${sx} ${sy} C ${sx + 35} ${sy}, ${tx - 35} ${slot0}, ${tx} ${slot0}`;
@@ -479,13 +480,13 @@ function animal(type, info, word, options) {
     }
     // The function that slot [0] names.
     if (slot0 !== null) {
-      const fx = narrow ? tx : tx + w + 100;
+      const fx = narrow ? tx : tx + tw + 40;
       const fy = narrow ? ty + 30 : slot0 - h / 2;
       const name = words[2][1];
       const strong = focus === "call";
-      parts.push(box(fx, fy, narrow ? w + 60 : 200, h, strong));
+      parts.push(box(fx, fy, narrow ? tw : 200, h, strong));
       parts.push(text(fx + 6, fy + 17, name + (strong ? " (called now)" : "")));
-      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + w + 60} ${slot0} H ${fx}`;
+      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
       bottom = Math.max(bottom, fy + h);
     }
@@ -542,7 +543,7 @@ function renderObjects(current) {
     y = drawn.bottom + 24;
     said.push(drawn.said);
   }
-  $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000, said.join(". "));
+  $("objects").innerHTML = svgOf(body, y, narrow ? 440 : 1000, said.join(". "));
   $("objects").dataset.tables = String(tables);
   const shown = TYPES.filter((t) => types[t]);
   const missing = shown.filter((t) => !types[t].table);
@@ -550,7 +551,7 @@ function renderObjects(current) {
     ? `${tables} tables, one for each animal type`
     : `${tables} ${tables === 1 ? "table" : "tables"} for ${shown.length} animal types, none for ${missing.join(" or ")}`;
   $("objects-note").innerHTML = tables
-    ? `${counted}: every object's first word, its table pointer, points at slot [0] of its type's table. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
+    ? `${counted}: every object's first word, its table pointer, points at slot [0] of its type's table. A table's words are numbered from its start, and in brackets from where the table pointer points. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
     : `No table at all: no operation of these animals is virtual, so no object carries a table pointer; each call names its function. <a href="${LESSON}#two-calls">The two calls side by side.</a>`;
 }
 
