@@ -641,6 +641,7 @@ def rows(build):
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
+        ("the links from the lesson's listings, followed", [("open", ""), ("follow listing links",)], [default_view()], None),
         ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
          [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
         ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
@@ -725,6 +726,8 @@ class Runner:
             d.open(self.url + self.ctx.kept)
         elif kind == "follow lesson links":
             self.follow_lesson_links(control)
+        elif kind == "follow listing links":
+            self.follow_listing_links(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
         self.wait()
@@ -748,6 +751,46 @@ class Runner:
                 self.checks.check(-10 <= top < height and (top < 40 or scrolled + height >= whole - 1),
                                   f"{control}: {href} is scrolled to", f"its anchor at {top:.0f} px of {height} px, the page scrolled {scrolled} px")
         self.checks.check(bool(links), f"{control}: the page links to the lesson", "no link")
+        self.driver.open(self.url)
+
+    def follow_listing_links(self, control):
+        """Opens the lesson and follows, by a click, each link from a listing into the explorer:
+        the view marks the listing's last instruction, and where the link names a step of a walk,
+        the step shows that instruction."""
+        lesson = "file://" + os.path.normpath(os.path.join(os.path.dirname(self.ctx.page), "..", "binding.html"))
+        self.driver.open(lesson)
+        self.wait()
+        # Each link with the last instruction of its listing: a paragraph's links follow the
+        # listings just before it, in their order.
+        links = self.driver.run("""const found = [];
+            for (const p of document.querySelectorAll("p")) {
+              const links = [...p.querySelectorAll('a[href^="explorer/index.html#"]')].filter((a) => /[#&]ins=/.test(a.getAttribute("href")));
+              if (!links.length) continue;
+              const listings = [];
+              for (let el = p.previousElementSibling; el && el.tagName === "PRE"; el = el.previousElementSibling) listings.unshift(el);
+              links.forEach((a, i) => {
+                const listing = listings[listings.length - links.length + i];
+                const lines = listing ? listing.textContent.trim().split("\\n") : [""];
+                found.push([a.getAttribute("href"), lines[lines.length - 1].split(" # ")[0].trim()]);
+              });
+            }
+            return found;""")
+        self.checks.check(len(links) >= 5, f"{control}: each listing of the lesson links to the explorer", f"{len(links)} links")
+        for href, instruction in links:
+            self.driver.open(lesson)
+            self.wait()
+            self.driver.click(f'a[href="{href}"]')
+            self.wait()
+            seen = self.driver.run("""return {
+                marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.textContent),
+                step: (document.getElementById("step-ins") || {}).textContent || "", walk: /[#&]walk=/.test(arguments[0]),
+                url: location.href};""", href)
+            self.checks.check(seen["url"].startswith("file://") and "/explorer/index.html#" in seen["url"],
+                              f"{control}: {instruction} opens the explorer", seen["url"])
+            self.checks.check(bool(instruction) and any(instruction in row for row in seen["marked"]),
+                              f"{control}: {instruction} is marked in its view", f"marked {seen['marked']}")
+            if "walk=" in href:
+                self.checks.check(instruction in seen["step"], f"{control}: the walk is at {instruction}", f"the step shows {seen['step']!r}")
         self.driver.open(self.url)
 
     def each_function(self, program, kind, control):

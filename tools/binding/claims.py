@@ -8,6 +8,7 @@ Where the lesson and the reference state the same fact, both take the same funct
 """
 
 import re
+import urllib.parse
 
 from binaries import TISK, TYPES
 from experiments import EXPERIMENTS
@@ -115,6 +116,29 @@ def native(facts, program):
     return facts["x86-64"]["programs"][program]
 
 
+def explorer_view(facts, program, build, function, instruction, walk=None):
+    """The explorer's address of a listing's view on x86-64: its program, build, function, the
+    source line of the listing's last instruction and that instruction, and for a call that a
+    walk makes, the walk and the step at the instruction."""
+    explorer = facts["x86-64"]["explorer"]
+    code = next((f["code"] for f in explorer["views"][f"{program}/{build}"]["functions"]
+                 if f["name"] == function and not f["part"]), None)
+    must(code is not None)
+    row = next((r for r in code if r["t"] == instruction and r.get("at")), None)
+    must(row is not None)
+    # The line is the innermost of the program's own: code inlined from the library shows under
+    # the program's line that it was inlined into.
+    own = next((place for place in row["at"] if place[0] in facts["x86-64"]["sources"][program]), None)
+    must(own is not None)
+    view = dict(platform="x86-64", program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
+    if walk is not None:
+        stepper = explorer["steppers"][walk]
+        steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
+        must(stepper["program"] == program and len(steps) == 1)
+        view.update(walk=walk, step=steps[0])
+    return "explorer/index.html#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
+
+
 def block(lines):
     width = max(len(text) for text, _ in lines)
     return "\n".join(f"{text.ljust(width)}   # {note}".rstrip(" #") for text, note in lines)
@@ -156,7 +180,8 @@ def late_call(facts):
     excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
     must(excerpt is not None)
     must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
-    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt))}
+    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
 @lesson
@@ -184,7 +209,8 @@ def early_call(facts):
         note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
         must(note is not None)
         notes.append((ins, note))
-    return {"source": source(line), "block": block(notes)}
+    return {"source": source(line), "block": block(notes),
+            "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
 
 
 @lesson
@@ -211,7 +237,10 @@ def experiments(facts):
 def devirtualized(facts):
     xfauna1x_devirtualized(facts)
     excerpts = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"]
-    return {"dog": block(annotate(first(excerpts, "devirtualized"))), "heap": block(annotate(first(excerpts, "table")))}
+    dog, heap = first(excerpts, "devirtualized"), first(excerpts, "table")
+    return {"dog": block(annotate(dog)), "heap": block(annotate(heap)),
+            "dog_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", dog["lines"][-1][0]),
+            "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
 
 
 @lesson
@@ -263,7 +292,9 @@ def cat_inlined(facts):
     remark = next((line for line in facts["x86-64"]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
-    return {"words": block([(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]), "remark": remark.rstrip(".")}
+    mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
+    return {"words": block(mnouka), "remark": remark.rstrip("."),
+            "view": explorer_view(facts, "xfauna1x", "optimized", "beh()", mnouka[-1][0])}
 
 
 @lesson
