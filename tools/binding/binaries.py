@@ -765,6 +765,15 @@ class Binary:
             raise SystemExit(f"binaries: {self.path} has no line table: build it with debug information")
         return sorted(rows, key=lambda r: (r[0], r[2] is not None))
 
+    def line_at(self, address):
+        """The row of the line table that an address falls under, or None before its first: the
+        table is read once for the program."""
+        if not hasattr(self, "_line_rows"):
+            self._line_rows = self.line_table()
+            self._line_addresses = [r[0] for r in self._line_rows]
+        i = bisect.bisect_right(self._line_addresses, address) - 1
+        return self._line_rows[i] if i >= 0 else None
+
     def listing(self, symbol, folders):
         """A function's instructions grouped under the source line each came from, as the line
         table pairs them: [[file, text of the line, [instructions]]], a file looked for in the
@@ -826,11 +835,10 @@ class Binary:
         return data[:end].decode()
 
     def _named_groups(self, code, folders):
-        rows = self.line_table()
         groups = []
         for ins in code:
-            before = [r for r in rows if r[0] <= ins.address]
-            file, number = (before[-1][1], before[-1][2]) if before else ("", None)
+            row = self.line_at(ins.address)
+            file, number = (row[1], row[2]) if row else ("", None)
             text, shown = "", file
             for folder in folders:
                 path = os.path.join(folder, file)
@@ -885,15 +893,10 @@ class Binary:
         -l (binutils 2.40) can name the wrong file of a DWARF 5 unit for a function that another
         file defines: fauna1's -O0 Zvire::Tisk, from zvire.h, comes out as fauna1.cpp's. The
         decoded line table names the right one, in the folder of the unit's own file."""
-        if not chain:
+        row = self.line_at(address) if chain else None
+        if row is None or row[2] is None:
             return chain
-        if not hasattr(self, "_table_rows"):
-            self._table_rows = self.line_table()
-            self._table_addresses = [r[0] for r in self._table_rows]
-        i = bisect.bisect_right(self._table_addresses, address) - 1
-        if i < 0 or self._table_rows[i][2] is None:
-            return chain
-        _, file, line = self._table_rows[i]
+        _, file, line = row
         path, _, function = chain[0]
         if os.path.basename(path) == file:
             return chain
