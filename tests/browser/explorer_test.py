@@ -687,6 +687,18 @@ class Runner:
         """Lets the page settle: a render follows an event at once, a resize or a new address soon."""
         self.driver.run("return new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)))")
 
+    def arrive(self, part):
+        """Waits, after a click on a link, until the page that the link opens has loaded. A script
+        that the engine runs while the old page unloads is lost or fails, so it is asked again."""
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            try:
+                if self.driver.run("return document.readyState === 'complete' && location.href.includes(arguments[0])", part):
+                    return
+            except (WebDriverException, RuntimeError):
+                pass
+            time.sleep(0.05)
+
     def act(self, action, control):
         kind = action[0]
         d = self.driver
@@ -780,6 +792,7 @@ class Runner:
             self.driver.open(lesson)
             self.wait()
             self.driver.click(f'a[href="{href}"]')
+            self.arrive("/explorer/index.html#")
             self.wait()
             seen = self.driver.run("""return {
                 marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.textContent),
