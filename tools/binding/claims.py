@@ -1,10 +1,11 @@
 """claims.py: what the binding pages say of the facts, each checked once. The prose is in the pages'
-templates (tools/binding/lesson.md.in); each value or sentence there that states a fact of the
-build is a named slot, {{name}} or {{name.part}}, and its claim here: a function of the facts of
-every platform that checks what the sentence says and gives the slot's text (a dict of texts for
-a sentence with several values, "" for a sentence whose words are all in the template). When the
-facts no longer say it, the claim is unmet and writing.fill names the slot and its sentence.
-Where the lesson and the reference state the same fact, both take the same function here.
+templates (tools/binding/lesson.md.in and reference.md.in); each value or sentence there that
+states a fact of the build is a named slot, {{name}} or {{name.part}}, and its claim here: a
+function of the facts of every platform that checks what the sentence says and gives the slot's
+text (a dict of texts for a sentence with several values, "" for a sentence whose words are all in
+the template). When the facts no longer say it, the claim is unmet and writing.fill names the slot
+and its sentence. Where the lesson and the reference state the same fact, both take the same
+function here.
 """
 
 import re

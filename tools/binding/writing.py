@@ -11,7 +11,6 @@ import textwrap
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 WORDS = ("nezname", "steka", "mnouka")
-COMMAND = "scripts/binding-page.sh"
 
 
 def dumps(value):
@@ -118,7 +117,6 @@ def fill(template, fillers, facts):
 class Page:
     def __init__(self, facts):
         self.facts = facts
-        self.lines = []
 
     def claim(self, holds, text):
         """A sentence of the page that states a fact of the code: it must hold. holds is a truth,
@@ -131,12 +129,3 @@ class Page:
         if not holds:
             raise SystemExit(f"page: this no longer holds, mend tools/binding/: {text}")
         return text
-
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def text(self):
-        return wrap("\n".join(self.lines))
-
-    def of(self, platform, program):
-        return self.facts[platform]["programs"][program]
