@@ -106,7 +106,8 @@ def heap_copy(dump):
 
 def experiment(facts, name, sentence):
     """An experiment's sentence, from its row in experiments.py, checked against what it did."""
-    must(EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]))
+    if not EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]):
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
     return EXPERIMENTS[name][sentence]
 
 

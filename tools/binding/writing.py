@@ -95,8 +95,8 @@ def fill(template, fillers, facts):
         if name not in values:
             try:
                 values[name] = fillers[name](facts)
-            except Unmet:
-                stop(f"this no longer holds: the claim {name}", match.start(), name)
+            except Unmet as unmet:
+                stop(f"this no longer holds: the claim {name}" + (f" ({unmet})" if str(unmet) else ""), match.start(), name)
         value = values[name]
         if isinstance(value, dict) != bool(part) or (part and part not in value):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
