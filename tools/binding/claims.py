@@ -462,14 +462,13 @@ def xfauna1x_unoptimized(facts):
 
 @reference
 def early_calls(facts):
-    """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, the runs call nothing."""
+    """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, as the lesson says
+    too, nothing is left to call."""
     for f in facts.values():
         for program in ("fauna", "fauna_b"):
-            calls = f["programs"][program]
-            must(not calls["unoptimized"]["calls"][TISK]["table"] and calls["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
-            must(all(not calls["optimized"]["calls"].get(r, {}).get("table") and not calls["optimized"]["calls"].get(r, {}).get("direct")
-                     for r in RUNS[program]))
-    return ""
+            tisk = f["programs"][program]["unoptimized"]["calls"][TISK]
+            must(not tisk["table"] and tisk["direct"] == {"Zvire::Zvuky() const": 1})
+    return early_inlined(facts)
 
 
 @reference
