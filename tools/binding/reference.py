@@ -85,7 +85,6 @@ def of(facts, platform, program):
     return facts[platform]["programs"][program]
 
 
-
 def linking(facts, platform):
     """How the build links each program, as the imports of its two builds show it."""
     imports = facts[platform]["programs"]["xfauna1x"]["imports"]
