@@ -1,16 +1,17 @@
 """claims.py: what the binding pages say of the facts, each checked once. The prose is in the pages'
-templates (tools/binding/lesson.md.in); each value or sentence there that states a fact of the
-build is a named slot, {{name}} or {{name.part}}, and its claim here: a function of the facts of
-every platform that checks what the sentence says and gives the slot's text (a dict of texts for
-a sentence with several values, "" for a sentence whose words are all in the template). When the
-facts no longer say it, the claim is unmet and writing.fill names the slot and its sentence.
-Where the lesson and the reference state the same fact, both take the same function here.
+templates (tools/binding/lesson.md.in and reference.md.in); each value or sentence there that
+states a fact of the build is a named slot, {{name}} or {{name.part}}, and its claim here: a
+function of the facts of every platform that checks what the sentence says and gives the slot's
+text (a dict of texts for a sentence with several values, "" for a sentence whose words are all in
+the template). When the facts no longer say it, the claim is unmet and writing.fill names the slot
+and its sentence. Where the lesson and the reference state the same fact, both take the same
+function here.
 """
 
 import re
 import urllib.parse
 
-from binaries import TISK, TYPES
+from binaries import RUNS, TISK, TYPES
 from experiments import EXPERIMENTS
 from notes import annotate
 from writing import PLATFORMS, Unmet
@@ -105,7 +106,8 @@ def heap_copy(dump):
 
 def experiment(facts, name, sentence):
     """An experiment's sentence, from its row in experiments.py, checked against what it did."""
-    must(EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]))
+    if not EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]):
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
     return EXPERIMENTS[name][sentence]
 
 
@@ -338,3 +340,223 @@ def gdb(facts):
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
     must(shown[2] == "(gdb) info vtbl this" and shown[4] == "[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>")
     return "\n".join(shown)
+
+
+# The reference's own: each function marked @reference below, and the claims above that it
+# shares with the lesson.
+REFERENCE = {}
+PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
+BUILDS = ("optimized", "unoptimized")
+
+
+def reference(function):
+    REFERENCE[function.__name__] = function
+    return function
+
+
+def sentence(check):
+    """A claim whose sentence has no value of its own: it holds when check does."""
+    def claim(facts):
+        check(facts)
+        return ""
+    return claim
+
+
+REFERENCE.update({check.__name__: sentence(check) for check in (registers, table_sizes, fauna1_calls, xfauna1x_devirtualized)})
+
+
+def clean_up(detail, offsets):
+    """A line of a listing that only exception clean-up reaches: all its instructions are."""
+    return all(o in detail["cleanup"] for o in offsets)
+
+
+@reference
+def twins_linked(facts):
+    """Each .exe imports only what every Windows has; the Linux -O0 twins import their libraries."""
+    windows = facts["i686-windows"]["programs"]
+    must(all(set(windows[p]["imports"][b]) <= {"KERNEL32.dll", "msvcrt.dll"} for p in PROGRAMS for b in BUILDS))
+    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in ("x86-64", "aarch64-linux") for prog in PROGRAMS))
+    return ""
+
+
+@reference
+def tisk_file(facts):
+    """gdb names Tisk's file, fauna1/zvire.h; objdump -l names another."""
+    where = facts["x86-64"]["where_tisk_is"]
+    must("fauna1/zvire.h" in where["gdb"] and where["objdump_l"] and "fauna1/zvire.h" not in where["objdump_l"])
+    return {"gdb": where["gdb"], "objdump_l": ", ".join(f"`{n}`" for n in where["objdump_l"])}
+
+
+@reference
+def one_slot(facts):
+    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
+             for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
+    return ""
+
+
+@reference
+def no_zvire_table(facts):
+    must(all("Zvire" not in f["programs"]["fauna1"]["optimized"]["tables"] and "Zvire" in f["programs"]["fauna1"]["unoptimized"]["tables"]
+             for f in facts.values()))
+    return ""
+
+
+@reference
+def no_tables(facts):
+    must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
+    return ""
+
+
+@reference
+def class_dump_entries(facts):
+    """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
+    text = "\n".join(facts["x86-64"]["class_dump"])
+    must(all(f"Vtable for {t}" in text and f"{t}::_ZTV{len(t)}{t}: 3 entries" in text for t in TYPES))
+    must(text.count("vptr=((& ") == 3 and text.count(") + 16)") == 3 and text.count("size=40 align=8") == 3)
+    return ""
+
+
+def zvire(facts, platform, program):
+    return facts[platform]["programs"][program]["layout"]["Zvire"]
+
+
+@reference
+def vptr_first(facts):
+    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
+    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    return ""
+
+
+@reference
+def string_sizes(facts):
+    must({p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS} == {"x86-64": 32, "i686-windows": 24, "aarch64-linux": 32})
+    return ""
+
+
+@reference
+def fauna1_array(facts):
+    must(all(zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] == 8 for p in PLATFORMS))
+    return ""
+
+
+@reference
+def no_data(facts):
+    must(all(len({f["programs"][prog]["layout"][t]["size"] for t in TYPES}) == 1 for f in facts.values() for prog in PROGRAMS))
+    return ""
+
+
+@reference
+def late_objects(facts):
+    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
+    return ""
+
+
+@reference
+def xfauna1x_unoptimized(facts):
+    """The -O0 xfauna1x: Tisk's call through the table, the run's three calls of Tisk and the cat's own Zvuky."""
+    for f in facts.values():
+        calls = f["programs"]["xfauna1x"]["unoptimized"]["calls"]
+        must(calls[TISK]["table"] == {"0": 1} and calls["beh()"]["direct"] == {TISK: 3, "Kocka::Zvuky() const": 1})
+    return ""
+
+
+@reference
+def early_calls(facts):
+    """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, as the lesson says
+    too, nothing is left to call."""
+    for f in facts.values():
+        for program in ("fauna", "fauna_b"):
+            tisk = f["programs"][program]["unoptimized"]["calls"][TISK]
+            must(not tisk["table"] and tisk["direct"] == {"Zvire::Zvuky() const": 1})
+    return early_inlined(facts)
+
+
+@reference
+def five_calls(facts):
+    must([slot for _, _, slot, _ in facts["x86-64"]["optimized_tisk"] if slot is not None] == ["0"] * 5)
+    return ""
+
+
+@reference
+def cleanup_marked(facts):
+    details = [d for prog in PROGRAMS for d in facts["x86-64"]["programs"][prog]["listing_details"].values()]
+    must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
+    return ""
+
+
+@reference
+def shared_cat_table(facts):
+    must(all(f["programs"]["xfauna1x"][b]["entries"]["Kocka"]["copies"] == 1 for f in facts.values() for b in BUILDS))
+    return ""
+
+
+@reference
+def between(facts):
+    """No call between the store of the heap Zvire's table pointer and the call through it."""
+    native = facts["x86-64"]["between"]
+    must(native is not None and native["table"] == "vtable for Zvire")
+    must(all(f["between"] is not None and not f["between"]["calls"] for f in facts.values()))
+    return {"branches": str(native["branches"])}
+
+
+@reference
+def heap_copy_seen(facts):
+    heap_copy(facts["x86-64"]["dump"])
+    return ""
+
+
+def first_table_call(facts, platform, build):
+    return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
+
+
+@reference
+def call_shapes(facts):
+    must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
+         == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
+    return ""
+
+
+@reference
+def arm_return(facts):
+    """ARM's -O0 Tisk saves the return address first."""
+    tisk = facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK]
+    must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
+    return tisk[0][2][0]
+
+
+@reference
+def same_everywhere(facts):
+    """Every platform has the same tables and binds every call alike."""
+    def binding(p, prog, b, f):
+        calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
+        return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
+    must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
+             for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
+    return ""
+
+
+def walk(facts):
+    return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+
+
+@reference
+def own_tables(facts):
+    must(all(f"<vtable for {t}+16>" in walk(facts) for t in ("Pes", "Zvire", "Kocka")))
+    return ""
+
+
+@reference
+def info_vtbl(facts):
+    text = walk(facts)
+    must(text.count("vtable for 'Zvire'") == 3 and "[0]: 0x… <Pes::Zvuky() const>" in text.replace("[abi:cxx11]", "")
+         and "(Pes) {<Zvire> = {_vptr.Zvire = 0x… <vtable for Pes+16>" in text)
+    return ""
+
+
+@reference
+def three_stops(facts):
+    """xfauna1x prints four lines, three of them through Tisk."""
+    beh = facts["x86-64"]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
+    must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
+    must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
+    return ""

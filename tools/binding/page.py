@@ -2,7 +2,8 @@
 """page.py: reads the facts that the programs show (the tables, the instructions of each kind of
 call, the experiments' outputs, the compiler's own dump and remarks, the debugger's walkthrough)
 and writes the pages made from them: the lesson docs/binding.md (its template lesson.md.in,
-whose slots claims.py fills), the reference docs/binding/reference.md (reference.py) and the
+whose slots claims.py fills), the reference docs/binding/reference.md (its template
+reference.md.in, whose slots claims.py and the tables and listings of reference.py fill) and the
 lesson's picture docs/binding/picture.svg (picture.py). Each sentence that explains what the facts
 show is checked against them first: when the programs no longer do what the text says, no page
 is written.

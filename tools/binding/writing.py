@@ -1,7 +1,7 @@
 """writing.py: what every page of the binding shares: the platforms that it shows and their
 names, the sound words, how facts are written, how a page is wrapped, and the check that each
-sentence stating a fact of the code holds: a template's slots filled by their claims, or a
-sentence of a page written in Python.
+sentence stating a fact of the code holds: a template's slots filled by their claims and by the
+blocks of its renderer, or a sentence of the picture written in Python.
 """
 
 import json
@@ -11,7 +11,6 @@ import textwrap
 
 PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
 WORDS = ("nezname", "steka", "mnouka")
-COMMAND = "scripts/binding-page.sh"
 
 
 def dumps(value):
@@ -66,54 +65,58 @@ FILLED = "\x00"
 SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 
-def fill(template, claims, facts):
+def fill(template, fillers, facts):
     """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
-    filled by its claim in claims, which gets every platform's facts; every claim has its slot.
-    An unmet claim, a slot without a claim or a claim without its slot stops the page, naming
-    the slot and the template's paragraph around it."""
+    filled by its filler in fillers, which gets every platform's facts: a claim of claims.py, or a
+    block (a table's rows, a listing) of the page's renderer; every filler has its slot. An unmet
+    claim, a slot without a filler or a filler without its slot stops the page, naming the slot
+    and the template's paragraph around it."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), template)
     with open(path) as f:
         text = f.read()
     where = f"tools/binding/{template}"
     values, used = {}, set()
 
-    def stop(message, at):
+    def mend(name):
+        filler = fillers.get(name)
+        return f"tools/binding/{filler.__module__}.py" if filler else "tools/binding/claims.py"
+
+    def stop(message, at, name):
         start = text.rfind("\n\n", 0, at)
         if text.startswith("```", start + 2):
             start = text.rfind("\n\n", 0, start)
         paragraph = text[start + 2 : text.find("\n\n", start + 2)]
-        raise SystemExit(f"page: {message}, mend tools/binding/claims.py or {where}:\n{' '.join(paragraph.split())}")
+        raise SystemExit(f"page: {message}, mend {mend(name)} or {where}:\n{' '.join(paragraph.split())}")
 
     def slot(match):
         name, part = match.groups()
-        if name not in claims:
-            stop(f"{where} has a slot {match.group(0)} that no claim fills", match.start())
+        if name not in fillers:
+            stop(f"{where} has a slot {match.group(0)} that nothing fills", match.start(), name)
         if name not in values:
             try:
-                values[name] = claims[name](facts)
-            except Unmet:
-                stop(f"this no longer holds: the claim {name}", match.start())
+                values[name] = fillers[name](facts)
+            except Unmet as unmet:
+                stop(f"this no longer holds: the claim {name}" + (f" ({unmet})" if str(unmet) else ""), match.start(), name)
         value = values[name]
         if isinstance(value, dict) != bool(part) or (part and part not in value):
-            stop(f"the claim {name} has no value {match.group(0)}", match.start())
+            stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
         used.add((name, part))
         return FILLED + (value[part] if part else value)
 
     page = SLOT.sub(slot, text)
-    for name in claims:
+    for name in fillers:
         value = values.get(name, "")
         for part in value if isinstance(value, dict) else [None]:
             if (name, part) not in used:
                 lost = name + (f".{part}" if part else "")
-                raise SystemExit(f"page: {where} has lost the slot {{{{{lost}}}}} of the claim {name}: a value written"
-                                 " where the slot was? mend tools/binding/claims.py or the template")
+                raise SystemExit(f"page: {where} has lost the slot {{{{{lost}}}}} of {name}: a value written"
+                                 f" where the slot was? mend {mend(name)} or the template")
     return wrap(page, FILLED)
 
 
 class Page:
     def __init__(self, facts):
         self.facts = facts
-        self.lines = []
 
     def claim(self, holds, text):
         """A sentence of the page that states a fact of the code: it must hold. holds is a truth,
@@ -126,12 +129,3 @@ class Page:
         if not holds:
             raise SystemExit(f"page: this no longer holds, mend tools/binding/: {text}")
         return text
-
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def text(self):
-        return wrap("\n".join(self.lines))
-
-    def of(self, platform, program):
-        return self.facts[platform]["programs"][program]
