@@ -326,10 +326,12 @@ LOADER = """window.EXPLORER = (function (packed) {
 })("""
 
 
-def render(facts):
-    """docs/explorer/facts.js, from the committed facts of every platform: one instruction to a
-    line, so that a change of the facts reads as a change of lines."""
-    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {})
+def render(facts, reasons):
+    """docs/explorer/facts.js, from the committed facts of every platform and the reasons that
+    the explorer gives for the optimizer's calls (claims.reasons): one instruction to a line, so
+    that a change of the facts reads as a change of lines."""
+    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {},
+                reasons=reasons, tisk=TISK)
     counts = {}
 
     def key(v):
