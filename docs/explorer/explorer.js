@@ -159,7 +159,7 @@ function chosenFunction(view) {
   if (index < 0 && state.fn) index = functions.findIndex((f) => f.name === state.fn && !f.part);
   if (index < 0) {
     if (state.fn) unknown.push(`No function \u201c${state.fn}\u201d in this view: showing its default.`);
-    index = functions.findIndex((f) => f.name === "Zvire::Tisk() const");
+    index = functions.findIndex((f) => f.name === FACTS.tisk);
     if (index < 0) index = functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
     if (index < 0) index = 0;
   }
@@ -680,26 +680,10 @@ function stepTo(n) {
 
 // ---- The optimizer's side, and the experiments ----------------------------------------------
 
-const REASONS = {
-  table_tisk: [
-    "Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
-    "two-calls",
-  ],
-  table_run: [
-    "The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads the pointer again.",
-    "devirtualized",
-  ],
-  devirtualized: [
-    "The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly.",
-    "devirtualized",
-  ],
-  inlined: ["The called function's body was copied into the caller, so no call of it is left there.", "inlined"],
-  direct: ["Zvuky is not virtual here: the call names its function when the caller is compiled.", "two-calls"],
-};
-
 function reason(key) {
-  const [text, anchor] = REASONS[key];
-  return `${esc(text)} <a href="${LESSON}#${anchor}">Evidence in the lesson.</a>`;
+  // Each reason is written and checked with the claims of the lesson (tools/binding/claims.py).
+  const { text, anchor } = FACTS.reasons[key];
+  return `${esc(text)} <a href="${LESSON}#${esc(anchor)}">Evidence in the lesson.</a>`;
 }
 
 function callSummary(calls) {
@@ -721,7 +705,7 @@ function renderOptimizer(current) {
   const items = [];
   for (const [fn, calls] of Object.entries(optimized)) {
     for (const [slot, n] of Object.entries(calls.table || {})) {
-      items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 through the table, slot [${slot}]. ${reason(fn === "Zvire::Tisk() const" ? "table_tisk" : "table_run")}</li>`);
+      items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 through the table, slot [${slot}]. ${reason(fn === FACTS.tisk ? "table_tisk" : "table_run")}</li>`);
     }
     for (const [what, n] of Object.entries(calls.devirtualized || {})) {
       items.push(`<li><b>${esc(fn)}</b>: ${n}\u00d7 devirtualized, a direct call of ${esc(what)}. ${reason("devirtualized")}</li>`);

@@ -641,6 +641,8 @@ def rows(build):
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
+        # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
+        ("the links into the lesson from fauna1's view, followed", [("open", "program=fauna1"), ("follow lesson links",)], [default_view()], None),
         ("the links from the lesson's listings, followed", [("open", ""), ("follow listing links",)], [default_view()], None),
         ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
          [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),

@@ -560,3 +560,48 @@ def three_stops(facts):
     must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
     must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
     return ""
+
+
+# The explorer's reasons: why the optimized build still calls through the table, calls the
+# dog's function by its name, copies a body into its caller, or names Zvuky. Each sentence is
+# written here once, with the anchor of the lesson's section that shows its evidence, and the
+# claims by which the lesson states that evidence: the explorer says a reason only while they
+# hold. Which reason a call gets is the explorer's choice (explorer.js, renderOptimizer).
+
+
+def direct_not_virtual(facts):
+    """Wherever an optimized build calls Zvuky by its name, Zvuky is not virtual there: the
+    program's Zvire carries no table pointer."""
+    for f in facts.values():
+        for name, program in f["programs"].items():
+            for calls in program["optimized"]["calls"].values():
+                if any("::Zvuky(" in what for what in calls.get("direct", {})):
+                    must("_vptr.Zvire" not in program["layout"]["Zvire"]["members"])
+
+
+REASONS = {
+    "table_tisk": ("Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
+                   "two-calls", (fauna1_calls,)),
+    "table_run": ("The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its"
+                  " name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads"
+                  " the pointer again.", "devirtualized", (xfauna1x_devirtualized, heap_dump)),
+    "devirtualized": ("The object sits in the program's own storage, and the optimizer saw the table pointer stored into"
+                      " it: it names that table's function directly.", "devirtualized", (xfauna1x_devirtualized, dog_dump)),
+    "inlined": ("The called function's body was copied into the caller, so no call of it is left there.",
+                "inlined", (cat_inlined, early_inlined)),
+    "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",
+               "two-calls", (early_call, fauna_dog, direct_not_virtual)),
+}
+
+
+def reasons(facts):
+    """The explorer's reasons by name, each its sentence and its anchor in the lesson. A claim
+    that no longer holds stops the page, naming the reason and its sentence."""
+    for name, (text, _, backed) in REASONS.items():
+        for claim in backed:
+            try:
+                claim(facts)
+            except Unmet:
+                raise SystemExit(f"explorer: this no longer holds: the claim {claim.__name__} of the reason {name},"
+                                 f" mend tools/binding/claims.py:\n{text}")
+    return {name: dict(text=text, anchor=anchor) for name, (text, anchor, _) in REASONS.items()}

@@ -318,6 +318,7 @@ LOADER = """window.EXPLORER = (function (packed) {
     : v;
   const named = (name) => (name in done ? done[name] : (done[name] = expand(packed.shared[name])));
   const facts = expand(packed.facts);
+  facts.reasons = packed.reasons;
   // An experiment holds only the files that its edit changed; the others are its program's.
   for (const platform of Object.values(facts.platforms)) {
     for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
@@ -326,10 +327,12 @@ LOADER = """window.EXPLORER = (function (packed) {
 })("""
 
 
-def render(facts):
-    """docs/explorer/facts.js, from the committed facts of every platform: one instruction to a
-    line, so that a change of the facts reads as a change of lines."""
-    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {})
+def render(facts, reasons):
+    """docs/explorer/facts.js, from the committed facts of every platform and the reasons that
+    the explorer gives for the optimizer's calls (claims.reasons): one instruction, and one
+    reason, to a line, so that a change of the facts reads as a change of lines."""
+    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {},
+                tisk=TISK)
     counts = {}
 
     def key(v):
@@ -370,7 +373,9 @@ def render(facts):
     lines = [f"{key(names[k])}:{key(encode(json.loads(k), top=True))}" for k in sorted(repeated, key=names.get)]
     text = key(encode(data)).replace('{"a":', '\n{"a":')
     head = "// facts.js: what the explorer shows, rendered by tools/binding/page.py render from docs/binding/*.json; do not edit.\n"
-    return head + LOADER + '{"shared":{\n' + ",\n".join(lines) + '\n},\n"facts":' + text + "\n});\n"
+    said = [f"{key(name)}:{key(reason)}" for name, reason in sorted(reasons.items())]
+    return (head + LOADER + '{"shared":{\n' + ",\n".join(lines) + '\n},\n"reasons":{\n' + ",\n".join(said)
+            + '\n},\n"facts":' + text + "\n});\n")
 
 
 def base36(n):

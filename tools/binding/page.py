@@ -307,7 +307,7 @@ def render(facts):
         "binding.html": webpage.render(made),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
-        os.path.join("explorer", "facts.js"): explorer.render(facts),
+        os.path.join("explorer", "facts.js"): explorer.render(facts, claims.reasons(facts)),
     }
 
 
@@ -331,7 +331,8 @@ def explorer_command(args):
     for name in ("index.html", "explorer.js"):
         shutil.copy(os.path.join(pages, name), os.path.join(args.out, name))
     with open(os.path.join(args.out, "facts.js"), "w") as f:
-        f.write(explorer.render({facts["platform"]: facts}))
+        # The reasons link into the lesson, so they are the lesson's: checked against its facts.
+        f.write(explorer.render({facts["platform"]: facts}, claims.reasons(committed_facts(os.path.join(pages, "..")))))
     return 0
 
 
