@@ -207,5 +207,12 @@ int main(int argc, char **argv)
         WaitForSingleObject(copier, INFINITE);
     DWORD status = 127;
     GetExitCodeProcess(process.hProcess, &status);
+    // The launcher ends here at once, with the program's status. Returning would end it as
+    // every program ends, and under wine that end is a race: wine tells its server that the
+    // process has gone before the process runs the C library's exit, and the server kills with
+    // SIGKILL a process still there half a second later. On a loaded machine the launcher then
+    // ended with SIGKILL in place of the program's status. Ended thus, nothing runs after the
+    // server is told.
+    TerminateProcess(GetCurrentProcess(), status);
     return static_cast<int>(status);
 }
