@@ -207,5 +207,12 @@ int main(int argc, char **argv)
         WaitForSingleObject(copier, INFINITE);
     DWORD status = 127;
     GetExitCodeProcess(process.hProcess, &status);
+    // The launcher ends here at once, with the program's status. Returning would end it by
+    // ExitProcess, which first stops the other threads wherever they are. Under wine the thread
+    // that passes the messages on was seen to end so while it held the lock of the C library's
+    // loader, and the C library's exit then waited for that lock for good. Wine had told its
+    // server by then that the process was gone, and the server kills a process still there half
+    // a second later: the launcher ended with SIGKILL in place of the program's status.
+    TerminateProcess(GetCurrentProcess(), status);
     return static_cast<int>(status);
 }
