@@ -86,8 +86,6 @@ for name, address in arguments["tables"].items():
 with open(arguments["out"], "w") as f:
     json.dump(dict(start=start, bias=bias, steps=[{k: ({str(a): v for a, v in s[k].items()} if k.startswith("memory") else s[k]) for k in s} for s in steps], tables=tables), f)
 gdb.execute("kill", to_string=True)
-for command in arguments["finish"]:
-    gdb.execute(command, to_string=True)
 """
 
 
@@ -127,7 +125,7 @@ def walk(binary, platform, symbol, stops, tables):
         out = os.path.join(folder, "steps.json")
         setup = ["set confirm off", "set pagination off", "set width 0"]
         env = dict(os.environ, LC_ALL="C", DEBUGINFOD_URLS="")
-        wrap, finish = [], []
+        wrap = []
         qemu = None
         if platform == "aarch64-linux":
             stub = os.path.join(folder, "stub")
@@ -156,7 +154,6 @@ def walk(binary, platform, symbol, stops, tables):
             # the namespace, and reaches it there.
             start = f"shell cd {folder} && winedbg --gdb --no-start --port {WINE_PORT} program.exe </dev/null >/dev/null 2>&1 &"
             setup = ["set architecture i386", start, f"target remote 127.0.0.1:{WINE_PORT}"] + setup
-            finish = ["shell wineserver -k"]
         else:
             setup += [
                 "set startup-with-shell off",
@@ -168,7 +165,6 @@ def walk(binary, platform, symbol, stops, tables):
             ]
         arguments = dict(
             setup=setup,
-            finish=finish,
             function=f"'{symbol['name']}'",
             length=binary.end_of(symbol) - symbol["address"],
             stops=stops,
@@ -192,6 +188,10 @@ def walk(binary, platform, symbol, stops, tables):
             if qemu is not None:
                 qemu.kill()
                 qemu.wait()
+            if platform == "i686-windows":
+                # The run's own wine server ends winedbg and the program with it, also where the
+                # debugger was ended by the timeout and could not end them itself.
+                subprocess.run(["wineserver", "-k"], env=env, stdin=subprocess.DEVNULL, capture_output=True)
         if not os.path.exists(out):
             raise SystemExit(f"record: the debugger recorded nothing of {exe}:\n{said.stdout}{said.stderr}")
         with open(out) as f:
