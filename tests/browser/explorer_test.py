@@ -200,7 +200,9 @@ class WebKit(Selenium):
         options.binary_location = os.environ.get("MINIBROWSER") or (found[-1] if found else "MiniBrowser")
         options.add_argument("--automation")
         driver = os.environ.get("WEBKITWEBDRIVER") or shutil.which("WebKitWebDriver") or "WebKitWebDriver"
-        self.driver = webdriver.WebKitGTK(executable_path=driver, options=options)
+        # One connection for every command: WebKitWebDriver keeps each closed one open on its side,
+        # and at a user's 1,024 open files it stopped answering halfway through the table.
+        self.driver = webdriver.WebKitGTK(executable_path=driver, options=options, keep_alive=True)
         self.driver.set_script_timeout(60)
         self.size(1280)
 
