@@ -740,6 +740,12 @@ def compare(exp, seen, out, emulator, start=0.0):
     if exp.idle and seen.longest_pause > LONGEST_PAUSE:
         problems.append(f"asked for a pause of {seen.longest_pause:.3f} s in one nanosleep, where the longest is "
                         f"{LONGEST_PAUSE} s: it would go on late after the device")
+    # Under wine a cell on a terminal starts wine's console too, a third Windows program beside
+    # the launcher and the program, which the start was measured without: half a start more.
+    # (Such a cell with a no-wait pipe used 0.25 to 0.35 s where the start allowed 0.3 s; one
+    # that spins there uses far more, and is ended while it waits.)
+    if emulator["console_codes"] and out.kind in ("terminal", "stopped_terminal"):
+        start *= 1.5
     if exp.idle and seen.calls is not None and seen.calls > start + emulator["wait_calls"]:
         problems.append(f"made {seen.calls} system calls in the {seen.elapsed:.3f} s it took, {start} to start and "
                         f"end: it spun while it waited")
