@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.parse
 
@@ -139,6 +140,12 @@ class Selenium:
         for key in keys:  # found again for each key: a key may draw the element anew
             self.driver.find_element(By.CSS_SELECTOR, css).send_keys(KEY_NAMES[key])
 
+    def back(self):
+        self.driver.back()
+
+    def forward(self):
+        self.driver.forward()
+
     def run(self, body, *args):
         answer = self.driver.execute_async_script(ASYNC % body, *args)
         if "error" in answer:
@@ -206,6 +213,12 @@ class WebKit(Selenium):
         self.driver.set_script_timeout(60)
         self.size(1280)
 
+    def choose(self, css, value):
+        # The menu pressed first, as a learner presses it: WebKit's driver picks an option with no
+        # press of its own, and WebKit leaves a history entry made without one out of Back.
+        self.click(css)
+        super().choose(css, value)
+
 
 class Firefox:
     """Firefox over WebDriver BiDi, through a small Node bridge to puppeteer-core."""
@@ -243,6 +256,12 @@ class Firefox:
 
     def keys(self, css, keys):
         self.ask("keys", css=css, keys=list(keys))
+
+    def back(self):
+        self.ask("back")
+
+    def forward(self):
+        self.ask("forward")
 
     def run(self, body, *args):
         return self.ask("run", body=body, args=list(args))
@@ -372,6 +391,7 @@ class Context:
 
     def __init__(self, build, page, gated):
         self.build, self.page, self.gated = build, page, gated
+        self.addresses = {}
 
 
 def address_in(heading):
@@ -584,6 +604,12 @@ def lesson_links(shown, ctx):
     return results or [(False, "the page links to the lesson", "no link")]
 
 
+def address_is(name):
+    def check(shown, ctx):
+        return [(shown["hash"] == ctx.addresses[name] and bool(shown["hash"]), f"the address is the {name} view's again", f"{shown['hash']!r}, the {name} view had {ctx.addresses[name]!r}")]
+    return check
+
+
 def same_view_again(shown, ctx):
     return [(shown["hash"] == ctx.kept, "a link to the view opens the same view", f"{shown['hash']} after {ctx.kept}")]
 
@@ -641,6 +667,10 @@ def rows(build):
         ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+        ("Back, after a program and then a build chosen",
+         [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
+         [view("fauna1", "unoptimized"), address_is("first")], None),
+        ("Forward, after Back", [("forward", "second")], [view("fauna1", "optimized", function=None), address_is("second")], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
@@ -680,6 +710,30 @@ class Checks:
             print(f"FAILED in {self.engine}: {what}{': ' + detail if detail else ''}")
 
 
+class Progress:
+    """Says every few seconds which engine runs which row, on the terminal and in the log: a row
+    that waits on a slow engine is otherwise a silence of minutes."""
+    every = 10
+
+    def __init__(self, engine, rows):
+        self.engine, self.rows, self.at, self.control = engine, rows, 0, "starting the engine"
+        self.began = time.monotonic()
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.tell, daemon=True)
+        self.thread.start()
+
+    def row(self, index, control):
+        self.at, self.control = index, control
+
+    def tell(self):
+        while not self.done.wait(self.every):
+            print(f"browser: {self.engine}: row {self.at + 1} of {self.rows}, {self.control} ({time.monotonic() - self.began:.0f} s)", flush=True)
+
+    def stop(self):
+        self.done.set()
+        self.thread.join()
+
+
 class Runner:
     def __init__(self, driver, ctx, url, out, axe, checks):
         self.driver, self.ctx, self.url, self.out, self.axe, self.checks = driver, ctx, url, out, axe, checks
@@ -702,6 +756,15 @@ class Runner:
             except (WebDriverException, RuntimeError):
                 pass
             time.sleep(0.05)
+
+    def until(self, condition, *args, timeout=15):
+        """Waits until the page says that the condition holds: the event that a row waits for."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.driver.run(condition, *args):
+                return True
+            time.sleep(0.05)
+        return False
 
     def act(self, action, control):
         kind = action[0]
@@ -737,6 +800,13 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "keep":
+            self.ctx.addresses[action[1]] = self.shown()["hash"]
+        elif kind in ("back", "forward"):
+            # The browser's own button, as the learner presses it; then the address that it must
+            # come back to, awaited, not a moment.
+            getattr(d, kind)()
+            self.until("return location.hash === arguments[0]", self.ctx.addresses[action[1]])
         elif kind == "reopen":
             self.ctx.kept = self.shown()["hash"]
             d.open(self.url + self.ctx.kept)
@@ -894,15 +964,19 @@ def main():
         engine = ENGINES[name]
         checks = Checks(engine.name)
         began = time.monotonic()
+        print(f"browser: {engine.name}: {len(table)} rows", flush=True)
+        progress = Progress(engine.name, len(table))
         try:
             driver = engine(args.out, args.npm)
         except (WebDriverException, OSError, RuntimeError) as e:
+            progress.stop()
             print(f"FAILED: {engine.name} did not start: {str(e).strip().splitlines()[0] if str(e).strip() else repr(e)}")
             failed += 1
             continue
         try:
             runner = Runner(driver, ctx, "file://" + page, shots, axe, checks)
-            for control, actions, expected, look in table:
+            for index, (control, actions, expected, look) in enumerate(table):
+                progress.row(index, control)
                 runner.row(control, actions, expected, look)
             errors, asked = driver.seen()
             if errors is not None:
@@ -913,6 +987,7 @@ def main():
                 # An empty log would say nothing: the page's own parts are asked for in every engine that logs.
                 checks.check(not others and bool(asked), "no request but for the page's own parts", str(others or "none logged"))
         finally:
+            progress.stop()
             driver.quit()
         print(f"browser: {engine.name}: {checks.passed} passed, {checks.failed} failed, {time.monotonic() - began:.0f} s")
         failed += checks.failed
