@@ -220,6 +220,23 @@ function functionLabel(f) {
 }
 
 
+// Whose a panel is, in the words of the menus: program, build and platform. A panel that shows
+// another view than the menus' says so, and how to reach it.
+function whose(program, build, platform) {
+  return `${program}, ${build === "optimized" ? "optimized" : "-O0"}, ${FACTS.platforms[platform].label}`;
+}
+
+function programName(v) {
+  return v.experiment ? `${v.experiment.title} (${v.experiment.program} with one edit)` : v.program;
+}
+
+function setWhose(id, v, text, other = null) {
+  const el = $(id);
+  el.textContent = text;
+  el.dataset.whose = other || `${v.program}/${v.build}/${v.platform}`;
+  el.toggleAttribute("data-other", Boolean(other));
+}
+
 // What each pane was last drawn from: a pane is drawn again only when what it shows changed, so
 // that a mark or a step moved keeps the rest of the page, its scrolling and its focus, as it was.
 const painted = {};
@@ -245,6 +262,8 @@ function render(v) {
       v.data.functions.forEach((f, i) => select.append(new Option(functionLabel(f), String(i))));
     });
     $("function").value = String(v.index);
+    setWhose("code-whose", v, `${whose(programName(v), v.build, v.platform)}: ${functionLabel(v.function)}.`);
+    setWhose("objects-whose", v, `${whose(programName(v), v.build, v.platform)}.`);
     paint("source", which, () => renderSource(v));
     paint("instructions", `${which}/${v.function.a}`, () => renderInstructions(v));
     paint("objects", `${which}/${narrow}`, () => renderObjects(v));
@@ -315,6 +334,13 @@ function renderInstructions(v) {
   head.className = "file";
   head.textContent = `${fn.name}${fn.part ? " (split-off part)" : ""} at ${fn.a}`;
   list.append(head);
+  if (fn.part) {
+    // A part is named in the menu as the compiler names it in the binary only by a suffix.
+    const why = document.createElement("p");
+    why.className = "note part-why";
+    why.textContent = `A split-off part: code of ${fn.name} that the compiler moved out of the function's body, the path that it expects to run seldom (in the binary, the symbol's name ends in [clone .cold]). The function jumps here.`;
+    list.append(why);
+  }
   for (const row of fn.code) {
     const el = document.createElement("div");
     el.className = "row ins";
@@ -691,11 +717,13 @@ function renderStepper(v, narrow) {
     li.setAttribute("aria-selected", String(now));
   }
   const platformLabel = FACTS.platforms[v.platform].label;
-  let html = `<p>${esc(walk.program)}, -O0, ${esc(platformLabel)}: <code>${esc(walk.function)}</code> at ${walk.a}, for the dog, from its first instruction to the ${walk.kind === "late" ? "call through the table" : "direct call"} of Zvuky.</p>`;
+  const elsewhere = walk.program !== v.program || v.build !== "unoptimized";
+  let html = `<p id="stepper-whose" class="whose" data-whose="${walk.program}/unoptimized/${v.platform}"${elsewhere ? " data-other" : ""}>${esc(walk.program)}, -O0, ${esc(platformLabel)}: <code>${esc(walk.function)}</code> at ${walk.a}, for the dog, from its first instruction to the ${walk.kind === "late" ? "call through the table" : "direct call"} of Zvuky.${
+    elsewhere ? ` This call is not in the view chosen above (${esc(whose(programName(v), v.build, v.platform))}): its button above shows it there.` : ""}</p>`;
   if (!walk.recorded) {
     html += `<p class="notice" id="no-values">No values were recorded for this platform: its debugger does not serve the program here. The instructions are the program's own.</p>`;
   } else if (walk.bias !== "0") {
-    html += `<p class="small">Recorded in a real run under the debugger. The program was loaded at 0x${walk.bias} (it is position-independent): each address is the one in the file plus 0x${walk.bias}.</p>`;
+    html += `<p class="small">Recorded in a real run under the debugger. The program was loaded at 0x${walk.bias} (it is position-independent: it runs wherever it is loaded, so the system chose the address): each address is the one in the file plus 0x${walk.bias}.</p>`;
   } else {
     html += `<p class="small">Recorded in a real run under the debugger.</p>`;
   }
@@ -766,7 +794,7 @@ function callSummary(calls) {
 
 function renderOptimizer(v) {
   if (v.experiment) {
-    $("optimizer").innerHTML = `<p>See what the edit changed, above.</p>`;
+    $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}">${esc(whose(programName(v), "optimized", v.platform))}: see what the edit changed, above.</p>`;
     return;
   }
   const platform = FACTS.platforms[v.platform];
@@ -792,7 +820,9 @@ function renderOptimizer(v) {
       if (left < n) items.push(`<li><b>${esc(fn)}</b>: ${what} called ${n}\u00d7 at -O0, ${left}\u00d7 optimized: inlined. ${reason("inlined")}</li>`);
     }
   }
-  $("optimizer").innerHTML = `<p>${esc(v.program)}, optimized, on ${esc(platform.label)}: the calls that are left, and why. Choose the optimized build above to see their instructions.</p><ul class="calls">${items.join("")}</ul>`;
+  const chosen = v.build === "optimized";
+  $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}"${chosen ? "" : " data-other"}>${esc(whose(v.program, "optimized", v.platform))}: the calls that are left, and why.${
+    chosen ? " Their instructions are in the panes above." : " This is not the -O0 build chosen above: choose the optimized build to see their instructions."}</p><ul class="calls">${items.join("")}</ul>`;
 }
 
 function renderExperiment(v) {

@@ -305,6 +305,26 @@ return {
   marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.dataset.a),
   lines: [...document.querySelectorAll("#source .row.marked")].map((el) => el.dataset.key),
   active: (document.querySelector("#source .row.active") || {dataset: {}}).dataset.key || null,
+  named: (document.querySelector("#instructions .row.active") || {dataset: {}}).dataset.a || null,
+  namedUnseen: (() => {
+    const row = document.querySelector("#instructions .row.ins.active"), pane = document.getElementById("instructions");
+    if (!row) return null;
+    const box = pane.getBoundingClientRect(), r = row.getBoundingClientRect(), head = pane.querySelector(".file");
+    return r.top < box.top + (head ? head.offsetHeight : 0) - 1 || r.bottom > box.top + pane.clientHeight + 1;
+  })(),
+  unseen: (() => {
+    // The marked rows that lie outside what their pane shows, below its sticky heading.
+    const out = [];
+    for (const pane of document.querySelectorAll(".pane")) {
+      const box = pane.getBoundingClientRect(), head = pane.querySelector(".file");
+      const top = box.top + (head ? head.offsetHeight : 0);
+      for (const row of pane.querySelectorAll(".row.marked")) {
+        const r = row.getBoundingClientRect();
+        if (r.top < top - 1 || r.bottom > box.top + pane.clientHeight + 1) out.push(row.dataset.a || row.dataset.key);
+      }
+    }
+    return out;
+  })(),
   step: text("#step-count"), stepIns: text("#step-ins"), stepRole: (document.getElementById("step-ins") || {dataset: {}}).dataset.role || null,
   stepBody: text("#step-body"), focus: (document.getElementById("step-picture") || {dataset: {}}).dataset.focus || "",
   writes: [...document.querySelectorAll("#step-body tr[data-what=writes] .value")].map((el) => el.textContent),
@@ -316,6 +336,16 @@ return {
   zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
   lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
   hash: location.hash,
+  platformLabel: (document.getElementById("platform").selectedOptions[0] || {}).textContent || null,
+  panels: [...document.querySelectorAll("[data-whose]")].filter((el) => el.getClientRects().length)
+    .map((el) => [el.id, el.dataset.whose, el.hasAttribute("data-other"), el.textContent]),
+  quoted: [...document.querySelectorAll("#viewnote bdi")].map((el) => el.textContent),
+  wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+  focused: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
+  walkLook: ["walk-late", "walk-early"].map((id) => {
+    const el = document.getElementById(id), style = getComputedStyle(el), before = getComputedStyle(el, "::before");
+    return [el.getAttribute("aria-pressed"), [style.borderTopWidth, style.fontWeight, style.backgroundColor, before.content].join(" ")];
+  }),
 };
 """
 
@@ -434,6 +464,47 @@ def note(*words):
     return check
 
 
+def quoted_apart(value):
+    """What the note quotes from the address stands apart, in an element of its own direction, and
+    the note, however long the value, wraps within the page."""
+    def check(shown, ctx):
+        return [(any(value in q for q in shown["quoted"]), f"the note sets {value[:12]!r} apart", str([q[:40] for q in shown["quoted"]])),
+                (shown["wide"] <= 0, "the note wraps within the page", f"{shown['wide']} px too wide")]
+    return check
+
+
+def focused(element):
+    def check(shown, ctx):
+        return [(shown["focused"] == element, f"the keyboard's focus is on {element}", repr(shown["focused"]))]
+    return check
+
+
+def walk_looks_chosen(shown, ctx):
+    """The pressed walk looks unlike the other, and not by colour alone."""
+    (late_pressed, late), (early_pressed, early) = shown["walkLook"]
+    chosen = late if late_pressed == "true" else early
+    other = early if late_pressed == "true" else late
+    return [(late_pressed != early_pressed and chosen.split(" ")[:2] != other.split(" ")[:2], "the chosen walk looks chosen, not by colour alone",
+             f"chosen {chosen!r}, the other {other!r}")]
+
+
+def panels_agree(program, kind, platform):
+    """Each panel's heading names the program, build and platform of the menus, or says that it
+    shows another view and how to reach it."""
+    def check(shown, ctx):
+        results = [(len(shown["panels"]) >= 4, "each panel says whose it is", str([p[0] for p in shown["panels"]]))]
+        word = "optimized" if kind == "optimized" else "-O0"
+        for panel, of, other, text in shown["panels"]:
+            if other:
+                holds = of != f"{program}/{kind}/{platform}" and " not " in text and (program in text and word in text) and ("choose" in text or "button" in text)
+                results.append((holds, f"{panel} says that it shows another view than {program}, {word}, and how to reach it", repr(text)))
+            else:
+                holds = of == f"{program}/{kind}/{platform}" and program in text and word in text and (shown["platformLabel"] or "?") in text
+                results.append((holds, f"{panel} names {program}, {word}, {shown['platformLabel']}", repr(text)))
+        return results
+    return check
+
+
 def no_note(shown, ctx):
     return [(shown["note"] == "", "no note above the view", repr(shown["note"]))]
 
@@ -466,6 +537,10 @@ def marks_its_line(folder, file, text):
         key = f"{file}:{line_of(ctx.build, folder, file, text)}"
         return [(shown["lines"] == [key], f"an instruction of {key} marks that line", str(shown["lines"]))]
     return check
+
+
+def in_sight(shown, ctx):
+    return [(bool(shown["marked"]) and not shown["unseen"], "what is marked is in sight in its pane", f"marked {shown['marked']}, out of sight {shown['unseen']}")]
 
 
 def instruction_marked(address):
@@ -640,7 +715,8 @@ def rows(build):
         table.append(("function menu", [("open", f"program={program}&build={kind}"), ("each function", program, kind)], [], None))
     table += [
         ("a jump into a split-off part, followed",
-         [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("click", '#instructions .jump[data-to="40111f"]')],
+         [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("note press",), ("click", '#instructions .jump[data-to="40111f"]'),
+          ("until", "return /[#&]ins=40111f(&|$)/.test(location.hash)"), ("rest pointer",)],
          [view("fauna_b", "optimized", function="tri_zvirata()", part=True), instruction_marked("40111f")], "fauna_b-O2-cold-part"),
         ("the source pane's keys",
          [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Home"]), ("line keys", "xfauna1x", "zvire.h", "= Zvuky();")],
@@ -648,7 +724,7 @@ def rows(build):
         ("an instruction clicked", [("click", "#instructions .row.ins.marked")], [marks_its_line("xfauna1x", "zvire.h", "= Zvuky();")], None),
         ("a source line clicked",
          [("open", "program=fauna1&build=unoptimized"), ("click line", "fauna1", "zvire.h", "if (Zvuky() == 10)")],
-         [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)")], "fauna1-O0-line"),
+         [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)"), in_sight], "fauna1-O0-line"),
         ("the late walk", [("open", "program=fauna"), ("click", "#walk-late")], [view("xfauna1x", "unoptimized"), step_is(1)], None),
         ("Next, to the table pointer", [("step to", "pointer")], [writes_symbol("xfauna1x", "vtable for Pes", 16)], None),
         ("Next, to the slot", [("step to", "slot")], [writes_symbol("xfauna1x", "Pes::Zvuky() const")], None),
@@ -686,6 +762,38 @@ def rows(build):
         ("32-bit Windows", [("open", "platform=i686-windows&program=fauna&build=optimized")],
          [view("fauna", "optimized", "i686-windows", function=None)], "windows-fauna-O2"),
     ]
+    # Every panel agrees with the menus, in every view.
+    for platform in ("x86-64", "aarch64-linux", "i686-windows"):
+        for program in programs:
+            for kind in ("unoptimized", "optimized"):
+                table.append(("the panels agree with the menus", [("open", f"platform={platform}&program={program}&build={kind}")],
+                              [panels_agree(program, kind, platform)], None))
+    # The function chosen, kept where the new view has it, and said where it has not.
+    table += [
+        ("the function kept across a platform change",
+         [("open", "program=xfauna1x&build=unoptimized&fn=Pes::Zvuky() const"), ("choose", "#platform", "i686-windows")],
+         [view("xfauna1x", "unoptimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("the function kept across a build change", [("choose", "#build", "optimized")],
+         [view("xfauna1x", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("the function kept across a program change", [("choose", "#program", "fauna1")],
+         [view("fauna1", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("a function that the new build does not have", [("open", "program=xfauna1x&build=unoptimized"), ("choose", "#build", "optimized")],
+         [view("xfauna1x", "optimized", function=None), note(TISK)], None),
+        # A step button that disables itself at an end leaves the keyboard's focus on the stepper.
+        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-next")], None),
+        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-next")], None),
+        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-back")], None),
+        ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
+        ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
+        ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
+    ]
+    # Every fallback says so: steps that are no step or past the walk, names that the address
+    # does not have, a value that turns the text backwards, and one of 5,000 letters.
+    for junk, words, quoted in (("step=999", ("999", "last"), "999"), ("step=1e3", ("1e3",), "1e3"), ("step=0x10", ("0x10",), "0x10"),
+                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"),
+                                ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
+                                ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
+        table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
     # Links with junk in them: no error, the default view, and a line that says what was not found.
     for junk, words in (("program=nosuch", ("nosuch",)), ("build=nosuch", ("nosuch",)), ("fn=nosuch", ("nosuch",)),
                         ("platform=nosuch", ("nosuch",)), ("program=constructor", ("constructor",)), ("program=__proto__", ("__proto__",)),
@@ -771,6 +879,8 @@ class Runner:
         d = self.driver
         if kind == "open":
             d.open(self.url + ("#" + action[1] if action[1] else ""))
+        elif kind == "open query":
+            d.open(self.url + "?" + action[1])
         elif kind == "rehash":
             # The same link reached from the open page: an error thrown on the way is caught here.
             # First another address, so that the link's own is a change of address even where the
@@ -800,6 +910,19 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "until":
+            self.until(action[1])
+        elif kind == "note press":
+            d.run("""window.__press = null;
+                document.addEventListener("mousedown", (e) => { window.__press = [e.clientX, e.clientY, e.screenX, e.screenY]; }, true);""")
+        elif kind == "rest pointer":
+            # What an engine does once a click has drawn the panes anew: it tells of a move where
+            # the pointer rests. Some tell it at once, WebKit under load a while later; the row
+            # makes it happen, so that it does not depend on the moment.
+            d.run("""const at = window.__press;
+                if (!at) throw new Error("no press was seen");
+                const under = document.elementFromPoint(at[0], at[1]);
+                if (under) under.dispatchEvent(new MouseEvent("mousemove", { bubbles: true, clientX: at[0], clientY: at[1], screenX: at[2], screenY: at[3] }));""")
         elif kind == "keep":
             self.ctx.addresses[action[1]] = self.shown()["hash"]
         elif kind in ("back", "forward"):
@@ -862,6 +985,7 @@ class Runner:
             }
             return found;""")
         self.checks.check(len(links) >= 5, f"{control}: each listing of the lesson links to the explorer", f"{len(links)} links")
+        views = {}
         for href, instruction in links:
             self.driver.open(lesson)
             self.wait()
@@ -870,14 +994,30 @@ class Runner:
             self.wait()
             seen = self.driver.run("""return {
                 marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.textContent),
+                named: (document.querySelector("#instructions .row.active") || {}).textContent || "",
                 step: (document.getElementById("step-ins") || {}).textContent || "", walk: /[#&]walk=/.test(arguments[0]),
                 url: location.href};""", href)
+            shown = self.shown()
+            views.setdefault(shown["named"], []).append(href)
             self.checks.check(seen["url"].startswith("file://") and "/explorer/index.html#" in seen["url"],
                               f"{control}: {instruction} opens the explorer", seen["url"])
             self.checks.check(bool(instruction) and any(instruction in row for row in seen["marked"]),
                               f"{control}: {instruction} is marked in its view", f"marked {seen['marked']}")
+            self.checks.check(bool(instruction) and instruction in seen["named"], f"{control}: {instruction} is the instruction set apart",
+                              f"set apart: {seen['named']!r}")
+            self.checks.check(shown["namedUnseen"] is False, f"{control}: {instruction} is in sight in its pane", f"out of sight: {shown['unseen']}")
             if "walk=" in href:
                 self.checks.check(instruction in seen["step"], f"{control}: the walk is at {instruction}", f"the step shows {seen['step']!r}")
+            # The same address again, as a reload or a shared link opens it.
+            self.driver.open(seen["url"])
+            self.wait()
+            again = self.shown()
+            self.checks.check(again["named"] == shown["named"] and bool(again["marked"]) and again["namedUnseen"] is False,
+                              f"{control}: reloaded, {instruction} is set apart and in sight", f"set apart {again['named']}, out of sight {again['unseen']}")
+        # Two links that name two instructions open two views, each with its own set apart.
+        named = {urllib.parse.parse_qs(urllib.parse.urlparse(href).fragment).get("ins", [""])[0] for _, hrefs in views.items() for href in hrefs}
+        self.checks.check(len(views) == len(named), f"{control}: each instruction named by a link is set apart in its own view",
+                          "; ".join(f"{a} for {len(h)} links" for a, h in views.items()))
         self.driver.open(self.url)
 
     def each_function(self, program, kind, control):
