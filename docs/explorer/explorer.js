@@ -2,16 +2,15 @@
 "use strict";
 
 const FACTS = window.EXPLORER;
-const PROGRAMS = ["fauna1", "xfauna1x", "fauna", "fauna_b"];
-const FILES = {
-  fauna1: ["zvire.h", "fauna1.cpp"],
-  xfauna1x: ["zvire.h", "xfauna1x.cpp"],
-  fauna: ["zvire.h", "beh.cpp", "fauna.cpp"],
-  fauna_b: ["zvire.h", "beh.cpp", "fauna_b.cpp"],
-};
-// fauna and fauna_b share their folder.
-const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
-const TYPES = ["Pes", "Zvire", "Kocka"];
+// The project's names, as tools/names.json states them: the programs, each one's folder (fauna
+// and fauna_b share theirs) and the sources that a learner reads beside its instructions.
+const NAMES = FACTS.names;
+const PROGRAMS = Object.keys(NAMES.programs);
+const FILES = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].sources]));
+const FOLDER = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].folder]));
+// The animals in the order that the runs print them: the dog, the general animal, the cat.
+const [BASE, DOG, CAT] = NAMES.types;
+const TYPES = [DOG, BASE, CAT];
 const LESSON = "../binding.html";
 const $ = (id) => document.getElementById(id);
 
@@ -24,9 +23,9 @@ function esc(text) {
 // view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
 // entry of the browser's history, so that Back and Forward walk through the views.
 
-const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: "0" };
-const BUILDS = { unoptimized: "-O0 (unoptimized)", optimized: "optimized" };
-const WALKS = ["late", "early"];
+const DEFAULTS = { ...NAMES.explorer.address };
+const BUILDS = NAMES.builds;
+const WALKS = Object.keys(NAMES.walks);
 // An experiment is one build: the menus offer nothing else while one is chosen, and say why.
 const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
 const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
@@ -57,7 +56,7 @@ function viewOf(hash, search) {
   const notes = [];
   const asked = {};
   for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
-    if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names platform, program, build, fn, line, ins, walk and step; it is left out.`);
+    if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names ${Object.keys(DEFAULTS).join(", ")}; it is left out.`);
     else if (own(asked, key) === undefined) asked[key] = value;
   }
   if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
@@ -203,7 +202,8 @@ function placesOf(row, files) {
 // Where an inlined instruction came from: the function that it is the code of, where that
 // is, and the lines of the program's own source that it was inlined into, innermost first.
 function inlinedFrom(row, files) {
-  const name = shortName(row.in).replace(/<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>/g, "<\u2026>");
+  // Named as the facts name it, without its template arguments (tools/binding/explorer.py).
+  const name = row.in;
   const [file, line] = row.at[0];
   const into = row.at.slice(1).filter(([f]) => files.includes(f)).map(([f, n]) => `${f}:${n}`);
   return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
@@ -659,7 +659,7 @@ function svgOf(body, height, width, label) {
 
 // The bytes of a pointer, and so of each word of a table, on the platform in force.
 function wordSize(v) {
-  return v.platform === "i686-windows" ? 4 : 8;
+  return FACTS.platforms[v.platform].word;
 }
 
 function narrowScreen() {
@@ -801,11 +801,13 @@ function renderStepper(v, narrow) {
   if (walk.recorded) {
     values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
     if (walk.tables.Pes) {
-      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * word).toString(16)}`;
-      values.slot = hexOf(walk.tables.Pes[2]).replace(/ <.*>/, "");
+      // The table pointer points into the table, at slot [0]: so many bytes in on this platform.
+      const at = FACTS.platforms[v.platform].table_pointer_at;
+      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + at).toString(16)}`;
+      values.slot = hexOf(walk.tables.Pes[at / word]).replace(/ <.*>/, "");
     }
   }
-  const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
+  const direct = walk.kind === "early" ? NAMES.zvuky.replace("{type}", BASE) : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
   paint("step-picture", `${v.platform}/${v.walk}/${v.step}/${narrow}`, () => {
     // On a phone the boxes are narrower and their words broken into lines, so that the picture

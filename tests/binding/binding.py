@@ -5,9 +5,11 @@
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
   page --build B --out D        reads the facts of build B's platform into D and fails when
-                                the committed facts, or the pages made from them (the lesson
-                                docs/binding.md, docs/binding/reference.md and its picture
-                                docs/binding/picture.svg), no longer show them. A
+                                the committed facts (docs/binding/<platform>.json and the
+                                platform's part of docs/explorer/facts.js), or the pages made
+                                from them (the lesson docs/binding.md, docs/binding/reference.md,
+                                its picture docs/binding/picture.svg and the explorer's
+                                facts.js), no longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
 
@@ -37,9 +39,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "binding"))
 
 import binaries  # noqa: E402
+import calls  # noqa: E402
+import facts  # noqa: E402
 import page  # noqa: E402
-from binaries import LATE, RUNS, TISK  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
+from names import FOLDER, LATE, RUNS, TISK, TYPES  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
 
@@ -58,8 +62,8 @@ def pins(program, facts):
             rules.append((f"{build}: no animal has a table", not tables, sorted(tables)))
     if late:
         found = sorted(facts["unoptimized"]["tables"])
-        rules.append(("unoptimized: Zvire, Pes and Kocka each have a table", found == sorted(binaries.TYPES), found))
-    sizes = {typ: facts["layout"].get(typ, {}).get("size") for typ in binaries.TYPES}
+        rules.append(("unoptimized: Zvire, Pes and Kocka each have a table", found == sorted(TYPES), found))
+    sizes = {typ: facts["layout"].get(typ, {}).get("size") for typ in TYPES}
     same = sizes["Zvire"] is not None and sizes["Pes"] == sizes["Zvire"] == sizes["Kocka"]
     rules.append(("Pes and Kocka are the size of Zvire", same, sizes))
     tisk = facts["unoptimized"]["calls"].get(TISK)
@@ -92,7 +96,7 @@ def load_build(path):
 
 def check(args):
     build = load_build(args.build)
-    facts = binaries.program_facts(args.program, build["programs"][args.program], build)
+    facts = calls.program_facts(args.program, build["programs"][args.program], build)
     broken = 0
     for rule, holds, found in pins(args.program, facts):
         print(f"binding {'ok  ' if holds else 'FAIL'} {args.program}, {rule}" + ("" if holds else f": found {found}"))
@@ -121,11 +125,11 @@ def without_line_numbers(text):
 def page_check(args):
     build = load_build(args.build)
     docs = os.path.join(build["source_dir"], "docs")
-    committed_path = os.path.join(docs, "binding", f"{build['platform']}.json")
+    committed_path, explorer_path = facts.paths(docs, build["platform"])
     with open(committed_path) as f:
         committed_text = f.read()
     recorded = json.loads(committed_text)["toolchain"]
-    found = page.toolchain(build)
+    found = binaries.toolchain(build)
     if found != recorded:
         changed = [k for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k)]
         print(
@@ -135,12 +139,18 @@ def page_check(args):
         )
         return SKIPPED
     os.makedirs(args.out, exist_ok=True)
-    text = page.dumps(page.platform_facts(build))
-    with open(os.path.join(args.out, os.path.basename(committed_path)), "w") as f:
-        f.write(text)
+    text, explorer_text = facts.texts(page.platform_facts(build))
+    # What this build gives, beside the pages made from the committed facts below.
+    for name, made in ((os.path.basename(committed_path), text), (f"{build['platform']}.explorer.js", explorer_text)):
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(made)
+    platforms, _ = facts.read_stored(docs)
+    committed_explorer = facts.platform_lines(build["platform"], platforms[build["platform"]]) if build["platform"] in platforms else ""
     stale = differs(
         without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives"
     )
+    stale |= differs(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
+                     f"{explorer_path}, its part for {build['platform']}", "what this build gives")
     for name, made in page.render(page.committed_facts(docs)).items():
         committed_page = ""
         if os.path.exists(os.path.join(docs, name)):
@@ -215,7 +225,7 @@ def reader_check(args):
     tree = os.path.join(args.out, "no line table")
     shutil.rmtree(tree, ignore_errors=True)
     os.makedirs(os.path.join(tree, "docs", "binding"))
-    for folder in ("fauna1", "xfauna1x", "fauna", "rtl", "tools"):
+    for folder in sorted(set(FOLDER.values())) + ["rtl", "tools"]:
         os.symlink(os.path.join(build["source_dir"], folder), os.path.join(tree, folder))
     stripped = os.path.join(tree, "fauna1_unoptimized")
     objcopy = build["objdump"].replace("objdump", "objcopy")

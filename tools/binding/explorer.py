@@ -1,57 +1,37 @@
-"""explorer.py: what the explorer page shows, and its data docs/explorer/facts.js. From a build,
+"""explorer.py: what the explorer page shows (its data is docs/explorer/facts.js). From a build,
 by way of binaries.py and the recorder: for every program (and experiment) and build, the
 functions that make the calls of Zvuky, instruction by instruction, each with its address, its
 source places and the note of its part in a call; the animals' objects and tables; the sources;
 and a real run of one late-bound and one early-bound call under the debugger (record.py). These
-go into the committed facts; render() writes facts.js from those alone.
+go into the committed facts, which facts.py writes.
 """
 
-import difflib
-import hashlib
-import json
 import os
 import re
 
 import binaries
+import calls
+import compiler
 import record
-from binaries import TISK
 from experiments import EXPERIMENTS
+from names import FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
-from writing import PLATFORMS
+from sources import changed_lines, shown_path, sources
 
-ZVUKY = r"(Zvire|Pes|Kocka)::Zvuky\(\) const"
-# The sources that a learner reads beside the instructions: the animals, then the run.
-FILES = {
-    "fauna1": ["zvire.h", "fauna1.cpp"],
-    "xfauna1x": ["zvire.h", "xfauna1x.cpp"],
-    "fauna": ["zvire.h", "beh.cpp", "fauna.cpp"],
-    "fauna_b": ["zvire.h", "beh.cpp", "fauna_b.cpp"],
-}
-FOLDER = {"fauna1": "fauna1", "xfauna1x": "xfauna1x", "fauna": "fauna", "fauna_b": "fauna"}
-# The two calls that the stepper walks: Tisk of the first animal that each run prints, the dog.
-STEPPED = {"xfauna1x": "late", "fauna": "early"}
+# The program whose Tisk each walk steps through, by walk.
+STEPPED = {program: walk for walk, program in WALKS.items()}
 
 
 def hexa(n):
     return f"{n:x}"
 
 
-def shown_path(path, build, folder):
-    """A file of the line table as the learner finds it: within the repository, or a library
-    header by its name."""
-    if folder and path.startswith(folder + "/"):
-        return os.path.basename(path)
-    if path.startswith(build["source_dir"] + "/"):
-        return os.path.relpath(path, build["source_dir"])
-    return os.path.basename(path)
-
-
 def notes_of(binary, code, start, end, devirtualized):
     """The note of each instruction that takes part in a call of Zvuky or Tisk, by index."""
     found = {}
-    for kind, what, index in binary.calls_in(code, start, end):
+    for kind, what, index in calls.calls_in(binary, code, start, end):
         if kind == "table":
-            lines = binary.excerpt(code, index)
+            lines = calls.excerpt(binary, code, index)
             excerpt = dict(kind="table", what=what, lines=lines)
             for offset, (_, note) in enumerate(annotate(excerpt)):
                 found[index - len(lines) + 1 + offset] = dict(note=note, role=lines[offset][1], kind="table")
@@ -60,6 +40,16 @@ def notes_of(binary, code, start, end, devirtualized):
             excerpt = dict(kind=kind, what=what, lines=[[code[index].text, "call", ""]])
             found[index] = dict(note=annotate(excerpt)[0][1], role="call", kind=kind, what=what)
     return found
+
+
+# A template's arguments, to three levels, as the explorer leaves them out of an inlined name.
+ARGUMENTS = re.compile(r"<[^<>]*(?:<[^<>]*(?:<[^<>]*>[^<>]*)*>[^<>]*)*>")
+
+
+def inlined_name(name):
+    """The function that code was inlined from, as the explorer names it: without the run's file
+    scope and without template arguments, which the source place beside it makes plain."""
+    return None if name is None else ARGUMENTS.sub("<…>", name.replace("(anonymous namespace)::", ""))
 
 
 def view(binary, build, folder, files, compiled, devirtualized, wanted):
@@ -86,12 +76,15 @@ def view(binary, build, folder, files, compiled, devirtualized, wanted):
                 # Code inlined into this function names the places that it was inlined by; the
                 # function's own code names none.
                 if len(chain) > 1:
-                    row["in"] = chain[0][2]
+                    row["in"] = inlined_name(chain[0][2])
             if i in notes:
                 row.update(notes[i])
             rows.append(row)
+        # The symbol's own name tells a part that the optimizer split off from its function: it is
+        # the function's name in the facts (facts.py), and the explorer shows the name and "part".
         functions.append(dict(name=binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", ""),
-                              part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows))
+                              part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows,
+                              symbol=symbol["name"].replace("(anonymous namespace)::", "")))
     return functions
 
 
@@ -99,7 +92,7 @@ def objects(binary, layout):
     """The animals as the picture draws them: each type's size and members, and its table."""
     entries = binary.table_entries()
     types = {}
-    for typ in binaries.TYPES:
+    for typ in TYPES:
         found = binary.named(lambda n: n == f"vtable for {typ}")
         table = entries.get(typ)
         if table:
@@ -129,7 +122,7 @@ def stepper(build, program, kind):
     steps = [dict(a=hexa(ins.address), t=ins.text, **notes.get(i, {})) for i, ins in enumerate(code)]
     zvuky = {s["address"]: s["name"] for s in binary.functions(lambda n: re.fullmatch(ZVUKY, n))}
     result = dict(kind=kind, program=program, function=TISK, a=hexa(start))
-    tables = {t: s["address"] for t in binaries.TYPES for s in binary.named(lambda n, t=t: n == f"vtable for {t}")[:1]}
+    tables = {t: s["address"] for t in TYPES for s in binary.named(lambda n, t=t: n == f"vtable for {t}")[:1]}
     run = record.walk(binary, platform, tisk, sorted(zvuky), tables)
     isa = binary.isa
     bias = run["bias"]
@@ -197,16 +190,6 @@ def stepper(build, program, kind):
 SAVED = "the caller's value, saved for it: no part of the call"
 
 
-def sources(folder, names):
-    found = {}
-    for name in names:
-        path = os.path.join(folder, name)
-        if os.path.isfile(path):
-            with open(path) as f:
-                found[name] = f.read().splitlines()
-    return found
-
-
 def platform_facts(build, programs, experiments):
     """What the explorer shows of one build, beside the facts of its programs and experiments
     that the pages are made from."""
@@ -215,7 +198,7 @@ def platform_facts(build, programs, experiments):
     for program, paths in build["programs"].items():
         folder = os.path.join(build["source_dir"], FOLDER[program])
         files = [os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".cpp")]
-        compiled = binaries.compiled_with_lines(build, files)
+        compiled = compiler.compiled_with_lines(build, files)
         facts = programs[program]
         wanted = wanted_of(program)
         for key in ("optimized", "unoptimized"):
@@ -241,7 +224,7 @@ def platform_facts(build, programs, experiments):
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENTS[name]["name"],
-            functions=view(binary, build, folder, FILES[program], binaries.compiled_with_lines(build, files), {}, wanted_of(program)),
+            functions=view(binary, build, folder, FILES[program], compiler.compiled_with_lines(build, files), {}, wanted_of(program)),
             types=objects(binary, edited_layout),
             calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in said["calls"].items()},
             # The sources as a difference from the program's: only the files of the edit.
@@ -257,12 +240,12 @@ def platform_facts(build, programs, experiments):
 
 
 def wanted_of(program):
-    return lambda n: n == TISK or binaries.run_of(program, n) is not None or re.fullmatch(ZVUKY, n) is not None
+    return lambda n: n == TISK or calls.run_of(program, n) is not None or re.fullmatch(ZVUKY, n) is not None
 
 
 def devirtualized_by_symbol(devirtualized):
     """The devirtualized calls, by the function of the run that they are in; the run's functions
-    are named without their namespace, as binaries.run_of names them."""
+    are named without their namespace, as calls.run_of names them."""
     return {**devirtualized, **{f"(anonymous namespace)::{f}": c for f, c in devirtualized.items()}}
 
 
@@ -279,110 +262,3 @@ def edited_types(binary, layout):
         return {typ: dict(t, size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
                 for typ, t in layout.items()}
     return layout
-
-
-def changed_lines(original, edited, names):
-    """The lines of each edited file that differ from the original, by their number (from 1)."""
-    changed = {}
-    for name in names:
-        with open(os.path.join(original, name)) as f:
-            old = f.read().splitlines()
-        with open(os.path.join(edited, name)) as f:
-            new = f.read().splitlines()
-        numbers = []
-        for tag, _, _, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
-            if tag != "equal":
-                numbers += list(range(j1 + 1, j2 + 1))
-        if numbers:
-            changed[name] = dict(lines=numbers, was={str(n): old[n - 1] for n in numbers if n - 1 < len(old)})
-    return changed
-
-
-def sources_of(build):
-    """The sources that the learner reads beside the instructions, by program."""
-    return {program: sources(os.path.join(build["source_dir"], folder), FILES[program]) for program, folder in FOLDER.items()}
-
-
-# A string or list met more than once in facts.js is written once, in a table, and named
-# elsewhere by this mark and a few letters of the value's own hash: an instruction's text, a
-# note, a chain of source places. A name that stays with its value keeps a change of one fact to
-# the lines that hold it. No string of the facts begins with the mark.
-MARK = "~"
-# facts.js's loader: gives explorer.js the facts with every value in its place again.
-LOADER = """window.EXPLORER = (function (packed) {
-  const done = {};
-  const expand = (v) =>
-    typeof v === "string" ? (v[0] === "~" ? named(v.slice(1)) : v)
-    : Array.isArray(v) ? v.map(expand)
-    : v && typeof v === "object" ? Object.fromEntries(Object.entries(v).map(([k, x]) => [k, expand(x)]))
-    : v;
-  const named = (name) => (name in done ? done[name] : (done[name] = expand(packed.shared[name])));
-  const facts = expand(packed.facts);
-  facts.reasons = packed.reasons;
-  // An experiment holds only the files that its edit changed; the others are its program's.
-  for (const platform of Object.values(facts.platforms)) {
-    for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
-  }
-  return facts;
-})("""
-
-
-def render(facts, reasons):
-    """docs/explorer/facts.js, from the committed facts of every platform and the reasons that
-    the explorer gives for the optimizer's calls (claims.reasons): one instruction, and one
-    reason, to a line, so that a change of the facts reads as a change of lines."""
-    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {},
-                tisk=TISK)
-    counts = {}
-
-    def key(v):
-        return json.dumps(v, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
-
-    def count(v):
-        if isinstance(v, str) and v.startswith(MARK):
-            raise SystemExit(f"explorer: a string of the facts begins with the mark that facts.js names values by: {v!r}")
-        if isinstance(v, (str, list)):
-            counts[key(v)] = counts.get(key(v), 0) + 1
-        for x in v if isinstance(v, list) else v.values() if isinstance(v, dict) else ():
-            count(x)
-
-    count(data)
-    # Worth a place in the table where its uses, each a mark and a name of some four letters in
-    # quotes, and its line there take less room than the value written out at each use.
-    repeated = sorted(k for k, n in counts.items() if n * len(k) > n * 7 + len(k) + 8)
-    digests = {k: base36(int(hashlib.sha1(k.encode()).hexdigest(), 16)) for k in repeated}
-    names, size = {}, 3
-    left = list(repeated)
-    while left:
-        by_name = {}
-        for k in left:
-            by_name.setdefault(digests[k][:size], []).append(k)
-        left = [k for group in by_name.values() if len(group) > 1 for k in group]
-        names.update({group[0]: name for name, group in by_name.items() if len(group) == 1})
-        size += 1
-
-    def encode(v, top=False):
-        if not top and isinstance(v, (str, list)) and key(v) in names:
-            return MARK + names[key(v)]
-        if isinstance(v, list):
-            return [encode(x) for x in v]
-        if isinstance(v, dict):
-            return {k: encode(x) for k, x in v.items()}
-        return v
-
-    lines = [f"{key(names[k])}:{key(encode(json.loads(k), top=True))}" for k in sorted(repeated, key=names.get)]
-    text = key(encode(data)).replace('{"a":', '\n{"a":')
-    head = "// facts.js: what the explorer shows, rendered by tools/binding/page.py render from docs/binding/*.json; do not edit.\n"
-    said = [f"{key(name)}:{key(reason)}" for name, reason in sorted(reasons.items())]
-    return (head + LOADER + '{"shared":{\n' + ",\n".join(lines) + '\n},\n"reasons":{\n' + ",\n".join(said)
-            + '\n},\n"facts":' + text + "\n});\n")
-
-
-def base36(n):
-    digits = "0123456789abcdefghijklmnopqrstuvwxyz"
-    text = ""
-    while True:
-        n, d = divmod(n, 36)
-        text = digits[d] + text
-        if not n:
-            return text
