@@ -522,7 +522,7 @@ function animal(type, info, word, options) {
     const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : field ? `${name} (${field.type}, ${field.size} bytes)` : name;
     rows.push({ name, offset, label });
   }
-  const w = options.width || 270, h = 26, lead = 16;
+  const w = options.width || 270, h = 26, lead = 21;
   const parts = [];
   const box = (x, y, width, height, strong, extra = "") =>
     `<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${strong ? "#fff2a8" : "#fff"}" stroke="#000" stroke-width="${strong ? 3.5 : 1.2}" ${strong ? 'stroke-dasharray="7 3"' : ""} ${extra}/>`;
@@ -547,7 +547,8 @@ function animal(type, info, word, options) {
     return lines;
   };
   const text = (x, y, content, bold) => `<text x="${x}" y="${y}" ${bold ? 'font-weight="bold"' : ""}>${esc(content)}</text>`;
-  // A text in lines from y down; its height past the first line.
+  // A text in lines from y down; its height past the first line. The lines are spaced for
+  // Firefox, whose box of a line of text is half again as tall as its letters.
   const lines = (x, y, list, bold) => {
     list.forEach((line, i) => parts.push(text(x, y + i * lead, line, bold)));
     return (list.length - 1) * lead;
