@@ -590,7 +590,7 @@ function animal(type, info, word, options) {
     let ty = narrow ? y + 42 + gap.length * lead + (heading.length - 1) * lead : top;
     lines(tx, ty - 8 - (heading.length - 1) * lead, heading, true);
     const words = info.table.words;
-    let slot0 = null;
+    let slot0 = null, slotEnd = null;
     words.forEach(([label, content], i) => {
       // Numbered from the table's start, as gdb's <vtable for Pes+16> and the lesson number it;
       // beside it, from where the table pointer points.
@@ -603,7 +603,10 @@ function animal(type, info, word, options) {
       const tall = h + (said.length - 1) * lead;
       parts.push(box(tx, ty, tw, tall, strong));
       lines(tx + 6, ty + 17, said);
-      if (i === 2) slot0 = ty + h / 2;
+      if (i === 2) {
+        slot0 = ty + h / 2;
+        slotEnd = ty + tall;
+      }
       ty += tall;
     });
     // The table pointer points at slot [0], two words into the table.
@@ -630,7 +633,7 @@ function animal(type, info, word, options) {
       const tall = h + (said.length - 1) * lead;
       parts.push(box(fx, fy, narrow ? tw : 200, tall, strong));
       lines(fx + 6, fy + 17, said);
-      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
+      const path = narrow ? `M ${tx + 20} ${slotEnd} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
       bottom = Math.max(bottom, fy + tall);
     }
