@@ -235,11 +235,11 @@ def read_stored(docs):
     return data["platforms"], data["reasons"]
 
 
-def committed(docs=DOCS, only=None):
-    """The facts of every platform (or of the platforms in only) as they are committed under docs/."""
+def committed(docs=DOCS):
+    """The facts of every platform as they are committed under docs/."""
     platforms, _ = read_stored(docs)
     found = {}
-    for platform in only or PLATFORMS:
+    for platform in PLATFORMS:
         with open(paths(docs, platform)[0]) as f:
             found[platform] = load(json.load(f), platforms[platform])
     return found
