@@ -69,7 +69,8 @@ long number(const std::string &word, const Named *table, std::size_t size, const
 // call goes through. A jump skips that many of the statements after it.
 std::vector<sock_filter> filter(const std::vector<long> &refused, const std::vector<long> &fds, long error)
 {
-    const sock_filter refuse = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<__u32>(error) & SECCOMP_RET_DATA));
+    const sock_filter refuse =
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<__u32>(error) & SECCOMP_RET_DATA));
     const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
     std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
     // Each test of a call jumps, when it matches, past the tests after it and the allow.
