@@ -33,8 +33,8 @@ import threading
 import time
 import tty
 
-from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, emulation, expect, expect_failed_allocation,
-                   matrix, named)
+from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, crossed, emulation, expect,
+                   expect_failed_allocation, matrix, named)
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -854,7 +854,8 @@ def run_table(args):
         inputs, outputs = matrix(args.platform)
         for inp in inputs:
             for out in outputs:
-                cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
+                if crossed(inp, out):
+                    cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
         # Arguments on the command line change nothing.
         with_arguments = dataclasses.replace(command, args=("-h", "--help", "x y"))
         cells.append(("arguments stdin=several_lines stdout=file", with_arguments,

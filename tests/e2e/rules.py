@@ -369,6 +369,14 @@ def matrix(platform):
     return inputs, outputs
 
 
+def crossed(inp, out):
+    """Whether the case of standard input meets the case of standard output in a cell. A closed
+    standard input is not met with an fstat refused on descriptor 0: a program linked
+    dynamically (the sanitizers' build) has its libraries opened there by the loader, whose
+    fstat of them the sandbox refuses, and it stops before it starts."""
+    return not (inp.kind == "closed" and "stdin" in out.untold)
+
+
 def named(cases, name):
     """The case of that name."""
     (case,) = (case for case in cases if case.name == name)
