@@ -299,14 +299,20 @@ def committed_facts(docs):
 
 
 def render(facts):
-    """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
-    for the browser, the reference behind it, and the lesson's picture."""
+    """Every page that the facts make, by its place under docs/: the lesson and the reference
+    behind it, each also as a page for the browser, and the lesson's picture, also drawn for a
+    narrow screen."""
     made = fill("lesson.md.in", claims.LESSON, facts)
+    full = reference.render(facts)
+    twins = ("binding.md", "binding/reference.md")
+    narrow = {"binding/picture.svg": "binding/picture-narrow.svg"}
     return {
         "binding.md": made,
-        "binding.html": webpage.render(made),
-        os.path.join("binding", "reference.md"): reference.render(facts),
+        "binding.html": webpage.render(made, "binding.md", twins, narrow),
+        os.path.join("binding", "reference.md"): full,
+        os.path.join("binding", "reference.html"): webpage.render(full, "binding/reference.md", twins, narrow),
         os.path.join("binding", "picture.svg"): picture.render(facts),
+        os.path.join("binding", "picture-narrow.svg"): picture.render(facts, narrow=True),
         os.path.join("explorer", "facts.js"): explorer.render(facts, claims.reasons(facts)),
     }
 
