@@ -21,7 +21,7 @@ except ImportError:
 STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
 code, pre { font-family: monospace; font-size: 0.92em; }
 pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px solid #ccc; }
-:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; }
+:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; overflow-wrap: break-word; }
 table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
 th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
 img { max-width: 100%; height: auto; }
@@ -35,7 +35,10 @@ def render(markdown_text, place="binding.md", twins=(), narrow=None):
     the page's title. `twins` are the Markdown pages under docs/ that have an HTML twin, and
     `narrow` maps a picture under docs/ to the one drawn for a narrow screen."""
     title = re.search(r"^# (.+)$", markdown_text, re.M)
-    body = markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html")
+    # A fold's contents are Markdown too, as a forge reads them; markdown="1" says so here.
+    folded = markdown_text.replace("<details>", '<details markdown="1">')
+    body = markdown.markdown(folded, extensions=["tables", "fenced_code", "md_in_html"], output_format="html")
+    body = re.sub(r"<p>(<summary>.*?</summary>)</p>", r"\1", body)
     body = focusable_code(heading_ids(body))
     body = links_to_twins(body, place, set(twins))
     body = narrow_pictures(body, place, narrow or {})
