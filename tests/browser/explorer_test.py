@@ -733,7 +733,9 @@ def judge_page(runner, action, control):
         runner.checks.check(not layout["found"], f"{control} at {at}: no text over other text", "; ".join(layout["found"]))
         runner.checks.check(layout["wide"] <= 0, f"{control} at {at}: the page is no wider than the screen", f"{layout['wide']} px too wide")
         shown = d.run(PAGE_SHOWN)
-        runner.checks.check("```" not in shown["text"], f"{control} at {at}: no Markdown is left as raw text", "a fence on the page")
+        # Neither page shows a backtick of its own: one on the screen is Markdown left unrendered.
+        raw = shown["text"].find("`")
+        runner.checks.check(raw < 0, f"{control} at {at}: no Markdown is left as raw text", repr(shown["text"][max(raw - 30, 0) : raw + 30]))
         runner.checks.check(bool(shown["pictures"]) or name != "lesson", f"{control} at {at}: the page shows its picture", "no picture")
         for src, drawn in shown["pictures"]:
             smallest, across = drawn_text(urllib.parse.unquote(urllib.parse.urlparse(src).path))

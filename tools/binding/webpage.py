@@ -38,6 +38,7 @@ def render(markdown_text, place="binding.md", twins=(), narrow=None):
     # A fold's contents are Markdown too, as a forge reads them; markdown="1" says so here.
     folded = markdown_text.replace("<details>", '<details markdown="1">')
     body = markdown.markdown(folded, extensions=["tables", "fenced_code", "md_in_html"], output_format="html")
+    # The fold's name stands first in it, as HTML wants it, not in a paragraph of its own.
     body = re.sub(r"<p>(<summary>.*?</summary>)</p>", r"\1", body)
     body = focusable_code(heading_ids(body))
     body = links_to_twins(body, place, set(twins))
