@@ -675,8 +675,8 @@ def rows(build):
 PAGES = {"lesson": "binding.html", "reference": os.path.join("binding", "reference.html")}
 SMALLEST_TEXT = 10  # px on the screen: below about this, text that a picture scales down is not read
 
-# The pictures as drawn (the file that the engine chose for this width, and its width on the
-# screen) once each has loaded, and the page's links.
+# The pictures as drawn (the file that the engine chose for this width, its width on the screen,
+# and whether it loaded) once each has loaded or failed, the page's links and its text.
 PAGE_SHOWN = """
 const frame = () => new Promise((r) => requestAnimationFrame(r));
 let before = "";
@@ -687,7 +687,7 @@ for (let i = 0; i < 600; i++) {
   before = now;
 }
 return {
-  pictures: [...document.images].map((img) => [img.currentSrc, img.getBoundingClientRect().width]),
+  pictures: [...document.images].map((img) => [img.currentSrc, img.getBoundingClientRect().width, img.naturalWidth > 0]),
   links: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")),
   text: document.body.innerText,
 };
@@ -736,9 +736,14 @@ def judge_page(runner, action, control):
         # Neither page shows a backtick of its own: one on the screen is Markdown left unrendered.
         raw = shown["text"].find("`")
         runner.checks.check(raw < 0, f"{control} at {at}: no Markdown is left as raw text", repr(shown["text"][max(raw - 30, 0) : raw + 30]))
-        runner.checks.check(bool(shown["pictures"]) or name != "lesson", f"{control} at {at}: the page shows its picture", "no picture")
-        for src, drawn in shown["pictures"]:
-            smallest, across = drawn_text(urllib.parse.unquote(urllib.parse.urlparse(src).path))
+        if name == "lesson":
+            runner.checks.check(bool(shown["pictures"]), f"{control} at {at}: the page shows its picture", "no picture")
+        for src, drawn, loaded in shown["pictures"]:
+            file = urllib.parse.unquote(urllib.parse.urlparse(src).path)
+            runner.checks.check(loaded and os.path.exists(file), f"{control} at {at}: the picture {os.path.basename(src)} is shown", src)
+            if not os.path.exists(file):
+                continue
+            smallest, across = drawn_text(file)
             on_screen = smallest * drawn / across if smallest and across else None
             runner.checks.check(on_screen is not None and on_screen >= SMALLEST_TEXT,
                                 f"{control} at {at}: the text of {os.path.basename(src)} is {SMALLEST_TEXT} px or more on the screen",
