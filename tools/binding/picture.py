@@ -66,9 +66,9 @@ def render(facts, narrow=False):
     # Wide, the object, its table and the function stand side by side; narrow, one under the
     # other, so that a phone shows the text at a readable size.
     if narrow:
-        width, height = 480, 670
+        width, height = 480, 650
         left = {"dog": 40, "table": 40, "function": 40, "fauna": 40}
-        top = {"dog": 30, "table": 190, "function": 390, "fauna": 520}
+        top = {"dog": 30, "table": 190, "function": 390, "fauna": 500}
         why = ["Tisk calls Zvire::Zvuky by its name:", "nothing to read from the object, so", 'the dog says "nezname".']
     else:
         width, height = 1000, 420
@@ -106,7 +106,8 @@ def render(facts, narrow=False):
     else:
         parts.append(arrow(pointer, dog + ROW // 2, left["table"], slot))
     parts.append(text(left["function"], top["function"], "the function", weight="bold"))
-    function = top["function"] + 34 + (0 if narrow else 2 * ROW)
+    # Wide, the function stands level with the slot that names it; narrow, under its heading.
+    function = top["function"] + 14 if narrow else top["function"] + 34 + 2 * ROW
     parts += box(left["function"], function, 190, ["Pes::Zvuky() const", f'returns "{word}"'])
     if narrow:
         x = left["table"]
