@@ -4,7 +4,9 @@ control, action and expected effect is run in each engine that readers have: Chr
 WebKitGTK (WebKit) and Firefox (Gecko). The page is opened from the file with the network off.
 What the page shows is held against the binaries themselves (readelf, objdump, nm), not against
 the page's own facts. Each view is judged by axe-core and by a check that no two pieces of text
-overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder.
+overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder. The lesson and
+its reference are rows of the same table, as pages of their own: judged at both widths, and their
+links to each other followed.
 
   explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]...
 
