@@ -15,4 +15,4 @@ for preset in ci mingw arm64; do
     python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
 python3 tools/binding/page.py render
-echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/picture.svg and docs/explorer/facts.js written"
+echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/reference.html, docs/binding/picture.svg, docs/binding/picture-narrow.svg and docs/explorer/facts.js written"

@@ -111,15 +111,20 @@ def committed_facts(docs=facts.DOCS):
 
 
 def render(found):
-    """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
-    for the browser, the reference behind it, the lesson's picture, and the explorer's data with
-    the names and reasons that it shows."""
+    """Every page that the facts make, by its place under docs/: the lesson and the reference
+    behind it, each also as a page for the browser, the lesson's picture, also drawn for a
+    narrow screen, and the explorer's data with the names and reasons that it shows."""
     made = fill("lesson.md.in", claims.LESSON, found)
+    full = reference.render(found)
+    twins = ("binding.md", "binding/reference.md")
+    narrow = {"binding/picture.svg": "binding/picture-narrow.svg"}
     return {
         "binding.md": made,
-        "binding.html": webpage.render(made),
-        os.path.join("binding", "reference.md"): reference.render(found),
+        "binding.html": webpage.render(made, "binding.md", twins, narrow),
+        os.path.join("binding", "reference.md"): full,
+        os.path.join("binding", "reference.html"): webpage.render(full, "binding/reference.md", twins, narrow),
         os.path.join("binding", "picture.svg"): picture.render(found),
+        os.path.join("binding", "picture-narrow.svg"): picture.render(found, narrow=True),
         os.path.join("explorer", "facts.js"): facts.js_text({p: facts.store(f)[1] for p, f in found.items()}, claims.reasons(found)),
     }
 
