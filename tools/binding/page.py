@@ -348,7 +348,9 @@ def render_command(args):
 def edit(args):
     experiment = EXPERIMENTS[args.experiment]
     shutil.rmtree(args.to, ignore_errors=True)
-    shutil.copytree(args.__dict__["from"], args.to)
+    # The copies are made now, and their times say so: a copy with its original's older time
+    # would leave make's outputs older than this script, and every build would make them again.
+    shutil.copytree(args.__dict__["from"], args.to, copy_function=shutil.copy)
     for file, old, new, count in experiment["edits"]:
         path = os.path.join(args.to, file)
         with open(path) as f:
