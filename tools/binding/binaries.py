@@ -7,13 +7,18 @@ an address is shown as the symbol it falls in.
 """
 
 import bisect
+import concurrent.futures
+import hashlib
 import json
 import os
+import pickle
 import re
 import shlex
+import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 
 TYPES = ("Zvire", "Pes", "Kocka")
 LATE = ("fauna1", "xfauna1x")
@@ -42,8 +47,71 @@ def default_signals():
             pass  # the signals that the C library keeps for itself
 
 
+# Where what the reading tools print is kept from one read to the next (the build folder's
+# binding-cache, which page.py facts names), or None: the same tool over the same bytes prints
+# the same, so after a learner's edit only what the edit changed is read again. A key is the
+# command with the content of every file that it reads and of this reader itself.
+CACHE = None
+READERS = ("objdump", "nm", "readelf")
+
+
+def digest(path, known={}):
+    """The SHA-256 of a file's bytes, worked out once a process for each state of the file."""
+    state = os.stat(path)
+    key = (os.path.abspath(path), state.st_mtime_ns, state.st_size)
+    if key not in known:
+        with open(path, "rb") as f:
+            known[key] = hashlib.file_digest(f, "sha256").hexdigest()
+    return known[key]
+
+
+def cached(key, make):
+    """make()'s value, kept in CACHE under key with this reader's own code; made again where
+    CACHE is off, or where nothing is kept under the key."""
+    if CACHE is None or key is None:
+        return make()
+    name = hashlib.sha256(pickle.dumps((digest(__file__), key))).hexdigest()
+    path = os.path.join(CACHE, name[:2], name)
+    try:
+        with open(path, "rb") as f:
+            return pickle.load(f)
+    except (OSError, EOFError, pickle.UnpicklingError):
+        pass
+    value = make()
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with tempfile.NamedTemporaryFile(dir=os.path.dirname(path), delete=False) as f:
+        pickle.dump(value, f)
+    os.replace(f.name, path)  # a read that is stopped halfway leaves no half of an entry
+    return value
+
+
+def files_read(argv):
+    """The content of each file that a reading tool is given, and of the tool itself, or None
+    where the command is not one to keep: another program, or a file of a temporary folder,
+    whose entry no later read would find."""
+    tool = argv[0] if os.path.isabs(argv[0]) else shutil.which(argv[0])
+    if not tool or not any(os.path.basename(tool).endswith(name) for name in READERS):
+        return None
+    files = [a for a in argv[1:] if os.path.isfile(a)]
+    if any(os.path.abspath(f).startswith(tempfile.gettempdir() + os.sep) for f in files):
+        return None
+    return [digest(tool)] + [digest(f) for f in files]
+
+
 def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
     """Runs a program and returns its standard output; a failure ends this script."""
+    if CACHE is not None and stdin == subprocess.DEVNULL and env is None and cwd is None:
+        read = files_read(argv)
+        if read is not None:
+            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, stdin, text, env, cwd))
+    return run_now(argv, stdin, text, env, cwd)
+
+
+def run_now(argv, stdin, text, env, cwd):
+    # A function run in the child is not safe beside other threads (the child could deadlock
+    # before it starts the program), so the compiles that run side by side go without it: they
+    # are the compiler and objdump, which no inherited signal changes, not the programs.
+    alone = threading.current_thread() is threading.main_thread()
     result = subprocess.run(
         argv,
         stdin=stdin,
@@ -52,7 +120,7 @@ def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
         env=env,
         cwd=cwd,
         restore_signals=True,
-        preexec_fn=default_signals,
+        preexec_fn=default_signals if alone else None,
     )
     if result.returncode != 0:
         raise SystemExit(f"{' '.join(map(str, argv))} ended with status {result.returncode}:\n{result.stderr}")
@@ -358,17 +426,22 @@ class Binary:
         header = run([self.objdump, "-f", path])
         self.pointer = 4 if re.search(r"architecture: i386(,|$)", header, re.M) else 8
         self.isa = AArch64() if "aarch64" in header else X86(self.pointer)
-        mangled = self._symbols(tools["nm"], [])
-        demangled = self._symbols(tools["nm"], ["-C"])
+        self.symbols = cached(("symbols", digest(shutil.which(tools["nm"]) or tools["nm"]), path, digest(path)),
+                              lambda: self._all_symbols(tools["nm"]))
+        self.addresses = sorted({s["address"] for s in self.symbols})
+
+    def _all_symbols(self, nm):
+        mangled = self._symbols(nm, [])
+        demangled = self._symbols(nm, ["-C"])
         # Symbols by address; several names can share one (an alias, a section's own symbol).
         # An absolute symbol (a PE file's version numbers, an import's ordinal) is a number, not
         # a place, and is left out.
-        self.symbols = []
+        symbols = []
         for (address, size, kind, raw), (_, _, _, name) in zip(mangled, demangled):
             if kind not in "aA":
-                self.symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
-        self.symbols.sort(key=lambda s: s["address"])
-        self.addresses = sorted({s["address"] for s in self.symbols})
+                symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
+        symbols.sort(key=lambda s: s["address"])
+        return symbols
 
     def _symbols(self, nm, options):
         symbols = []
@@ -460,6 +533,10 @@ class Binary:
     def layout(self):
         """From the debug information: each animal type's size, where its members sit, and each
         member's type and size as the source declares it."""
+        tool = digest(shutil.which(self.objdump) or self.objdump)
+        return cached(("layout", tool, self.path, digest(self.path)), self._layout)
+
+    def _layout(self):
         dump = run([self.objdump, "--dwarf=info", self.path])
         dies, stack = {}, []
         for line in dump.splitlines():
@@ -1008,19 +1085,62 @@ def compiled_with_lines(build, files):
     database = os.path.join(build["binary_dir"], "compile_commands.json")
     with open(database) as f:
         commands = json.load(f)
-    listings = []
+    jobs = []
     with tempfile.TemporaryDirectory() as folder:
         for n, entry in enumerate(c for c in commands if c["file"] in files):
             argv = shlex.split(entry["command"])
             if "-O0" in argv:
                 continue
+            depends = depended_on(os.path.join(entry["directory"], argv[argv.index("-o") + 1] + ".d"))
             out = os.path.join(folder, f"{n}.o")
             argv[argv.index("-o") + 1] = out
-            run(argv + ["-g"], cwd=entry["directory"])
-            listings.append(inline_listing(build["objdump"], out))
+
+            def listing(argv=argv, entry=entry, out=out):
+                run(argv + ["-g"], cwd=entry["directory"])
+                return inline_listing(build["objdump"], out)
+
+            key = None
+            if depends is not None:
+                key = ("listing", argv[:argv.index("-o")] + argv[argv.index("-o") + 2 :], entry["directory"],
+                       digest(shutil.which(build["objdump"]) or build["objdump"]), [(f, digest(f)) for f in depends])
+            jobs.append((key, listing))
+        # The compiles are most of a read: they run side by side, one for each core.
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            listings = list(pool.map(lambda job: cached(*job), jobs))
     if not listings:
         raise SystemExit(f"binaries: no command of {database} compiles {', '.join(files)}")
     return listings
+
+
+def compiled_again_key(build, source, argv):
+    """The key under which a compile of source by argv is kept: the command and the content of
+    every file that the build's own compile of source depended on; None where the build has no
+    such compile with its list of them (the sources of a folder that it did not build)."""
+    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
+        entry = next((c for c in json.load(f) if c["file"] == source and "-O0" not in c["command"]), None)
+    if entry is None:
+        return None
+    built = shlex.split(entry["command"])
+    depends = depended_on(os.path.join(entry["directory"], built[built.index("-o") + 1] + ".d"))
+    if depends is None:
+        return None
+    return ("compiled again", argv, digest(shutil.which(argv[0]) or argv[0]), [(f, digest(f)) for f in depends])
+
+
+def depended_on(depfile):
+    """The files that the build's compiler listed in an object's dependency file (-MD), or None
+    where there is none or one of them is gone: the compile is then made again, not taken from
+    the cache. make's escapes are undone: a blank as "\\ ", a dollar as "$$"."""
+    try:
+        with open(depfile) as f:
+            text = f.read()
+    except OSError:
+        return None
+    words = re.split(r"(?<!\\)\s+", text.replace("\\\n", " ").strip())
+    files = [w.replace("\\ ", " ").replace("$$", "$") for w in words[1:] if w]
+    if not words or not words[0].endswith(":") or not all(os.path.isfile(f) for f in files):
+        return None
+    return sorted(files)
 
 
 def global_sizes(binary, names=("pes", "kocka", "misto_pro_psa", "misto_pro_kocku")):

@@ -145,9 +145,13 @@ def without_numbers(line):
 def compile_again(build, source, options):
     """The source compiled again with the build's flags and the options, in a folder of its own:
     what the compiler wrote to standard error, and its dump files by their last suffix."""
+    argv = [build["compiler"], *build["flags"].split(), f"-I{os.path.join(build['source_dir'], 'rtl')}", *options, "-c", source]
+    return binaries.cached(binaries.compiled_again_key(build, source, argv), lambda: compile_now(argv))
+
+
+def compile_now(argv):
     with tempfile.TemporaryDirectory() as folder:
-        argv = [build["compiler"], *build["flags"].split(), f"-I{os.path.join(build['source_dir'], 'rtl')}"]
-        argv += [*options, "-c", source, "-o", os.path.join(folder, "x.o"), "-dumpdir", folder + "/"]
+        argv = argv + ["-o", os.path.join(folder, "x.o"), "-dumpdir", folder + "/"]
         result = subprocess.run(argv, cwd=folder, capture_output=True, text=True)
         if result.returncode != 0:
             raise SystemExit(f"{' '.join(argv)} ended with status {result.returncode}:\n{result.stderr}")
@@ -315,6 +319,8 @@ def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
     out = args.out or os.path.join(build["source_dir"], "docs", "binding", f"{build['platform']}.json")
+    # What the reading tools print of the build's files is kept in the build folder, by content.
+    binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
     text = dumps(platform_facts(build))
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
