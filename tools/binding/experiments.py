@@ -4,8 +4,7 @@ this table) and shown, with what the edited program then prints and compiles to,
 the reference and the explorer, which names each by its readable name.
 """
 
-from binaries import TYPES
-from writing import WORDS
+from names import TYPES, WORDS
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
 CAT_THROUGH_TISK = ("beh.cpp", "    rtl::write_line(kocka.jmeno, kocka.Zvuky());", "    kocka.Tisk();", 1)
