@@ -143,7 +143,8 @@ def unmet(facts, platform):
     for name, experiment in EXPERIMENTS.items():
         result = facts[platform].get("experiments", {}).get(name)
         if result is not None and not holds(lambda: experiment["holds"](result)):
-            found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says",
+            prints = " / ".join(result.get("edited", []))
+            found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says; it prints {prints}",
                           ["tools/binding/experiments.py"]))
     of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
     for page_name, template, table in (("lesson", "lesson.md.in", claims.LESSON), ("reference", "reference.md.in", claims.REFERENCE)):
@@ -298,7 +299,7 @@ def lose_the_class_dump(f):
 EXPLAINED = [
     ("nothing changed", lambda f: None, [], ["binding page"]),
     ("the dog of fauna_virtual_zvuky barks, as with the README's edit", bark,
-     ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says",
+     ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says; it prints Pes   steka / ",
       "the file to mend: tools/binding/experiments.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
       "to keep it, mend what no longer holds, then run scripts/binding-page.sh"],
      ["the lesson's claim experiments", "fauna_cat_through_tisk"]),
