@@ -22,7 +22,7 @@ if ! step "building the programs, their -O0 builds and the experiments in build/
 fi
 out=build/default/explorer
 step "reading build/default (x86-64, with a run recorded under gdb)" \
-    python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/x86-64.json"
-step "writing the explorer into $out" python3 tools/binding/page.py explorer --facts "$out/x86-64.json" --out "$out"
+    python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/facts"
+step "writing the explorer into $out" python3 tools/binding/page.py explorer --facts "$out/facts" --out "$out"
 echo "explore: the explorer of this tree is written; open it in a browser:"
 python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).resolve().as_uri())' "$out/index.html"

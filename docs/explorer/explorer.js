@@ -2,16 +2,15 @@
 "use strict";
 
 const FACTS = window.EXPLORER;
-const PROGRAMS = ["fauna1", "xfauna1x", "fauna", "fauna_b"];
-const FILES = {
-  fauna1: ["zvire.h", "fauna1.cpp"],
-  xfauna1x: ["zvire.h", "xfauna1x.cpp"],
-  fauna: ["zvire.h", "beh.cpp", "fauna.cpp"],
-  fauna_b: ["zvire.h", "beh.cpp", "fauna_b.cpp"],
-};
-// fauna and fauna_b share their folder.
-const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
-const TYPES = ["Pes", "Zvire", "Kocka"];
+// The project's names, as tools/names.json states them: the programs, each one's folder (fauna
+// and fauna_b share theirs) and the sources that a learner reads beside its instructions.
+const NAMES = FACTS.names;
+const PROGRAMS = Object.keys(NAMES.programs);
+const FILES = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].sources]));
+const FOLDER = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].folder]));
+// The animals in the order that the runs print them: the dog, the general animal, the cat.
+const [BASE, DOG, CAT] = NAMES.types;
+const TYPES = [DOG, BASE, CAT];
 const LESSON = "../binding.html";
 const $ = (id) => document.getElementById(id);
 
@@ -20,10 +19,10 @@ function esc(text) {
 }
 
 // The choice, read from and written to the address bar, so that a link shows one view.
-const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: 0 };
+const DEFAULTS = { ...NAMES.explorer.address };
 const state = { ...DEFAULTS };
-const BUILDS = { unoptimized: "-O0 (unoptimized)", optimized: "optimized" };
-const WALKS = ["late", "early"];
+const BUILDS = NAMES.builds;
+const WALKS = Object.keys(NAMES.walks);
 // What a link asked for that this page does not have, said once above the view.
 let unknown = [];
 
@@ -135,7 +134,8 @@ function placesOf(row, files) {
 // Where an inlined instruction came from: the function that it is the code of, where that
 // is, and the lines of the program's own source that it was inlined into, innermost first.
 function inlinedFrom(row, files) {
-  const name = shortName(row.in).replace(/<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>/g, "<\u2026>");
+  // Named as the facts name it, without its template arguments (tools/binding/explorer.py).
+  const name = row.in;
   const [file, line] = row.at[0];
   const into = row.at.slice(1).filter(([f]) => files.includes(f)).map(([f, n]) => `${f}:${n}`);
   return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
@@ -513,7 +513,7 @@ function svgOf(body, height, width, label) {
 
 // The bytes of a pointer, and so of each word of a table, on the platform in force.
 function wordSize() {
-  return state.platform === "i686-windows" ? 4 : 8;
+  return FACTS.platforms[state.platform].word;
 }
 
 function narrowScreen() {
@@ -650,11 +650,13 @@ function renderStepper() {
   if (walk.recorded) {
     values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
     if (walk.tables.Pes) {
-      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * word).toString(16)}`;
-      values.slot = hexOf(walk.tables.Pes[2]).replace(/ <.*>/, "");
+      // The table pointer points into the table, at slot [0]: so many bytes in on this platform.
+      const at = FACTS.platforms[state.platform].table_pointer_at;
+      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + at).toString(16)}`;
+      values.slot = hexOf(walk.tables.Pes[at / word]).replace(/ <.*>/, "");
     }
   }
-  const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
+  const direct = walk.kind === "early" ? NAMES.zvuky.replace("{type}", BASE) : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
   const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
   $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);

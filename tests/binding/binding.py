@@ -5,9 +5,11 @@
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
   page --build B --out D        reads the facts of build B's platform into D and fails when
-                                the committed facts, or the pages made from them (the lesson
-                                docs/binding.md, docs/binding/reference.md and its picture
-                                docs/binding/picture.svg), no longer show them. A
+                                the committed facts (docs/binding/<platform>.json and the
+                                platform's part of docs/explorer/facts.js), or the pages made
+                                from them (the lesson docs/binding.md, docs/binding/reference.md,
+                                its picture docs/binding/picture.svg and the explorer's
+                                facts.js), no longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
                                 It names first what the pages say that no longer holds and
@@ -28,6 +30,7 @@ are written by scripts/binding-page.sh.
 """
 
 import argparse
+import copy
 import difflib
 import json
 import os
@@ -43,6 +46,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import binaries  # noqa: E402
 import calls  # noqa: E402
 import claims  # noqa: E402
+import facts  # noqa: E402
 import page  # noqa: E402
 import writing  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
@@ -125,7 +129,7 @@ def without_line_numbers(text):
 def changed_parts(committed, fresh, depth=2, path=()):
     """The parts of the facts (programs.fauna, experiments.fauna_virtual_zvuky, ...) whose values
     differ once the line numbers are left out, to the given depth."""
-    same = lambda a, b: without_line_numbers(page.dumps(a)) == without_line_numbers(page.dumps(b))  # noqa: E731
+    same = lambda a, b: without_line_numbers(json.dumps(a, sort_keys=True)) == without_line_numbers(json.dumps(b, sort_keys=True))  # noqa: E731
     if same(committed, fresh):
         return []
     if depth == 0 or not isinstance(committed, dict) or not isinstance(fresh, dict):
@@ -206,7 +210,7 @@ def page_check(args):
         return SKIPPED
     platform = build["platform"]
     docs = os.path.join(build["source_dir"], "docs")
-    committed_path = os.path.join(docs, "binding", f"{platform}.json")
+    committed_path, _ = facts.paths(docs, platform)
     with open(committed_path) as f:
         committed_text = f.read()
     recorded = json.loads(committed_text)["toolchain"]
@@ -220,30 +224,38 @@ def page_check(args):
         )
         return SKIPPED
     fresh = page.platform_facts(build)
-    said = explain(docs, platform, committed_text, fresh, args.out, build["source_dir"])
+    said = explain(docs, platform, fresh, args.out, build["source_dir"])
     print("\n".join(said) if said else f"binding page: the {platform} facts and the pages made from them are up to date")
     return 1 if said else 0
 
 
-def explain(docs, platform, committed_text, fresh, out, source_dir):
+def explain(docs, platform, fresh, out, source_dir):
     """What a reader must know when the fresh facts of platform, or the committed pages, are not
     the committed ones, in a few lines: the parts of the facts that changed, what the pages say
     that no longer holds and the file to mend it in, the file that holds the whole diff, and how
     to undo or keep an edit. No line where all agree. The new facts and pages go into out."""
     os.makedirs(out, exist_ok=True)
-    text = page.dumps(fresh)
-    with open(os.path.join(out, f"{platform}.json"), "w") as f:
-        f.write(text)
+    # The facts in their two homes: the pages' part, and the platform's part of facts.js.
+    text, explorer_text = facts.texts(fresh)
+    for name, made in ((f"{platform}.json", text), (f"{platform}.explorer.js", explorer_text)):
+        with open(os.path.join(out, name), "w") as f:
+            f.write(made)
+    committed_path, explorer_path = facts.paths(docs, platform)
+    with open(committed_path) as f:
+        committed_text = f.read()
+    stored, _ = facts.read_stored(docs)
+    committed_explorer = facts.platform_lines(platform, stored[platform]) if platform in stored else ""
     # The whole diff goes to a file: shifted lines and the explorer's data make it thousands of
     # lines long, and what broke must be the first thing that the terminal shows.
-    committed_path = os.path.join(docs, "binding", f"{platform}.json")
     whole = diff(without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives")
+    whole += diff(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
+                  f"{explorer_path}, its part for {platform}", "what this build gives")
     said, mend = [], []
     committed = page.committed_facts(docs)
     if whole:
         parts = changed_parts(committed[platform], fresh)
-        said.append(f"binding page: this build's {platform} facts differ from docs/binding/{platform}.json"
-                    f" in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
+        said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/binding/{platform}.json"
+                    f" and docs/explorer/facts.js) in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
         broken = unmet(dict(committed, **{platform: fresh}), platform)
         if broken:
             said.append("binding page: what the pages say that no longer holds:")
@@ -317,15 +329,14 @@ def explain_check(args):
     """Plants each row's change into the committed native facts and holds what explain says of it
     to the row: a few lines, each named thing in them, and the whole diff in the file it names."""
     docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
-    with open(os.path.join(docs, "binding", "x86-64.json")) as f:
-        committed_text = f.read()
+    committed = page.committed_facts(docs)["x86-64"]
     broken = 0
     for label, plant, wanted, unwanted in EXPLAINED:
-        fresh = json.loads(committed_text)
+        fresh = copy.deepcopy(committed)
         plant(fresh)
         out = os.path.join(args.out, label.replace(" ", "_"))
         shutil.rmtree(out, ignore_errors=True)
-        said = explain(docs, "x86-64", committed_text, fresh, out, args.out)
+        said = explain(docs, "x86-64", fresh, out, args.out)
         text = "\n".join(said)
         problems = [f"no {w!r}" for w in wanted if w not in text] + [f"{u!r} said" for u in unwanted if u in text]
         if len(said) > 20:
