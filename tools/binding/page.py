@@ -132,6 +132,8 @@ def render(found):
 def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
+    # What the reading tools print of the build's files is kept in the build folder, by content.
+    binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
     read = platform_facts(build)
     facts.write(read, args.out or os.path.join(build["source_dir"], "docs"))
@@ -163,7 +165,9 @@ def render_command(args):
 def edit(args):
     experiment = EXPERIMENTS[args.experiment]
     shutil.rmtree(args.to, ignore_errors=True)
-    shutil.copytree(args.__dict__["from"], args.to)
+    # The copies are made now, and their times say so: a copy with its original's older time
+    # would leave make's outputs older than this script, and every build would make them again.
+    shutil.copytree(args.__dict__["from"], args.to, copy_function=shutil.copy)
     for file, old, new, count in experiment["edits"]:
         path = os.path.join(args.to, file)
         with open(path) as f:
