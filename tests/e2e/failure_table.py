@@ -58,7 +58,7 @@ def run(command, folder):
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
     try:
         try:
-            stderr, _ = shell.communicate(timeout=TIMEOUT)
+            _, stderr = shell.communicate(timeout=TIMEOUT)
             return stderr, shell.returncode
         except subprocess.TimeoutExpired:
             end_group(shell.pid)
