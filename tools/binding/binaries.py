@@ -1011,7 +1011,8 @@ def compiled_with_lines(build, files):
     listings = []
     with tempfile.TemporaryDirectory() as folder:
         for n, entry in enumerate(c for c in commands if c["file"] in files):
-            argv = shlex.split(entry["command"])
+            # CMake's Makefile generator writes a `$` of a command here as make has it, `$$`.
+            argv = [word.replace("$$", "$") for word in shlex.split(entry["command"])]
             if "-O0" in argv:
                 continue
             out = os.path.join(folder, f"{n}.o")
