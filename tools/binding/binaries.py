@@ -10,7 +10,6 @@ import bisect
 import json
 import os
 import re
-import shlex
 import signal
 import subprocess
 import tempfile
@@ -1001,6 +1000,15 @@ def inline_listing(objdump, path, start=None, end=None):
     return found
 
 
+def command_words(command):
+    """The words of a command of compile_commands.json, as make and then the shell take them.
+    CMake's Makefile generator writes a `$` there as make has it, `$$`, and a path that holds one
+    between double quotes as `\\$`, which shlex, unlike the shell, keeps as it is: the shell
+    itself splits it."""
+    said = subprocess.run(["sh", "-c", 'printf "%s\\0" ' + command.replace("$$", "$")], capture_output=True, check=True)
+    return [os.fsdecode(word) for word in said.stdout.split(b"\0")[:-1]]
+
+
 def compiled_with_lines(build, files):
     """The sources compiled again as the build compiled them, with -g, which GCC guarantees
     leaves the code as it was: the inline listing of each function of the object files, from
@@ -1011,8 +1019,7 @@ def compiled_with_lines(build, files):
     listings = []
     with tempfile.TemporaryDirectory() as folder:
         for n, entry in enumerate(c for c in commands if c["file"] in files):
-            # CMake's Makefile generator writes a `$` of a command here as make has it, `$$`.
-            argv = [word.replace("$$", "$") for word in shlex.split(entry["command"])]
+            argv = command_words(entry["command"])
             if "-O0" in argv:
                 continue
             out = os.path.join(folder, f"{n}.o")
