@@ -1,7 +1,7 @@
 # shell.cmake: the shell scripts that the build writes, with every path in them quoted, so that
 # sh reads each back as it was, whatever the folder's name holds: a blank, an apostrophe, a `$`,
-# a backtick, a letter outside ASCII. (CMake's own generated files take no double quote in a
-# folder's name; a semicolon splits a CMake list. Neither comes this far.)
+# a backtick, a letter outside ASCII. (A double quote, a semicolon or a backslash in the name
+# stops CMake itself, before anything here is written: docs/development.md says how.)
 
 # A value as one word of sh: between single quotes every byte stands for itself but the quote,
 # which is closed, written escaped and opened again.
