@@ -28,7 +28,6 @@ import difflib
 import json
 import os
 import re
-import shlex
 import shutil
 import subprocess
 import sys
@@ -193,7 +192,7 @@ def reader_check(args):
         copy = os.path.join(args.out, folder, "fauna1")
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(os.path.join(build["source_dir"], "fauna1"), copy)
-        argv = shlex.split(command["command"])
+        argv = binaries.command_words(command["command"])
         argv[argv.index("-o") + 1] = os.path.join(copy, "fauna1.o")
         argv[argv.index(source)] = os.path.join(copy, "fauna1.cpp")
         binaries.run(argv + ["-g"], cwd=command["directory"])
