@@ -35,7 +35,6 @@ import difflib
 import json
 import os
 import re
-import shlex
 import shutil
 import subprocess
 import sys
@@ -46,6 +45,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import binaries  # noqa: E402
 import calls  # noqa: E402
 import claims  # noqa: E402
+import compiler  # noqa: E402
 import facts  # noqa: E402
 import page  # noqa: E402
 import writing  # noqa: E402
@@ -391,7 +391,7 @@ def reader_check(args):
         copy = os.path.join(args.out, folder, "fauna1")
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(os.path.join(build["source_dir"], "fauna1"), copy)
-        argv = shlex.split(command["command"])
+        argv = compiler.command_words(command["command"])
         argv[argv.index("-o") + 1] = os.path.join(copy, "fauna1.o")
         argv[argv.index(source)] = os.path.join(copy, "fauna1.cpp")
         binaries.run(argv + ["-g"], cwd=command["directory"])

@@ -264,7 +264,18 @@ class Firefox:
             self.ask("quit")
         except RuntimeError:
             pass
-        self.bridge.wait(timeout=30)
+        try:
+            self.bridge.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            # puppeteer starts Firefox in a process group of its own and ends that group when
+            # the bridge is terminated; a bridge killed outright would leave Firefox running.
+            self.bridge.terminate()
+            try:
+                self.bridge.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.bridge.kill()
+                self.bridge.wait()
+            raise RuntimeError("Firefox's bridge did not end within 30 s of its quit, and was ended")
 
 
 ENGINES = dict(chromium=Chromium, webkit=WebKit, firefox=Firefox)

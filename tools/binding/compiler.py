@@ -8,12 +8,20 @@ import concurrent.futures
 import json
 import os
 import re
-import shlex
 import shutil
 import subprocess
 import tempfile
 
 from binaries import cached, digest, inline_listing, run
+
+
+def command_words(command):
+    """The words of a command of compile_commands.json, as make and then the shell take them.
+    CMake's Makefile generator writes a `$` there as make has it, `$$`, and a path that holds one
+    between double quotes as `\\$`, which shlex, unlike the shell, keeps as it is: the shell
+    itself splits it."""
+    said = subprocess.run(["sh", "-c", 'printf "%s\\0" ' + command.replace("$$", "$")], capture_output=True, check=True)
+    return [os.fsdecode(word) for word in said.stdout.split(b"\0")[:-1]]
 
 
 def without_numbers(line):
@@ -53,7 +61,7 @@ def compiled_again_key(build, source, argv):
         entry = next((c for c in json.load(f) if c["file"] == source and "-O0" not in c["command"]), None)
     if entry is None:
         return None
-    built = shlex.split(entry["command"])
+    built = command_words(entry["command"])
     depends = depended_on(os.path.join(entry["directory"], built[built.index("-o") + 1] + ".d"))
     if depends is None:
         return None
@@ -113,7 +121,7 @@ def compiled_with_lines(build, files):
     jobs = []
     with tempfile.TemporaryDirectory() as folder:
         for n, entry in enumerate(c for c in commands if c["file"] in files):
-            argv = shlex.split(entry["command"])
+            argv = command_words(entry["command"])
             if "-O0" in argv:
                 continue
             depends = depended_on(os.path.join(entry["directory"], argv[argv.index("-o") + 1] + ".d"))
