@@ -8,6 +8,8 @@ from binaries import TYPES
 from writing import WORDS
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
+# The README's edit: the dog of fauna given a sound of its own.
+DOG_ZVUKY = ("zvire.h", '    void Inicializuj() { jmeno = "Pes   "; }\n', '    void Inicializuj() { jmeno = "Pes   "; }\n    std::string Zvuky() const { return "steka"; }\n', 1)
 CAT_THROUGH_TISK = ("beh.cpp", "    rtl::write_line(kocka.jmeno, kocka.Zvuky());", "    kocka.Tisk();", 1)
 EXPERIMENTS = {
     "fauna_virtual_zvuky": dict(
@@ -34,6 +36,33 @@ EXPERIMENTS = {
         " went through `Tisk`: the run calls `kocka.Zvuky()` on a `Kocka`, which finds `Kocka::Zvuky` with"
         " or without `virtual`. Late binding shows only where a derived type has its own version and the call"
         " is made through the base, which the next two experiments do.",
+    ),
+    "fauna_dog_zvuky": dict(
+        name="fauna, the dog given its own Zvuky",
+        program="fauna",
+        edits=[DOG_ZVUKY],
+        title="Give fauna's dog a `Zvuky` of its own",
+        edit="In `fauna/zvire.h`, `Pes` gets `std::string Zvuky() const { return \"steka\"; }`, the README's edit.",
+        question="What does the dog print now?",
+        holds=lambda r: r["edited"] == r["program"] and r["tables"] == {},
+        short="the dog still says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky` when `Tisk` was compiled,"
+        " and a `Zvuky` in `Pes` does not change that",
+        says="The dog still says \"nezname\", and nothing that the program prints changes: `Tisk`'s call of `Zvuky`"
+        " was bound to `Zvire::Zvuky` when `Tisk` was compiled, and the new `Pes::Zvuky` is not called at all."
+        " No table is made: nothing is `virtual`.",
+    ),
+    "fauna_virtual_dog_zvuky": dict(
+        name="fauna, the dog's own Zvuky, made virtual",
+        program="fauna",
+        edits=[VIRTUAL_ZVUKY, DOG_ZVUKY],
+        title="Give fauna's dog a `Zvuky` of its own, and make `Zvuky` virtual",
+        edit="Both the README's edit and `virtual` on `Zvire`'s `Zvuky`, as in the first experiment.",
+        question="What does the dog print now?",
+        holds=lambda r: r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:]
+        and r["tables"].get("Pes") == ["Pes::Zvuky() const"],
+        short="the dog says \"steka\": its slot [0] now holds `Pes::Zvuky`, and `Tisk`'s call goes through the table",
+        says="The dog says \"steka\" now: `Tisk`'s call goes through the table, and the dog's slot [0] holds"
+        " `Pes::Zvuky`. It takes both: the dog's own `Zvuky`, and a call that asks the object.",
     ),
     "fauna_cat_through_tisk": dict(
         name="fauna, the cat printed through Tisk",
