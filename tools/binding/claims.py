@@ -111,6 +111,104 @@ def experiment(facts, name, sentence):
     return EXPERIMENTS[name][sentence]
 
 
+# The causes that the pages give. A sentence that explains an output by a cause names the
+# experiment that removes it; its claim checks that the edit does remove it, in the table of
+# experiments.py and in what the built experiment shows, and then that the line it explains
+# changes, or, where the page says that the change does not matter, stays as it was.
+
+
+def edits_add(name, word):
+    """Some edit of the experiment writes word where the original had none."""
+    return any(word in new and word not in old for _, old, new, _ in EXPERIMENTS[name]["edits"])
+
+
+def edits_drop(name, word):
+    return any(word in old and word not in new for _, old, new, _ in EXPERIMENTS[name]["edits"])
+
+
+# What each experiment removes, as its table and its build show it.
+REMOVES = {
+    "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
+                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(r["tables"])),
+    "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
+                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and not r["tables"]),
+    "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
+                                and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
+                                and r["tables"].get("Pes") == ["Pes::Zvuky() const"]),
+    "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
+                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and not r["tables"]),
+    "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
+                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and not r["tables"]),
+    "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
+                            lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
+}
+
+
+def ablation(facts, name, line, effect):
+    """The cause that experiment name removes, and the line (from 0) of its program's output that
+    the page explains by it: effect "changes" or "stays" once the cause is gone. Its values: the
+    experiment, the line before and after."""
+    r = facts["x86-64"]["experiments"].get(name)
+    if r is None:
+        raise Unmet(f"the experiment {name} is not in the facts")
+    what, removed = REMOVES[name]
+    if not removed(r):
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py no longer removes {what}")
+    before, after = r["program"][line], r["edited"][line]
+    if (before != after) != (effect == "changes"):
+        raise Unmet(f"with {name} the line `{before}` {'stays' if before == after else 'becomes `' + after + '`'},"
+                    f" where the page says it {effect}")
+    return {"experiment": f"`{name}`", "before": f"`{before}`", "after": f"`{after}`"}
+
+
+def program_lines(facts, program):
+    """What a program prints, as its experiments recorded it beside their own lines."""
+    name = next((n for n, e in EXPERIMENTS.items() if e["program"] == program), None)
+    must(name is not None)
+    return facts["x86-64"]["experiments"][name]["program"]
+
+
+def prefixed(values, prefix):
+    return {f"{prefix}_{k}": v for k, v in values.items()}
+
+
+@lesson
+def late_dog(facts):
+    """fauna1's dog barks because Zvuky is virtual: without virtual it says "nezname"."""
+    return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
+
+
+def pick(values, *parts):
+    return {part: values[part] for part in parts}
+
+
+@lesson
+def early_dog(facts):
+    """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
+    and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
+    removes both and the dog barks."""
+    return {**prefixed(pick(ablation(facts, "fauna_virtual_zvuky", 0, "stays"), "experiment", "after"), "virtual"),
+            **prefixed(pick(ablation(facts, "fauna_dog_zvuky", 0, "stays"), "experiment", "after"), "own"),
+            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both")}
+
+
+@lesson
+def through_tisk(facts):
+    """How many of each program's lines go through Tisk, from the -O0 run's calls of it and the
+    lines that the program prints; the cat's line of fauna is not one of them, and through Tisk it
+    would say another word."""
+    counts = {}
+    for program, run in (("fauna1", "main"), ("xfauna1x", "beh()"), ("fauna", "tri_zvirata()")):
+        lines = program_lines(facts, program)
+        calls = native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0)
+        counts[program] = (calls, len(lines))
+    must(counts["fauna1"][0] == counts["fauna1"][1] and all(c < n for c, n in (counts["xfauna1x"], counts["fauna"])))
+    cat = ablation(facts, "fauna_cat_through_tisk", 2, "changes")
+    return {"xfauna1x": f"{counts['xfauna1x'][0]} of its {counts['xfauna1x'][1]}",
+            "fauna": f"{counts['fauna'][0]} of its {counts['fauna'][1]}",
+            "fauna1": f"{counts['fauna1'][0]} of its {counts['fauna1'][1]}", **prefixed(pick(cat, "experiment", "after"), "cat")}
+
+
 # The lesson's own.
 
 
@@ -155,7 +253,34 @@ def dog_table(facts):
     must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
-    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2), "slot_at": str(pes["pointer_at"])}
+    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
+    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
+            "slot_at": str(pes["pointer_at"]), "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
+
+
+@lesson
+def table_cause(facts):
+    """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
+    by a pointer; taken off, fauna1 has no table left."""
+    r = facts["x86-64"]["experiments"]["fauna_virtual_zvuky"]
+    ablation(facts, "fauna_virtual_zvuky", 0, "stays")
+    ablation(facts, "fauna1_early_zvuky", 0, "changes")
+    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER["x86-64"])
+    return {"before": str(r["sizes"]["pes"]), "after": str(r["edited_sizes"]["pes"]),
+            "virtual": "`fauna_virtual_zvuky`", "early": "`fauna1_early_zvuky`"}
+
+
+@lesson
+def fauna1_objects(facts):
+    """fauna1's objects: a table pointer and char jmeno[8], on each platform."""
+    sizes = {}
+    for p in PLATFORMS:
+        zvire = facts[p]["programs"]["fauna1"]["layout"]["Zvire"]
+        must(zvire["fields"]["jmeno"]["type"] == "char[8]" and zvire["members"]["jmeno"] == POINTER[p])
+        must(zvire["size"] == POINTER[p] + 8)
+        sizes[p] = zvire["size"]
+    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes["x86-64"])}
 
 
 @lesson
@@ -182,7 +307,11 @@ def late_call(facts):
     excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
     must(excerpt is not None)
     must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    role = {r: text for text, r, _ in excerpt["lines"]}
+    must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
+    must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
@@ -229,10 +358,35 @@ def number(facts):
 def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
     must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
-    return "\n".join(
-        f"| {e['title']} (`{name}`) | {e['edit'].replace('|', chr(92) + '|')} | {experiment(facts, name, 'short')} |"
-        for name, e in EXPERIMENTS.items()
-    )
+    out = []
+    for name, e in EXPERIMENTS.items():
+        short = experiment(facts, name, "short")
+        out += [f"**{e['title']}** (`{name}`). {e['edit']} *{e['question']}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+    return "\n".join(out).rstrip("\n")
+
+
+# What an experiment's answer starts with: the lesson for the browser folds each such paragraph
+# (tools/binding/webpage.py), so that the learner answers first.
+ANSWER = "**Answer.**"
+
+
+def printed(facts, name):
+    """What the edited program prints, beside what its program prints."""
+    r = facts["x86-64"]["experiments"][name]
+    program = EXPERIMENTS[name]["program"]
+    if r["edited"] == r["program"]:
+        return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
+    must(len(r["edited"]) == len(r["program"]))
+    return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
+
+
+@lesson
+def experiments_built(facts):
+    """The experiments are built as the programs ship, optimized, and natively only."""
+    must(facts["x86-64"].get("experiments") and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
+    must(len(flags) == 1)
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"]}
 
 
 @lesson
@@ -245,11 +399,67 @@ def devirtualized(facts):
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
 
 
+def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
+    """The instructions of a function as the explorer shows them, on x86-64."""
+    views = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"]
+    code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
+    must(code is not None)
+    return [row["t"] for row in code]
+
+
 @lesson
 def dog_dump(facts):
     dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
     must(dog)
     return "\n".join(dog)
+
+
+@lesson
+def dog_copy(facts):
+    """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
+    buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
+    copy = next((line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
+    m = copy and re.search(r"&misto_pro_psa \+ (\d+)B\]\.D\.…\.(_M_local_buf), \"([^\"]*)\", (\d+)\);$", copy)
+    must(m)
+    string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
+    must(string_at == native(facts, "xfauna1x")["layout"]["Zvire"]["members"]["jmeno"] and length == len(name))
+    first = int.from_bytes(name[:4].encode(), "little")
+    store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
+    must(store)
+    at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
+    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER['x86-64']:#x}>(%rip)"), None)
+    must(size and at - string_at == 2 * POINTER["x86-64"])
+    return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
+            "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
+            "length_at": str(string_at + POINTER["x86-64"])}
+
+
+@lesson
+def heap_name(facts):
+    """The heap Zvire's name: the dump's copies into its buffer, all but one of a constant length,
+    the other of __nleft on the branch for a text that overlaps the string; the machine code
+    stores the length as a constant."""
+    dump = facts["x86-64"]["dump"]
+    start = next((i for i, line in enumerate(dump) if "rtl::allocate" in line), None)
+    must(start is not None)
+    copies = []
+    for line in dump[start + 1 :]:
+        m = re.match(r"__builtin_memcpy \((_\d+), (.*), (\w+)\);$", line)
+        if not m:
+            break
+        copies.append(m.groups())
+    into = copies[0][0] if copies else None
+    mine = [c for c in copies if c[0] == into]
+    fixed = [c for c in mine if c[2].isdigit()]
+    variable = [c for c in mine if c[2].startswith("__nleft")]
+    must(len(fixed) == len(mine) - 1 and len(variable) == 1 and {c[2] for c in fixed} == {"7"})
+    other = [c for c in copies if c[0] != into]
+    must(len(other) == 1 and not other[0][2].isdigit())
+    length = next((t for t in run_code(facts) if re.fullmatch(r"movq \$0x7,0x10\(%rbx\)", t)), None)
+    must(length)
+    return {"into": f"`{into}`", "fixed": str(len(fixed)), "copies": str(len(mine)), "length": fixed[0][2],
+            "variable": f"`__builtin_memcpy ({into}, {variable[0][1]}, {variable[0][2]})`", "nleft": f"`{variable[0][2]}`",
+            "other": f"`__builtin_memcpy ({', '.join(other[0])})`", "store": f"`{length}`"}
 
 
 @lesson
@@ -284,7 +494,25 @@ def no_name(facts):
 @lesson
 def fauna1_tisk(facts):
     fauna1_calls(facts)
-    return ""
+    fauna1 = native(facts, "fauna1")
+    return {"source": str(fauna1["unoptimized"]["calls"][TISK]["table"]["0"]), "optimized": str(fauna1["optimized"]["calls"][TISK]["table"]["0"]),
+            "main": {1: "once", 2: "twice"}[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
+
+
+@lesson
+def devirtualized_binding(facts):
+    """A devirtualized call gives what the table would give, the dog's own Zvuky, which early
+    binding in Tisk does not: naming Zvire's in the call makes a cat say "nezname"."""
+    late = native(facts, "xfauna1x")
+    must(late["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
+    must(late["unoptimized"]["entries"]["Pes"]["slots"] == ["Pes::Zvuky() const"])
+    must(native(facts, "fauna")["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
+    return prefixed(pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after"), "named")
+
+
+@lesson
+def named_class(facts):
+    return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after")
 
 
 @lesson
@@ -321,7 +549,28 @@ def platforms(facts):
     def row(cell):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
 
+    def size(program):
+        return row(lambda p: f"{facts[p]['programs'][program]['layout']['Pes']['size']} bytes")
+
+    def role(p, r, build="optimized"):
+        lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
+        found = [text for text, rr, _ in lines if rr == r]
+        must(len(found) == 1)
+        return found[0]
+
+    must(role("x86-64", "call") == "call *(%rax)" and role("aarch64-linux", "call") == "blr x1")
     return {
+        "fauna1_dog": size("fauna1"),
+        "xfauna1x_dog": size("xfauna1x"),
+        "fauna_dog": size("fauna"),
+        "windows_this": f"`{this['i686-windows']}`",
+        "windows_slot": f"`{slot['i686-windows']}`",
+        "windows_beside": f"`{moved['i686-windows']}`",
+        "arm_slot": f"`{slot['aarch64-linux']}`",
+        "arm_this": f"`{moved['aarch64-linux']}`",
+        "x86_call": f"`{role('x86-64', 'call')}`",
+        "arm_load": f"`{role('aarch64-linux', 'slot')}`",
+        "arm_call": f"`{role('aarch64-linux', 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
@@ -339,7 +588,9 @@ def gdb(facts):
     shown = lines[start : start + 5]
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
     must(shown[2] == "(gdb) info vtbl this" and shown[4] == "[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>")
-    return "\n".join(shown)
+    at = re.search(r"<vtable for Pes\+(\d+)>", shown[1])
+    must(at and int(at.group(1)) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
+    return {"session": "\n".join(shown), "slot_at": at.group(1)}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it

@@ -7,6 +7,7 @@ fauna's dog, which has no table. Every number and name in it is read from the bu
 import re
 from xml.sax.saxutils import escape
 
+import claims
 from writing import Page
 
 ROW = 34  # the height of one row of a box
@@ -92,7 +93,9 @@ def render(facts):
     parts.append(text(20, top, "fauna: the global dog, pes", weight="bold"))
     parts.append(text(20, top + 20, f"a Pes, {early['layout']['Pes']['size']} bytes: no table pointer, no table"))
     parts += box(20, top + 34, 320, [f'+{early_zvire["members"]["jmeno"]}   jmeno = "{early_name}"'])
-    parts.append(text(400, top + 34 + 22, "Tisk calls Zvire::Zvuky by its name: nothing to read"))
-    parts.append(text(400, top + 34 + 42, "from the object, so the dog says \"nezname\"."))
+    # Both reasons, each shown by the experiment that removes it (claims.early_dog).
+    page.claim(claims.early_dog, "the picture: fauna's dog says nezname while Zvuky is early-bound or Pes has no Zvuky of its own")
+    parts.append(text(400, top + 34 + 22, "Tisk calls Zvire::Zvuky by its name, and Pes has no"))
+    parts.append(text(400, top + 34 + 42, "Zvuky of its own: the dog says \"nezname\"."))
     parts.append("</svg>")
     return "\n".join(parts) + "\n"

@@ -14,6 +14,8 @@ except ImportError:
     sys.path.append("/usr/lib/python3/dist-packages")
     import markdown
 
+from claims import ANSWER
+
 # Small and inline: the page must open from file:// and ask for nothing else.
 STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
 code, pre { font-family: monospace; font-size: 0.92em; }
@@ -22,13 +24,23 @@ pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px
 table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
 th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
 img { max-width: 100%; height: auto; }
-a { color: #0645ad; }"""
+a { color: #0645ad; }
+details { margin: 0.5rem 0 1rem; padding: 0 0.8rem; border-left: 3px solid #999; }
+summary { cursor: pointer; font-weight: bold; padding: 0.2rem 0; }"""
+
+
+def folded(body):
+    """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
+    the question above it first. The Markdown shows the answer after its question."""
+    mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
+    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
+                  r"<details><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>", body, flags=re.S)
 
 
 def render(markdown_text):
     """The page for one Markdown text: its first heading is the page's title."""
     title = re.search(r"^# (.+)$", markdown_text, re.M)
-    body = markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html")
+    body = folded(markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html"))
     return f"""<!DOCTYPE html>
 <html lang="en">
 <head>
