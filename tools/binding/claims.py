@@ -255,7 +255,7 @@ def dog_table(facts):
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER["x86-64"]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
 
 
@@ -313,6 +313,24 @@ def late_call(facts):
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
+
+
+# x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
+ARGUMENTS = ("%rdi", "%rsi", "%rdx", "%rcx")
+RESULT = "%rax"
+
+
+@lesson
+def convention(facts):
+    """The convention, as the programs follow it: this first, the return slot before it, and
+    fauna1's int sound code back in the result's register, which Tisk compares next."""
+    this, slot, moved = registers(facts)
+    must(this["x86-64"] == slot["x86-64"] == ARGUMENTS[0] and moved["x86-64"] == ARGUMENTS[1])
+    tisk = facts["x86-64"]["optimized_tisk"]
+    after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
+    must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
+    return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+            "compare": f"`{after[0]}`"}
 
 
 @lesson

@@ -65,6 +65,30 @@ FILLED = "\x00"
 SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 
+# What a template may not type in its prose: a number, an offset, a register or a memory operand
+# of the build. Each is a slot, filled and checked by its claim. Not facts of the build: the
+# number of a section or of slot [0], a language's or format's version, an option (-O0), a
+# platform's word (32-bit, x86-64), and a paragraph marked as examples of the notation.
+TYPED = re.compile(r"(?<![\w.+#*%(-])(?:\+?\d+(?:\.\d+)?|0x[0-9a-f]+|%[a-z]\w*|\(%\w+\)|x\d+)(?![\w\]-])")
+UNTYPED = re.compile(r"^#+ \d+\. |section \d+|\[\d+\]|C\+\+\d+|DWARF \d+|-O\d|\d+-bit|x86-64|x86|\d+ px")
+EXAMPLES = "<!-- examples of the notation -->"
+
+
+def typed(text, where):
+    """Stops the page at the first fact that its template types where a slot belongs."""
+    examples = False
+    for paragraph in re.sub(r"^```.*?^```$", "", text, flags=re.S | re.M).split("\n\n"):
+        if examples or paragraph.strip() == EXAMPLES:
+            examples = paragraph.strip() == EXAMPLES
+            continue
+        prose = SLOT.sub(" ", re.sub(r"\]\([^)]*\)|<[^>]*>", " ", paragraph))
+        prose = UNTYPED.sub(" ", prose)
+        found = TYPED.search(prose)
+        if found:
+            raise SystemExit(f"page: {where} types the fact {found.group(0)!r}: make it a slot that a claim fills,"
+                             f" in tools/binding/claims.py:\n{' '.join(paragraph.split())}")
+
+
 def fill(template, fillers, facts):
     """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
     filled by its filler in fillers, which gets every platform's facts: a claim of claims.py, or a
@@ -75,6 +99,7 @@ def fill(template, fillers, facts):
     with open(path) as f:
         text = f.read()
     where = f"tools/binding/{template}"
+    typed(text, where)
     values, used = {}, set()
 
     def mend(name):
