@@ -631,7 +631,7 @@ def sentence(check):
     return claim
 
 
-REFERENCE.update({check.__name__: sentence(check) for check in (registers, table_sizes, fauna1_calls, xfauna1x_devirtualized)})
+REFERENCE.update({check.__name__: sentence(check) for check in (xfauna1x_devirtualized,)})
 
 
 def clean_up(detail, offsets):
@@ -676,7 +676,6 @@ def no_tables(facts):
     return ""
 
 
-@reference
 def class_dump_entries(facts):
     """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
     text = "\n".join(facts["x86-64"]["class_dump"])
@@ -693,18 +692,6 @@ def zvire(facts, platform, program):
 def vptr_first(facts):
     must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
     must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
-    return ""
-
-
-@reference
-def string_sizes(facts):
-    must({p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS} == {"x86-64": 32, "i686-windows": 24, "aarch64-linux": 32})
-    return ""
-
-
-@reference
-def fauna1_array(facts):
-    must(all(zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] == 8 for p in PLATFORMS))
     return ""
 
 
@@ -778,7 +765,6 @@ def first_table_call(facts, platform, build):
     return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
 
-@reference
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
          == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
@@ -829,6 +815,88 @@ def three_stops(facts):
     must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
     must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
     return ""
+
+
+# The reference's values: each number, register and instruction that its sentences state.
+SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
+SPELLED = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
+
+
+def same(values):
+    """The one value that every item of values has."""
+    found = set(values)
+    must(len(found) == 1)
+    return found.pop()
+
+
+@reference
+def sizes(facts):
+    """A pointer, where slot [0] starts, a std::string and fauna1's name, on the 64-bit builds and
+    on 32-bit Windows."""
+    pointer, slot_at = table_sizes(facts)
+    string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
+    wide = ("x86-64", "aarch64-linux")
+    array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
+    offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
+               for e in f["programs"][prog][b]["entries"].values()}
+    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer["i686-windows"]),
+            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at["i686-windows"]),
+            "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
+            "string64": str(same(string[p] for p in wide)), "string32": str(string["i686-windows"]),
+            "array": str(same(array)), "offset": str(same(offsets))}
+
+
+@reference
+def class_dump_values(facts):
+    """GCC's class dump: its entries a table, where the slot starts, each class's size."""
+    class_dump_entries(facts)
+    text = "\n".join(facts["x86-64"]["class_dump"])
+    entries = same(re.findall(r": (\d+) entries", text))
+    plus = same(re.findall(r"\) \+ (\d+)\)", text))
+    size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
+    must(int(plus) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
+    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"]}
+
+
+@reference
+def fauna1_counts(facts):
+    """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
+    at most the source's on one call of Tisk; main's calls of it."""
+    fauna1_calls(facts)
+    fauna1 = facts["x86-64"]["programs"]["fauna1"]
+    source, optimized = fauna1["unoptimized"]["calls"][TISK]["table"]["0"], fauna1["optimized"]["calls"][TISK]["table"]["0"]
+    tisk = facts["x86-64"]["optimized_tisk"]
+    calls = [line[1] for line in tisk if line[2] is not None]
+    must(len(calls) == optimized)
+    reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
+    jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
+    must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
+    return {"source": SPELLED[source], "optimized": SPELLED[optimized], "Optimized": SPELLED[optimized].capitalize(),
+            "copied": SPELLED[optimized - source], "call": f"`{same(calls)}`", "reread": f"`{same(reread)}`",
+            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`"}
+
+
+@reference
+def call_values(facts):
+    """The calls through the table of fauna1's Tisk on each platform, and the registers of a call."""
+    this, slot, moved = registers(facts)
+
+    def role(p, build, r):
+        return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
+
+    call_shapes(facts)
+    must(role("aarch64-linux", "optimized", "call") == role("aarch64-linux", "unoptimized", "call"))
+    link = re.search(r"stp x29, (x\d+),", arm_return(facts))
+    must(link)
+    return {
+        "x86_optimized": f"`{role('x86-64', 'optimized', 'call')}`", "win_optimized": f"`{role('i686-windows', 'optimized', 'call')}`",
+        "x86_unoptimized": f"`{role('x86-64', 'unoptimized', 'call')}`", "win_unoptimized": f"`{role('i686-windows', 'unoptimized', 'call')}`",
+        "arm_load": f"`{role('aarch64-linux', 'optimized', 'slot')}`", "arm_call": f"`{role('aarch64-linux', 'optimized', 'call')}`",
+        **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
+        **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
+        **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
+        "link": f"`{link.group(1)}`",
+    }
 
 
 # The explorer's reasons: why the optimized build still calls through the table, calls the
