@@ -168,11 +168,18 @@ def program_lines(facts, program):
     return facts["x86-64"]["experiments"][name]["program"]
 
 
+def cause(function):
+    """A claim that names the experiment that removes a cause the page gives (writing.caused)."""
+    function.cause = True
+    return function
+
+
 def prefixed(values, prefix):
     return {f"{prefix}_{k}": v for k, v in values.items()}
 
 
 @lesson
+@cause
 def late_dog(facts):
     """fauna1's dog barks because Zvuky is virtual: without virtual it says "nezname"."""
     return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
@@ -183,6 +190,7 @@ def pick(values, *parts):
 
 
 @lesson
+@cause
 def early_dog(facts):
     """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
@@ -193,6 +201,7 @@ def early_dog(facts):
 
 
 @lesson
+@cause
 def through_tisk(facts):
     """How many of each program's lines go through Tisk, from the -O0 run's calls of it and the
     lines that the program prints; the cat's line of fauna is not one of them, and through Tisk it
@@ -260,6 +269,7 @@ def dog_table(facts):
 
 
 @lesson
+@cause
 def table_cause(facts):
     """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
     by a pointer; taken off, fauna1 has no table left."""
@@ -518,6 +528,7 @@ def fauna1_tisk(facts):
 
 
 @lesson
+@cause
 def devirtualized_binding(facts):
     """A devirtualized call gives what the table would give, the dog's own Zvuky, which early
     binding in Tisk does not: naming Zvire's in the call makes a cat say "nezname"."""
@@ -529,6 +540,7 @@ def devirtualized_binding(facts):
 
 
 @lesson
+@cause
 def named_class(facts):
     return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after")
 
@@ -632,6 +644,8 @@ def sentence(check):
 
 
 REFERENCE.update({check.__name__: sentence(check) for check in (xfauna1x_devirtualized,)})
+# The causes that the reference gives as the lesson does, each with its experiment.
+REFERENCE.update(table_cause=table_cause)
 
 
 def clean_up(detail, offsets):

@@ -36,7 +36,7 @@ import reference
 import webpage
 from binaries import TISK
 from experiments import EXPERIMENTS
-from writing import PLATFORMS, WORDS, dumps, fill
+from writing import PLATFORMS, WORDS, dumps, fill, refuted
 
 WALKTHROUGH = [
     "break Zvire::Tisk",
@@ -302,13 +302,14 @@ def render(facts):
     """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
     for the browser, the reference behind it, and the lesson's picture."""
     made = fill("lesson.md.in", claims.LESSON, facts)
-    return {
+    pages = {
         "binding.md": made,
         "binding.html": webpage.render(made),
         os.path.join("binding", "reference.md"): reference.render(facts),
         os.path.join("binding", "picture.svg"): picture.render(facts),
         os.path.join("explorer", "facts.js"): explorer.render(facts, claims.reasons(facts)),
     }
+    return {name: refuted(name, page) for name, page in pages.items()}
 
 
 def facts_command(args):
