@@ -646,6 +646,7 @@ def rows(build):
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
         ("the links into the lesson from fauna1's view, followed", [("open", "program=fauna1"), ("follow lesson links",)], [default_view()], None),
         ("the links from the lesson's listings, followed", [("open", ""), ("follow listing links",)], [default_view()], None),
+        ("the lesson's experiments: each answer folded, opened by its summary", [("open", ""), ("lesson folds",)], [default_view()], None),
         ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
          [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
         ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
@@ -744,6 +745,8 @@ class Runner:
             self.follow_lesson_links(control)
         elif kind == "follow listing links":
             self.follow_listing_links(control)
+        elif kind == "lesson folds":
+            self.lesson_folds(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
         self.wait()
@@ -808,6 +811,53 @@ class Runner:
                               f"{control}: {instruction} is marked in its view", f"marked {seen['marked']}")
             if "walk=" in href:
                 self.checks.check(instruction in seen["step"], f"{control}: the walk is at {instruction}", f"the step shows {seen['step']!r}")
+        self.driver.open(self.url)
+
+    def lesson_folds(self, control):
+        """Opens the lesson: each experiment's answer is in a fold, closed, with its question in
+        sight above it. Opened by a click on its summary (and by the keyboard, Enter), each shows
+        the lines that the built experiment prints. axe-core judges the page with a fold open."""
+        lesson = "file://" + os.path.normpath(os.path.join(os.path.dirname(self.ctx.page), "..", "binding.html"))
+        self.driver.open(lesson)
+        self.wait()
+        folds = self.driver.run("""return [...document.querySelectorAll("details")].map((d) => {
+            const before = d.previousElementSibling;
+            return {open: d.open, shown: d.querySelector("p").getBoundingClientRect().height,
+                    question: before ? before.textContent : "", codes: before ? [...before.querySelectorAll("code")].map((c) => c.textContent) : []};
+          });""")
+        experiments = self.ctx.build["experiments"]
+        for fold in folds:
+            fold["code"] = next((c for c in fold["codes"] if c in experiments), None)
+        named = {f["code"] for f in folds}
+        self.checks.check(named == set(experiments), f"{control}: a fold for each experiment, after its question",
+                          f"folds after {sorted(named)}, experiments {sorted(experiments)}")
+        for i, fold in enumerate(folds):
+            name = fold["code"]
+            self.checks.check(not fold["open"] and fold["shown"] == 0, f"{control}: {name}'s answer is folded when the page opens",
+                              f"open {fold['open']}, its text {fold['shown']} px high")
+            self.checks.check(fold["question"].rstrip().endswith("?"), f"{control}: {name}'s question stands before its answer", fold["question"][-80:])
+            if name not in experiments:
+                continue
+            # The first fold by the keyboard, the others by a click on the summary.
+            summary = f"main > details:nth-of-type({i + 1}) > summary"
+            if i == 0:
+                self.driver.keys(summary, ["Enter"])
+            else:
+                self.driver.click(summary)
+            self.wait()
+            opened = self.driver.run("""const d = document.querySelectorAll("details")[arguments[0]];
+                return {open: d.open, text: d.querySelector("p").innerText, shown: d.querySelector("p").getBoundingClientRect().height};""", i)
+            printed = subprocess.run([experiments[name]["exe"]], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
+            lines = [line for line in printed.split("\r\n") if line]
+            text = " ".join(opened["text"].split())
+            missing = [line for line in lines if " ".join(line.split()) not in text]
+            self.checks.check(opened["open"] and opened["shown"] > 0 and not missing, f"{control}: {name}'s answer, opened, shows what it prints",
+                              f"open {opened['open']}, {opened['shown']} px high, missing {missing}")
+        if not self.driver.run("return typeof axe !== 'undefined'"):
+            self.driver.run(self.axe + "\nreturn true;")
+        serious = self.driver.run(AXE)
+        self.checks.check(not serious, f"{control}: axe-core finds nothing serious or critical in the lesson", "; ".join(serious))
+        self.driver.shot(os.path.join(self.out, f"{self.checks.engine.lower()}-lesson-folds-{WIDTHS[0]}.png"))
         self.driver.open(self.url)
 
     def each_function(self, program, kind, control):
