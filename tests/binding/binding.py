@@ -37,9 +37,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "binding"))
 
 import binaries  # noqa: E402
+import calls  # noqa: E402
 import page  # noqa: E402
-from binaries import LATE, RUNS, TISK  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
+from names import FOLDER, LATE, RUNS, TISK, TYPES  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
 
@@ -58,8 +59,8 @@ def pins(program, facts):
             rules.append((f"{build}: no animal has a table", not tables, sorted(tables)))
     if late:
         found = sorted(facts["unoptimized"]["tables"])
-        rules.append(("unoptimized: Zvire, Pes and Kocka each have a table", found == sorted(binaries.TYPES), found))
-    sizes = {typ: facts["layout"].get(typ, {}).get("size") for typ in binaries.TYPES}
+        rules.append(("unoptimized: Zvire, Pes and Kocka each have a table", found == sorted(TYPES), found))
+    sizes = {typ: facts["layout"].get(typ, {}).get("size") for typ in TYPES}
     same = sizes["Zvire"] is not None and sizes["Pes"] == sizes["Zvire"] == sizes["Kocka"]
     rules.append(("Pes and Kocka are the size of Zvire", same, sizes))
     tisk = facts["unoptimized"]["calls"].get(TISK)
@@ -92,7 +93,7 @@ def load_build(path):
 
 def check(args):
     build = load_build(args.build)
-    facts = binaries.program_facts(args.program, build["programs"][args.program], build)
+    facts = calls.program_facts(args.program, build["programs"][args.program], build)
     broken = 0
     for rule, holds, found in pins(args.program, facts):
         print(f"binding {'ok  ' if holds else 'FAIL'} {args.program}, {rule}" + ("" if holds else f": found {found}"))
@@ -125,7 +126,7 @@ def page_check(args):
     with open(committed_path) as f:
         committed_text = f.read()
     recorded = json.loads(committed_text)["toolchain"]
-    found = page.toolchain(build)
+    found = binaries.toolchain(build)
     if found != recorded:
         changed = [k for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k)]
         print(
@@ -215,7 +216,7 @@ def reader_check(args):
     tree = os.path.join(args.out, "no line table")
     shutil.rmtree(tree, ignore_errors=True)
     os.makedirs(os.path.join(tree, "docs", "binding"))
-    for folder in ("fauna1", "xfauna1x", "fauna", "rtl", "tools"):
+    for folder in sorted(set(FOLDER.values())) + ["rtl", "tools"]:
         os.symlink(os.path.join(build["source_dir"], folder), os.path.join(tree, folder))
     stripped = os.path.join(tree, "fauna1_unoptimized")
     objcopy = build["objdump"].replace("objdump", "objcopy")

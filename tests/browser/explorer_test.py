@@ -33,12 +33,12 @@ from selenium.webdriver.support.ui import Select
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "binding"))
-import page as binding_page  # noqa: E402  (the toolchain that a page records, as binding.page reads it)
+import binaries  # noqa: E402  (the toolchain that a page records, as binding.page reads it)
+from names import EXPLORER, FOLDER, TISK  # noqa: E402  (the project's names: tools/names.json)
 
-TISK = "Zvire::Tisk() const"
-NATIVE = "x86-64"
-DEFAULT = dict(platform=NATIVE, program="xfauna1x", build="unoptimized")
-FOLDER = dict(fauna1="fauna1", xfauna1x="xfauna1x", fauna="fauna", fauna_b="fauna")
+# The view that the explorer opens with.
+DEFAULT = {key: EXPLORER["address"][key] for key in ("platform", "program", "build")}
+NATIVE = "x86-64"  # the platform whose binaries the suite builds and reads
 WIDTHS = (1280, 390)
 SPLIT = " (split-off part)"  # how the page names a part that the compiler split off a function
 
@@ -913,7 +913,7 @@ def toolchain_gate(build, page):
     facts = os.path.join(os.path.dirname(page), "..", "binding", f"{build['platform']}.json")
     with open(facts) as f:
         recorded = json.load(f)["toolchain"]
-    found = binding_page.toolchain(build)
+    found = binaries.toolchain(build)
     if found == recorded:
         return None
     return "; ".join(f"{k} {found.get(k)!r} here, {recorded.get(k)!r} on the page" for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k))

@@ -11,18 +11,18 @@ function here.
 import re
 import urllib.parse
 
-from binaries import RUNS, TISK, TYPES
 from experiments import EXPERIMENTS
+from names import PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import PLATFORMS, Unmet
+from writing import Unmet
 
 # Where each platform passes this, the hidden return slot of a std::string, and this beside it.
-THIS = {"x86-64": "%rdi", "i686-windows": "%ecx", "aarch64-linux": "x0"}
-RETURN_SLOT = {"x86-64": "%rdi", "i686-windows": "%ecx", "aarch64-linux": "x8"}
-THIS_BESIDE_SLOT = {"x86-64": "%rsi", "i686-windows": "(%esp)", "aarch64-linux": "x0"}
+THIS = {p: row["registers"]["this"] for p, row in PLATFORM.items()}
+RETURN_SLOT = {p: row["registers"]["return_slot"] for p, row in PLATFORM.items()}
+THIS_BESIDE_SLOT = {p: row["registers"]["this_beside_return_slot"] for p, row in PLATFORM.items()}
 # A pointer's size, and where in the table slot [0] starts.
-POINTER = {"x86-64": 8, "i686-windows": 4, "aarch64-linux": 8}
-SLOT_AT = {"x86-64": 16, "i686-windows": 8, "aarch64-linux": 16}
+POINTER = {p: row["word"] for p, row in PLATFORM.items()}
+SLOT_AT = {p: row["table_pointer_at"] for p, row in PLATFORM.items()}
 # The name's copy into a heap animal in the compiler's dump: its length is a variable.
 VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 
@@ -626,7 +626,6 @@ def gdb(facts):
 # The reference's own: each function marked @reference below, and the claims above that it
 # shares with the lesson.
 REFERENCE = {}
-PROGRAMS = ("fauna1", "xfauna1x", "fauna", "fauna_b")
 BUILDS = ("optimized", "unoptimized")
 
 

@@ -4,8 +4,7 @@ this table) and shown, with what the edited program then prints and compiles to,
 the reference and the explorer, which names each by its readable name.
 """
 
-from binaries import TISK, TYPES
-from writing import WORDS
+from names import TISK, TYPES, WORDS
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
 # The README's edit: the dog of fauna given a sound of its own.

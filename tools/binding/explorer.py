@@ -6,52 +6,34 @@ and a real run of one late-bound and one early-bound call under the debugger (re
 go into the committed facts; render() writes facts.js from those alone.
 """
 
-import difflib
 import hashlib
 import json
 import os
 import re
 
 import binaries
+import calls
+import compiler
 import record
-from binaries import TISK
 from experiments import EXPERIMENTS
+from names import FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
-from writing import PLATFORMS
+from sources import changed_lines, shown_path, sources
 
-ZVUKY = r"(Zvire|Pes|Kocka)::Zvuky\(\) const"
-# The sources that a learner reads beside the instructions: the animals, then the run.
-FILES = {
-    "fauna1": ["zvire.h", "fauna1.cpp"],
-    "xfauna1x": ["zvire.h", "xfauna1x.cpp"],
-    "fauna": ["zvire.h", "beh.cpp", "fauna.cpp"],
-    "fauna_b": ["zvire.h", "beh.cpp", "fauna_b.cpp"],
-}
-FOLDER = {"fauna1": "fauna1", "xfauna1x": "xfauna1x", "fauna": "fauna", "fauna_b": "fauna"}
-# The two calls that the stepper walks: Tisk of the first animal that each run prints, the dog.
-STEPPED = {"xfauna1x": "late", "fauna": "early"}
+# The program whose Tisk each walk steps through, by walk.
+STEPPED = {program: walk for walk, program in WALKS.items()}
 
 
 def hexa(n):
     return f"{n:x}"
 
 
-def shown_path(path, build, folder):
-    """A file of the line table as the learner finds it: within the repository, or a library
-    header by its name."""
-    if folder and path.startswith(folder + "/"):
-        return os.path.basename(path)
-    if path.startswith(build["source_dir"] + "/"):
-        return os.path.relpath(path, build["source_dir"])
-    return os.path.basename(path)
-
-
 def notes_of(binary, code, start, end, devirtualized):
     """The note of each instruction that takes part in a call of Zvuky or Tisk, by index."""
     found = {}
-    for kind, what, index in binary.calls_in(code, start, end):
+    for kind, what, index in calls.calls_in(binary, code, start, end):
         if kind == "table":
-            lines = binary.excerpt(code, index)
+            lines = calls.excerpt(binary, code, index)
             excerpt = dict(kind="table", what=what, lines=lines)
             for offset, (_, note) in enumerate(annotate(excerpt)):
                 found[index - len(lines) + 1 + offset] = dict(note=note, role=lines[offset][1], kind="table")
@@ -99,7 +81,7 @@ def objects(binary, layout):
     """The animals as the picture draws them: each type's size and members, and its table."""
     entries = binary.table_entries()
     types = {}
-    for typ in binaries.TYPES:
+    for typ in TYPES:
         found = binary.named(lambda n: n == f"vtable for {typ}")
         table = entries.get(typ)
         if table:
@@ -129,7 +111,7 @@ def stepper(build, program, kind):
     steps = [dict(a=hexa(ins.address), t=ins.text, **notes.get(i, {})) for i, ins in enumerate(code)]
     zvuky = {s["address"]: s["name"] for s in binary.functions(lambda n: re.fullmatch(ZVUKY, n))}
     result = dict(kind=kind, program=program, function=TISK, a=hexa(start))
-    tables = {t: s["address"] for t in binaries.TYPES for s in binary.named(lambda n, t=t: n == f"vtable for {t}")[:1]}
+    tables = {t: s["address"] for t in TYPES for s in binary.named(lambda n, t=t: n == f"vtable for {t}")[:1]}
     run = record.walk(binary, platform, tisk, sorted(zvuky), tables)
     isa = binary.isa
     bias = run["bias"]
@@ -197,16 +179,6 @@ def stepper(build, program, kind):
 SAVED = "the caller's value, saved for it: no part of the call"
 
 
-def sources(folder, names):
-    found = {}
-    for name in names:
-        path = os.path.join(folder, name)
-        if os.path.isfile(path):
-            with open(path) as f:
-                found[name] = f.read().splitlines()
-    return found
-
-
 def platform_facts(build, programs, experiments):
     """What the explorer shows of one build, beside the facts of its programs and experiments
     that the pages are made from."""
@@ -215,7 +187,7 @@ def platform_facts(build, programs, experiments):
     for program, paths in build["programs"].items():
         folder = os.path.join(build["source_dir"], FOLDER[program])
         files = [os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".cpp")]
-        compiled = binaries.compiled_with_lines(build, files)
+        compiled = compiler.compiled_with_lines(build, files)
         facts = programs[program]
         wanted = wanted_of(program)
         for key in ("optimized", "unoptimized"):
@@ -241,7 +213,7 @@ def platform_facts(build, programs, experiments):
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENTS[name]["name"],
-            functions=view(binary, build, folder, FILES[program], binaries.compiled_with_lines(build, files), {}, wanted_of(program)),
+            functions=view(binary, build, folder, FILES[program], compiler.compiled_with_lines(build, files), {}, wanted_of(program)),
             types=objects(binary, edited_layout),
             calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in said["calls"].items()},
             # The sources as a difference from the program's: only the files of the edit.
@@ -257,12 +229,12 @@ def platform_facts(build, programs, experiments):
 
 
 def wanted_of(program):
-    return lambda n: n == TISK or binaries.run_of(program, n) is not None or re.fullmatch(ZVUKY, n) is not None
+    return lambda n: n == TISK or calls.run_of(program, n) is not None or re.fullmatch(ZVUKY, n) is not None
 
 
 def devirtualized_by_symbol(devirtualized):
     """The devirtualized calls, by the function of the run that they are in; the run's functions
-    are named without their namespace, as binaries.run_of names them."""
+    are named without their namespace, as calls.run_of names them."""
     return {**devirtualized, **{f"(anonymous namespace)::{f}": c for f, c in devirtualized.items()}}
 
 
@@ -279,28 +251,6 @@ def edited_types(binary, layout):
         return {typ: dict(t, size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
                 for typ, t in layout.items()}
     return layout
-
-
-def changed_lines(original, edited, names):
-    """The lines of each edited file that differ from the original, by their number (from 1)."""
-    changed = {}
-    for name in names:
-        with open(os.path.join(original, name)) as f:
-            old = f.read().splitlines()
-        with open(os.path.join(edited, name)) as f:
-            new = f.read().splitlines()
-        numbers = []
-        for tag, _, _, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
-            if tag != "equal":
-                numbers += list(range(j1 + 1, j2 + 1))
-        if numbers:
-            changed[name] = dict(lines=numbers, was={str(n): old[n - 1] for n in numbers if n - 1 < len(old)})
-    return changed
-
-
-def sources_of(build):
-    """The sources that the learner reads beside the instructions, by program."""
-    return {program: sources(os.path.join(build["source_dir"], folder), FILES[program]) for program, folder in FOLDER.items()}
 
 
 # A string or list met more than once in facts.js is written once, in a table, and named

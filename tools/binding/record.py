@@ -1,4 +1,5 @@
-"""record.py: a real run of one call of Zvuky, instruction by instruction, under a debugger: what
+"""record.py: the runs of the programs: what a program prints; gdb's walkthrough of xfauna1x's
+calls of Tisk; and a real run of one call of Zvuky, instruction by instruction, under a debugger: what
 each instruction of Tisk read and wrote, in registers and in memory, up to the first instruction
 of the Zvuky that it reached. gdb runs the native program; an ARM program runs under qemu-user's
 debugger stub and a Windows program under wine's (winedbg), with gdb-multiarch attached. The run
@@ -9,14 +10,62 @@ and output on /dev/null.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 
+from binaries import run
+from names import PLATFORM
 
-# The debugger of each platform, and the folder of the target's own libraries.
-DEBUGGER = {"x86-64": ("gdb", ""), "aarch64-linux": ("gdb-multiarch", "/usr/aarch64-linux-gnu"),
-            "i686-windows": ("gdb-multiarch", "")}
+WALKTHROUGH = [
+    "break Zvire::Tisk",
+    "run < /dev/null > /dev/null",
+    "p *this",
+    "info vtbl this",
+    "set print object on",
+    "p *this",
+    "set print object off",
+    "bt",
+    "continue",
+    "p *this",
+    "info vtbl this",
+    "bt",
+    "continue",
+    "p *this",
+    "info vtbl this",
+    "kill",
+]
+# What gdb prints about its own machinery rather than the program: left off the transcript.
+GDB_NOISE = r"^\[(Thread debugging|Inferior \d+ \(process)|^Using host libthread_db"
+
+
+def prints(exe):
+    """The lines that a program prints with standard input at its end, without their line ends."""
+    return run([exe], text=False).decode().splitlines()
+
+
+def walkthrough(build):
+    """gdb's own words for xfauna1x's three calls of Tisk, without what changes from run to run
+    (addresses, the process number) or from folder to folder (the source folder), and the lines
+    about gdb's own machinery, which are kept apart."""
+    exe = build["programs"]["xfauna1x"]["unoptimized"]
+    argv = ["gdb", "-nx", "-batch", "-iex", "set debuginfod enabled off"]
+    for option in ("set width 0", "set height 0", "set style enabled off", "set confirm off"):
+        argv += ["-ex", option]
+    for command in WALKTHROUGH:
+        argv += ["-ex", f"echo (gdb) {command}\\n", "-ex", command]
+    env = dict(os.environ, DEBUGINFOD_URLS="", LC_ALL="C")
+    text = run(argv + [exe], env=env)
+    lines, trimmed = [], []
+    for line in text.splitlines():
+        line = line.replace(build["source_dir"] + "/", "")
+        line = re.sub(r"0x[0-9a-f]+", "0x…", line).rstrip()
+        if re.match(GDB_NOISE, line):
+            trimmed.append(re.sub(r"(process|Inferior) \d+", r"\1 N", line))
+            continue
+        lines.append(line)
+    return dict(lines=lines, trimmed=sorted(set(trimmed)))
 
 # Run inside gdb: steps from the first instruction of the function until the program counter
 # has left it for a Zvuky, and writes what every register held before and after each step, and
@@ -111,7 +160,7 @@ def walk(binary, platform, symbol, stops, tables):
     user of the machine or the network could reach it: qemu-user's is a socket in this run's
     own folder, and wine's a port in a network namespace with nothing else in it."""
     exe, isa = binary.path, binary.isa
-    gdb_program, sysroot = DEBUGGER[platform]
+    gdb_program, sysroot = PLATFORM[platform]["debugger"], PLATFORM[platform]["sysroot"]
     slots = max((len(t["slots"]) for t in binary.table_entries().values()), default=0)
     needed = {"x86-64": [gdb_program], "aarch64-linux": [gdb_program, "qemu-aarch64", "setarch"],
               "i686-windows": [gdb_program, "winedbg", "wineserver"]}[platform]

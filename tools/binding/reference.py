@@ -8,13 +8,11 @@ claims.py fill and check its sentences. The lesson, docs/binding.md, links here.
 
 import re
 
-import binaries
 import claims
-from binaries import TISK, TYPES
-from claims import PROGRAMS
 from experiments import EXPERIMENTS
+from names import LINK, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import PLATFORMS, fill
+from writing import fill
 
 BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
 
@@ -98,7 +96,9 @@ def toolchains(facts):
         f = facts[platform]
         tools = f["toolchain"]
         library = "LLVM's libc++" if f["fauna1_on_libcxx"] else "the compiler's own (libstdc++)"
-        link = "`-static -Wl,--gc-sections`" if platform != "i686-windows" else "`-static`"
+        # The flags that a static program is linked with beyond the build's own, as CMake links
+        # it (tools/names.json): the sections that nothing reaches are dropped on Linux only.
+        link = "`" + " ".join(LINK["static"] + (LINK["sections"] if platform != "i686-windows" else [])) + "`"
         flags = " ".join(x for x in f["flags"] if x)
         imports = linking(facts, platform)
         rows.append(f"| {label} | `{tools['compiler']}` ({tools['target']}) | `{flags}`, linked {link} | {library} "
@@ -169,7 +169,7 @@ def calls_cell(calls, function):
 def calls(facts):
     """For each program, the rows of its table of calls."""
     return {program: "\n".join(f"| {run_label(function)} | {names} | {value} |"
-                               for function in [TISK] + binaries.RUNS[program]
+                               for function in [TISK] + RUNS[program]
                                for names, value in merged(lambda c: calls_cell(of(facts, c[1], program)[c[0]]["calls"], function)))
             for program in PROGRAMS}
 
@@ -190,7 +190,7 @@ def excerpts(facts):
 
 def program_excerpts(facts, program):
     lines = []
-    for function in [TISK] + binaries.RUNS[program]:
+    for function in [TISK] + RUNS[program]:
         shown = []
         for column in columns():
             found = of(facts, column[1], program)[column[0]]["calls"].get(function)
@@ -211,7 +211,7 @@ def program_excerpts(facts, program):
             lines += [f"In {run_label(function)}, {kind}, {what} — {builds_label(names, len(columns()))}:", "", *listing, ""]
     inlined = []
     for column in columns():
-        for function in binaries.RUNS[program]:
+        for function in RUNS[program]:
             found = of(facts, column[1], program)[column[0]]["calls"].get(function)
             if found is not None and not found["table"] and not found["direct"] and not found["devirtualized"]:
                 if column_label(column) not in inlined:
@@ -267,7 +267,7 @@ def listings(facts):
     out = []
     for program in PROGRAMS:
         native = of(facts, "x86-64", program)
-        for function in [TISK] + binaries.RUNS[program]:
+        for function in [TISK] + RUNS[program]:
             if function in native["listings"]:
                 out += [f"<details><summary>{program}: {run_label(function)}</summary>", "", "```"]
                 out += listing(native["listings"][function], native["listing_details"][function])

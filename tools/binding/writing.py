@@ -1,5 +1,4 @@
-"""writing.py: what every page of the binding shares: the platforms that it shows and their
-names, the sound words, how facts are written, how a page is wrapped, and the check that each
+"""writing.py: what every page of the binding shares: how facts are written, how a page is wrapped, and the check that each
 sentence stating a fact of the code holds: a template's slots filled by their claims and by the
 blocks of its renderer, or a sentence of the picture written in Python.
 """
@@ -8,9 +7,6 @@ import json
 import os
 import re
 import textwrap
-
-PLATFORMS = {"x86-64": "x86-64 Linux", "i686-windows": "32-bit Windows", "aarch64-linux": "64-bit ARM Linux"}
-WORDS = ("nezname", "steka", "mnouka")
 
 
 def dumps(value):

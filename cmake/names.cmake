@@ -1,0 +1,31 @@
+# names.cmake: the project's names that the build needs, read from tools/names.json, the one
+# table that the tools, the pages and the explorer read too: the programs, in their order, and
+# the flags that a static program is linked with.
+set(names_file ${PROJECT_SOURCE_DIR}/tools/names.json)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
+file(READ ${names_file} fauna_names_json)
+
+set(FAUNA_PROGRAMS)
+string(JSON count LENGTH "${fauna_names_json}" programs)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON program MEMBER "${fauna_names_json}" programs ${i})
+  list(APPEND FAUNA_PROGRAMS ${program})
+endforeach()
+
+# A JSON list of strings as a CMake list.
+function(fauna_names_list json_path out)
+  set(found)
+  string(JSON count LENGTH "${fauna_names_json}" ${json_path})
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON flag GET "${fauna_names_json}" ${json_path} ${i})
+      list(APPEND found "${flag}")
+    endforeach()
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+fauna_names_list("link;static" FAUNA_LINK_STATIC)
+fauna_names_list("link;sections" FAUNA_LINK_SECTIONS)
+fauna_names_list("link;abort_on_terminate" FAUNA_LINK_ABORT_ON_TERMINATE)

@@ -1,0 +1,102 @@
+"""sources.py: the source files beside the machine code: a function's instructions grouped under
+the line of the source that each came from, the files that a learner reads beside them, a path of
+the line table as the learner finds it, and the lines that an experiment's edit changed.
+"""
+
+import difflib
+import os
+
+from calls import cleanup
+from names import FILES, FOLDER
+
+
+def listing(binary, symbol, folders):
+    """A function's instructions grouped under the source line each came from, as the line
+    table pairs them: [[file, text of the line, [instructions]]], a file looked for in the
+    folders in turn (the program's own, then the run-time layer's); and what a reader needs
+    to follow them: each instruction's offset in the function, group by group (a jump names
+    its target by offset); the offsets of the exception clean-up code; and the text that an
+    instruction's address names, where it names a zero-ended text."""
+    code = binary.instructions(symbol["address"], binary.end_of(symbol))
+    named = named_groups(binary, code, folders)
+    offsets = [[f"{ins.address - symbol['address']:#x}" for ins in g[4]] for g in named]
+    at = {}
+    for ins in code:
+        if ins.refers is not None:
+            text = binary.text_at(ins.refers)
+            if text is not None:
+                at[ins.text[ins.text.index("<") : ins.text.index(">") + 1]] = text
+    return dict(
+        groups=[g[:3] for g in named],
+        offsets=offsets,
+        cleanup=[f"{code[j].address - symbol['address']:#x}" for j in cleanup(binary, code)],
+        strings=at,
+    )
+
+
+def named_groups(binary, code, folders):
+    groups = []
+    for ins in code:
+        row = binary.line_at(ins.address)
+        file, number = (row[1], row[2]) if row else ("", None)
+        text, shown = "", file
+        for folder in folders:
+            path = os.path.join(folder, file)
+            if number is not None and os.path.isfile(path):
+                with open(path) as f:
+                    text = f.read().splitlines()[number - 1].strip()
+                shown = os.path.join(os.path.basename(folder), file)
+                break
+        else:
+            if number is not None:
+                raise SystemExit(f"binaries: {file}, a source of {binary.path}, is in none of {', '.join(folders)}")
+        where = (file, number)
+        if groups and groups[-1][3] == where:
+            groups[-1][2].append(ins.text)
+            groups[-1][4].append(ins)
+        else:
+            groups.append([shown, text, [ins.text], where, [ins]])
+    return groups
+
+
+def shown_path(path, build, folder):
+    """A file of the line table as the learner finds it: within the repository, or a library
+    header by its name."""
+    if folder and path.startswith(folder + "/"):
+        return os.path.basename(path)
+    if path.startswith(build["source_dir"] + "/"):
+        return os.path.relpath(path, build["source_dir"])
+    return os.path.basename(path)
+
+
+def sources(folder, names):
+    """The lines of each of the files that the folder has."""
+    found = {}
+    for name in names:
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            with open(path) as f:
+                found[name] = f.read().splitlines()
+    return found
+
+
+def sources_of(build):
+    """The sources that the learner reads beside the instructions, by program."""
+    return {program: sources(os.path.join(build["source_dir"], folder), FILES[program]) for program, folder in FOLDER.items()}
+
+
+def changed_lines(original, edited, names):
+    """The lines of each edited file that differ from the original, by their number (from 1)."""
+    changed = {}
+    for name in names:
+        with open(os.path.join(original, name)) as f:
+            old = f.read().splitlines()
+        with open(os.path.join(edited, name)) as f:
+            new = f.read().splitlines()
+        numbers = []
+        for tag, _, _, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
+            if tag != "equal":
+                numbers += list(range(j1 + 1, j2 + 1))
+        if numbers:
+            changed[name] = dict(lines=numbers, was={str(n): old[n - 1] for n in numbers if n - 1 < len(old)})
+    return changed
