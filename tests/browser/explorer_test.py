@@ -822,7 +822,8 @@ class Runner:
         self.wait()
         folds = self.driver.run("""return [...document.querySelectorAll("details")].map((d) => {
             const before = d.previousElementSibling;
-            return {open: d.open, shown: d.querySelector("p").getBoundingClientRect().height,
+            // What a closed fold shows is its summary alone: the fold is no taller than it.
+            return {open: d.open, shown: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height,
                     question: before ? before.textContent : "", codes: before ? [...before.querySelectorAll("code")].map((c) => c.textContent) : []};
           });""")
         experiments = self.ctx.build["experiments"]
@@ -833,7 +834,7 @@ class Runner:
                           f"folds after {sorted(named)}, experiments {sorted(experiments)}")
         for i, fold in enumerate(folds):
             name = fold["code"]
-            self.checks.check(not fold["open"] and fold["shown"] == 0, f"{control}: {name}'s answer is folded when the page opens",
+            self.checks.check(not fold["open"] and fold["shown"] < 1, f"{control}: {name}'s answer is folded when the page opens",
                               f"open {fold['open']}, its text {fold['shown']} px high")
             self.checks.check(fold["question"].rstrip().endswith("?"), f"{control}: {name}'s question stands before its answer", fold["question"][-80:])
             if name not in experiments:
@@ -846,9 +847,17 @@ class Runner:
                 self.driver.click(summary)
             self.wait()
             opened = self.driver.run("""const d = document.querySelectorAll("details")[arguments[0]];
-                return {open: d.open, text: d.querySelector("p").innerText, shown: d.querySelector("p").getBoundingClientRect().height};""", i)
-            printed = subprocess.run([experiments[name]["exe"]], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
-            lines = [line for line in printed.split("\r\n") if line]
+                return {open: d.open, text: d.querySelector("p").innerText,
+                        shown: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height};""", i)
+
+            def printed(exe):
+                out = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
+                return [line for line in out.split("\r\n") if line]
+
+            # The answer shows each line that the edit changes, or every line where it changes none.
+            edited = printed(experiments[name]["exe"])
+            original = printed(self.ctx.build["programs"][experiments[name]["program"]]["optimized"])
+            lines = [line for line, was in zip(edited, original) if line != was] or edited
             text = " ".join(opened["text"].split())
             missing = [line for line in lines if " ".join(line.split()) not in text]
             self.checks.check(opened["open"] and opened["shown"] > 0 and not missing, f"{control}: {name}'s answer, opened, shows what it prints",

@@ -37,10 +37,15 @@ def folded(body):
                   r"<details><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>", body, flags=re.S)
 
 
+def scrollable(body):
+    """A listing wider than the page scrolls: the keyboard can reach it, as the mouse does."""
+    return body.replace("<pre>", '<pre tabindex="0">')
+
+
 def render(markdown_text):
     """The page for one Markdown text: its first heading is the page's title."""
     title = re.search(r"^# (.+)$", markdown_text, re.M)
-    body = folded(markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html"))
+    body = scrollable(folded(markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html")))
     return f"""<!DOCTYPE html>
 <html lang="en">
 <head>
