@@ -22,6 +22,7 @@ window.EXPLORER = (function (packed) {
 "14i":"jne <tri_zvirata()+0x474>",
 "151":"this, the object's address, passed in (%esp)",
 "155":["~qlb",21],
+"15l":"through the table",
 "15o":["eax","~26g","~3n9"],
 "16m":["rsp","7fffffffec08",null],
 "16v":["~lk5",419],
@@ -104,6 +105,7 @@ window.EXPLORER = (function (packed) {
 "2it":["~cvo","~dhd","~fok","~dyw"],
 "2jf":"je <tri_zvirata() [clone .cold]+0x1b>",
 "2jk":"stp x29, x30, [sp, #-48]!",
+"2jp":[{"caller":"beh.cpp:20","change":"~15l","fn":"~kri","line":"zvire.h:18","now":"~15l","was":null}],
 "2kf":["[6bfd8c]","~26g","~3vu"],
 "2ln":"mov %rsp,%rdi",
 "2m4":"beh.cpp",
@@ -114,6 +116,7 @@ window.EXPLORER = (function (packed) {
 "2olyv":"call <Zvire::Inicializuj()>",
 "2p7":"        if (Zvuky() == 10)",
 "2pa":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
+"2py":"zvire.h:24",
 "2pz":["~fp3",158],
 "2q2":["~lar",14],
 "2rq":["~sfu","~dhd","~fok","~dyw"],
@@ -725,6 +728,7 @@ window.EXPLORER = (function (packed) {
 "cxe":["~i5x","~bh5","~3mf"],
 "cxl":["~8sf","~dhd","~cbe"],
 "cy3":"mov <(anonymous namespace)::pes>(%rip),%rsi",
+"cyl":"xfauna1x.cpp:23",
 "cyn":"call <operator new(unsigned int)>",
 "cz5":"lea <_fini+0x5dc>(%rip),%rdx",
 "czi":"mov %rdx,%rbx",
@@ -929,6 +933,7 @@ window.EXPLORER = (function (packed) {
 "fq9":["~lu3","~tuu","~9hm"],
 "frr":["~ryc","~kms","~k31"],
 "fs5":["~ryc","~6be","~k31"],
+"fsf":"unchanged",
 "fu9":["~7ic","~kms","~k31"],
 "fv9":["~seh","~dmz","~6be","~xh0","~9hm"],
 "fwf":"call <Pes::Inicializuj(rtl::Storage<Pes>&)>",
@@ -1062,6 +1067,7 @@ window.EXPLORER = (function (packed) {
 "i9n":["x20",null,"~ckj"],
 "i9x":["~cnv","~3o5","~avy","~dyw"],
 "ia6":"ja <tri_zvirata()+0x3e8>",
+"ibg":"direct: Zvire::Tisk() const",
 "ibn":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
 "ibq":["~pbk","~i1o","~h5l","","~knt","","~q68","","~5vt","~rlqs","~ic38","","~a1h","~rek","","~hx1","    {","~7k1","~cjd","    }","};","","~goio","~9bi","~rlqs","~2cb","};","","~2s8","~rlqs","~d5x","~hf7","};"],
 "ic38":"    std::string jmeno;",
@@ -1598,6 +1604,7 @@ window.EXPLORER = (function (packed) {
 "qnh":"lea 0x1(%ecx),%edx",
 "qo0":["~ur3",525],
 "qo4":"mov %rcx,%rdi",
+"qog":"xfauna1x.cpp:15",
 "qoq":["~dj1f","~kms","~k31"],
 "qoz":["~8et"],
 "qpn":["~jjv1"],
@@ -1696,6 +1703,7 @@ window.EXPLORER = (function (packed) {
 "s7p":"add x4, x3, x2",
 "s7w":["41e420","~1gp"],
 "saf":["~cnv","~flu"],
+"sam":"xfauna1x.cpp:17",
 "sba":"mov 0x20(%rsp),%rdi",
 "sbg":"movl $0x7,0x1c(%esp)",
 "scs":"mov %rdi,-0x8(%rbp)",
@@ -1708,6 +1716,7 @@ window.EXPLORER = (function (packed) {
 "sfx":"sub $0x34,%esp",
 "sg2":"mov 0x10(%rsp),%rcx",
 "shg":"movl $0x20202061,0x4(%eax)",
+"shv":"direct: Pes::Zvuky() const",
 "sil":["~7qy","~kms","~k31"],
 "sit":"std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::capacity() const",
 "sjf":["~j8v","~5hc","~flu"],
@@ -5467,7 +5476,7 @@ window.EXPLORER = (function (packed) {
 {"a":"402378","at":"~kps","in":"~9lbq","t":"~f3h"},
 {"a":"40237d","at":"~oz0","t":"add $0x10,%rsp"},
 {"a":"402381","at":"~oz0","t":"~8i5"},
-{"a":"402382","at":"~oz0","t":"ret"}],"name":"~an4","part":false}],"original_prints":["pes steka","kocka mnouka"],"original_sizes":{},"prints":["pes nezname","kocka nezname"],"program":"fauna1","sizes":{},"sources":{"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","    int Zvuky() const { return 10; }","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","    int Zvuky() const { return 11; }","};","","~2s8","~rlqs","~996","    int Zvuky() const { return 12; }","};"]},"title":"fauna1, virtual taken off Zvuky","types":{"Kocka":{"fields":{},"members":{},"size":8,"table":null},"Pes":{"fields":{},"members":{},"size":8,"table":null},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},"fauna_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}}},"functions":[
+{"a":"402382","at":"~oz0","t":"ret"}],"name":"~an4","part":false}],"original_prints":["pes steka","kocka mnouka"],"original_sizes":{},"pairs":[{"caller":"","change":"gone","fn":"~an4","line":"zvire.h:20","now":null,"was":"~15l"},{"caller":"","change":"gone","fn":"~an4","line":"zvire.h:22","now":null,"was":"~15l"},{"caller":"","change":"gone","fn":"~an4","line":"zvire.h:22","now":null,"was":"~15l"},{"caller":"","change":"gone","fn":"~an4","line":"~2py","now":null,"was":"~15l"},{"caller":"","change":"gone","fn":"~an4","line":"~2py","now":null,"was":"~15l"},{"caller":"","change":"~fsf","fn":"main","line":"fauna1.cpp:12","now":"~ibg","was":"~ibg"},{"caller":"","change":"~fsf","fn":"main","line":"fauna1.cpp:14","now":"~ibg","was":"~ibg"}],"prints":["pes nezname","kocka nezname"],"program":"fauna1","sizes":{},"sources":{"zvire.h":["~cai","~o5c","~h5l","","#include <cstring>","#include <iostream>","","~5vt","~rlqs","    char jmeno[8];","","~d3p","~p5v","","    int Zvuky() const { return 10; }","","~hx1","    {","~ljhe","~2p7","~4hq","~4s6","~ae5","~kvo","~9pe","~tm6","    }","};","","~9bi","~rlqs","~htk","    int Zvuky() const { return 11; }","};","","~2s8","~rlqs","~996","    int Zvuky() const { return 12; }","};"]},"title":"fauna1, virtual taken off Zvuky","types":{"Kocka":{"fields":{},"members":{},"size":8,"table":null},"Pes":{"fields":{},"members":{},"size":8,"table":null},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},"fauna_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~hx6","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~n5d","in":"~rng","t":"~g49"},
@@ -5744,7 +5753,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d27","at":"~dhi","in":"~16y","t":"~o8u"},
 {"a":"401d2a","at":"~dhi","in":"~16y","t":"~kkd"},
 {"a":"401d2f","at":"~rh2","in":"~16y","t":"~o8u"},
-{"a":"401d32","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":["~waj","~5jnl","Kocka   nezname"],"program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"beh.cpp":"~agib"},"title":"fauna, the cat printed through Tisk","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_dog_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[27],"was":{"27":"};"}}},"functions":[
+{"a":"401d32","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"pairs":[],"prints":["~waj","~5jnl","Kocka   nezname"],"program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"beh.cpp":"~agib"},"title":"fauna, the cat printed through Tisk","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_dog_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[27],"was":{"27":"};"}}},"functions":[
 {"a":"~7s4","code":"~ba2","name":"~kri","part":true},
 {"a":"4018b0","code":[
 {"a":"4018b0","at":"~m0y","t":"~a6g"},
@@ -5999,7 +6008,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d37","at":"~dhi","in":"~16y","t":"~o8u"},
 {"a":"401d3a","at":"~dhi","in":"~16y","t":"~kkd"},
 {"a":"401d3f","at":"~saf","in":"~16y","t":"~o8u"},
-{"a":"401d42","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"zvire.h":["~pbk","~i1o","~h5l","","~knt","","~q68","","~5vt","~rlqs","~ic38","","~a1h","~pra","","~hx1","    {","~7k1","~cjd","    }","};","","~goio","~9bi","~rlqs","~2cb","~44k","};","","~2s8","~rlqs","~d5x","~hf7","};"]},"title":"fauna, the dog given its own Zvuky","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_virtual_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}},"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
+{"a":"401d42","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"pairs":[],"prints":"~jdt","program":"fauna","sizes":{"kocka":32,"pes":32},"sources":{"zvire.h":["~pbk","~i1o","~h5l","","~knt","","~q68","","~5vt","~rlqs","~ic38","","~a1h","~pra","","~hx1","    {","~7k1","~cjd","    }","};","","~goio","~9bi","~rlqs","~2cb","~44k","};","","~2s8","~rlqs","~d5x","~hf7","};"]},"title":"fauna, the dog given its own Zvuky","types":{"Kocka":{"fields":{},"members":{},"size":32,"table":null},"Pes":{"fields":{},"members":{},"size":32,"table":null},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"jmeno":0},"size":32,"table":null}}},"fauna_virtual_cat_through_tisk":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"beh.cpp":{"lines":[23],"was":{"23":"~4ko"}},"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~hx6","in":"~16y","t":"~5fb"},
 {"a":"401104","at":"~n5d","in":"~rng","t":"~f1q"},
@@ -6282,7 +6291,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d5f","at":"~rh2","in":"~16y","t":"~e3b"},
 {"a":"401d62","at":"~rh2","in":"~16y","t":"~30f"}],"name":"~kri","part":false},
 {"a":"401e00","code":"~t2f","name":"~hem","part":false},
-{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"beh.cpp":"~agib","zvire.h":"~ibq"},"title":"fauna, both edits","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_dog_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14,27],"was":{"14":"~pra","27":"};"}}},"functions":[
+{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"pairs":"~2jp","prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"beh.cpp":"~agib","zvire.h":"~ibq"},"title":"fauna, both edits","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_dog_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14,27],"was":{"14":"~pra","27":"};"}}},"functions":[
 {"a":"~7s4","code":"~qcu","name":"~kri","part":true},
 {"a":"4018e0","code":[
 {"a":"4018e0","at":"~m0y","t":"~a6g"},
@@ -6559,7 +6568,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401e76","at":"~2vu","in":"~dpp","t":"~6lz"},
 {"a":"401e7a","at":["~seh","~5hc"],"in":"~n1t","t":"~b6y"},
 {"a":"401e82","at":["~rtg","~5hc"],"in":"~dvb","t":"~abm"},
-{"a":"401e86","at":"~jt5","t":"ret"}],"name":"~hem","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":["Pes   steka","~5jnl","~otk"],"program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":["~pbk","~i1o","~h5l","","~knt","","~q68","","~5vt","~rlqs","~ic38","","~a1h","~rek","","~hx1","    {","~7k1","~cjd","    }","};","","~goio","~9bi","~rlqs","~2cb","~44k","};","","~2s8","~rlqs","~d5x","~hf7","};"]},"title":"fauna, the dog's own Zvuky, made virtual","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
+{"a":"401e86","at":"~jt5","t":"ret"}],"name":"~hem","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"pairs":"~2jp","prints":["Pes   steka","~5jnl","~otk"],"program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":["~pbk","~i1o","~h5l","","~knt","","~q68","","~5vt","~rlqs","~ic38","","~a1h","~rek","","~hx1","    {","~7k1","~cjd","    }","};","","~goio","~9bi","~rlqs","~2cb","~44k","};","","~2s8","~rlqs","~d5x","~hf7","};"]},"title":"fauna, the dog's own Zvuky, made virtual","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"fauna_virtual_zvuky":{"calls":{"tri_zvirata()":{"direct":{},"table":{"0":1}}},"changed":{"zvire.h":{"lines":[14],"was":{"14":"~pra"}}},"functions":[
 {"a":"~7s4","code":"~qcu","name":"~kri","part":true},
 {"a":"4018e0","code":[
 {"a":"4018e0","at":"~m0y","t":"~a6g"},
@@ -6818,7 +6827,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401d5f","at":"~saf","in":"~16y","t":"~e3b"},
 {"a":"401d62","at":"~saf","in":"~16y","t":"~30f"}],"name":"~kri","part":false},
 {"a":"401e00","code":"~t2f","name":"~hem","part":false},
-{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":"~ibq"},"title":"fauna, Zvuky made virtual","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_base_zvuky":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1},"table":{"0":2}}},"changed":{"xfauna1x.cpp":{"lines":[21],"was":{"21":"~mm1"}}},"functions":[
+{"a":"401e30","code":"~4g7v","name":"~mgw","part":false}],"original_prints":"~jdt","original_sizes":{"kocka":32,"pes":32},"pairs":"~2jp","prints":"~jdt","program":"fauna","sizes":{"kocka":40,"pes":40},"sources":{"zvire.h":"~ibq"},"title":"fauna, Zvuky made virtual","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~nlv","words":"~b2ht"}},"Zvire":{"fields":{"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_base_zvuky":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1},"table":{"0":2}}},"changed":{"xfauna1x.cpp":{"lines":[21],"was":{"21":"~mm1"}}},"functions":[
 {"a":"~7s4","code":"~e2v","name":"beh()","part":true},
 {"a":"401840","code":[
 {"a":"401840","at":"~rpv","t":"push %r15"},
@@ -6983,7 +6992,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401b34","at":"~e70","in":"~16y","t":"~t2i"}],"name":"beh()","part":false},
 {"a":"401b40","code":"~bf5","name":"~hem","part":false},
 {"a":"401b70","code":"~gld","name":"~1gp","part":false},
-{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["~obh","~5jnl","Kocka  nezname","~55b"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","    rtl::write_line(kocka.jmeno, kocka.Zvire::Zvuky());","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, the base's Zvuky named","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_no_name":{"calls":{"beh()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[33],"was":{"33":"~brh"}}},"functions":[
+{"a":"401ba0","code":"~hkj","name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"pairs":[{"caller":"~qog","change":"~fsf","fn":"beh()","line":"~2py","now":"~shv","was":"~shv"},{"caller":"~sam","change":"~fsf","fn":"beh()","line":"~2py","now":"~15l","was":"~15l"},{"caller":"~cyl","change":"~fsf","fn":"beh()","line":"~2py","now":"~15l","was":"~15l"}],"prints":["~obh","~5jnl","Kocka  nezname","~55b"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","","void beh()","{","~rh7","","~p2w","","~cas","~abx","    rtl::write_line(kocka.jmeno, kocka.Zvire::Zvuky());","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, the base's Zvuky named","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_no_name":{"calls":{"beh()":{"direct":{},"table":{}}},"changed":{"zvire.h":{"lines":[33],"was":{"33":"~brh"}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~76g","in":"~16y","t":"~pt3"},
 {"a":"401105","at":"~lw4","in":"~rng","t":"~g49"},
@@ -7161,7 +7170,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401ae1","at":"~241","in":"~dpp","t":"~1ql"},
 {"a":"401ae8","at":"~jrw","in":"~n1t","t":"~9ka"},
 {"a":"401af0","at":"~emv","in":"~dvb","t":"~tvv"},
-{"a":"401af4","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":["steka","nezname","mnouka","mnouka"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","        static_cast<void>(text);  // the name is left empty","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]},"title":"xfauna1x, the name copy left out","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_static_zvire":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},"table":{"0":1}}},"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},"functions":[
+{"a":"401af4","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"pairs":[{"caller":"~qog","change":"inlined","fn":"beh()","line":"~2py","now":null,"was":"~shv"},{"caller":"~sam","change":"inlined","fn":"beh()","line":"~2py","now":null,"was":"~15l"},{"caller":"~cyl","change":"inlined","fn":"beh()","line":"~2py","now":null,"was":"~15l"}],"prints":["steka","nezname","mnouka","mnouka"],"program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"zvire.h":["~m3m","~e93","~h5l","","#include <new>","~knt","","~q68","","~5vt","~rlqs","~ic38","","~9ln","~5xo","~mr7","~c46","~gmd","","~rek","","~hx1","    {","~7yd","~cjd","    }","","protected:","~sws","~82t","    {","~jei","        static_cast<void>(text);  // the name is left empty","~fbf","    }","};","","~9bi","~rlqs","~91l","~qln","","~1q6","};","","~2s8","~rlqs","~g0d","~out","","~gl9","};"]},"title":"xfauna1x, the name copy left out","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}},"xfauna1x_static_zvire":{"calls":{"beh()":{"direct":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},"table":{"0":1}}},"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},"functions":[
 {"a":"~7s4","code":[
 {"a":"~7s4","at":"~n6l","in":"~16y","t":"~sba"},
 {"a":"401105","at":"~6y9","in":"~rng","t":"lea 0x30(%rsp),%rax"},
@@ -7369,7 +7378,7 @@ window.EXPLORER = (function (packed) {
 {"a":"401b81","at":"~241","in":"~dpp","t":"~1ql"},
 {"a":"401b88","at":"~jrw","in":"~n1t","t":"~9ka"},
 {"a":"401b90","at":"~emv","in":"~dvb","t":"~tvv"},
-{"a":"401b94","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"prints":"~62t","program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","rtl::Storage<Zvire> misto_pro_zvire;","","void beh()","{","~rh7","","    Zvire::Inicializuj(misto_pro_zvire).Tisk();","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, Zvire kept in static storage","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}},"label":"x86-64 Linux","steppers":{"early":
+{"a":"401b94","at":"~em6","t":"ret"}],"name":"~mgw","part":false}],"original_prints":"~62t","original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"pairs":[{"caller":"~qog","change":"~fsf","fn":"beh()","line":"~2py","now":"~shv","was":"~shv"},{"caller":"~sam","change":"became direct","fn":"beh()","line":"~2py","now":"direct: Zvire::Zvuky() const","was":"~15l"},{"caller":"~cyl","change":"~fsf","fn":"beh()","line":"~2py","now":"~15l","was":"~15l"}],"prints":"~62t","program":"xfauna1x","sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},"sources":{"xfauna1x.cpp":["~b75","~gft","~q68","~8nn","","~1sp","","~mgm","~sv0","~lwn","~pa9","rtl::Storage<Zvire> misto_pro_zvire;","","void beh()","{","~rh7","","    Zvire::Inicializuj(misto_pro_zvire).Tisk();","","~cas","~abx","~mm1","","~n9l","","~713","}","","~79k","","~3cr"]},"title":"xfauna1x, Zvire kept in static storage","types":{"Kocka":{"fields":{},"members":{},"size":40,"table":{"address":"4a54f0","copies":1,"identity":"~aro","offset":0,"pointer_at":16,"slots":"~hnq","words":"~8be"}},"Pes":{"fields":{},"members":{},"size":40,"table":{"address":"4a54d8","copies":1,"identity":"~4u3","offset":0,"pointer_at":16,"slots":"~6ft","words":"~o5o"}},"Zvire":{"fields":{"_vptr.Zvire":{"size":8,"type":"~ekr"},"jmeno":{"size":32,"type":"~iz1p"}},"members":{"_vptr.Zvire":0,"jmeno":8},"size":40,"table":{"address":"4a54c0","copies":1,"identity":"~q7h","offset":0,"pointer_at":16,"slots":"~nlv","words":"~nrw"}}}}},"label":"x86-64 Linux","steppers":{"early":
 {"a":"36e0","bias":"555555554000","function":"~an4","kind":"early","object":["~kpw","~3vu"],"program":"fauna","recorded":true,"steps":[
 {"a":"36e0","reads":"~78s","t":"~jfp","writes":["~cmw",["[7fffffffec20]",null,"~ckj"]]},
 {"a":"36e1","reads":["~cmw"],"t":"~okt","writes":"~95f"},

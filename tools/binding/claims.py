@@ -944,6 +944,33 @@ REASONS = {
 }
 
 
+# What became of a call of the program in an experiment, as the explorer's calls panel says it:
+# each call of the optimized build beside the same call of the edited one (explorer.paired_calls).
+CHANGES = {
+    "unchanged": "the same call as in the program",
+    "became direct": "the edited program names the function in the call",
+    "through the table": "the edited program reads the object's table to find the function",
+    "inlined": "no call is left: the function's body stands in the caller",
+    "gone": "no call is left, and no code of it",
+}
+
+
+def change(was, now, code_left):
+    """What became of a call: was and now are (kind, function) or None, code_left whether the
+    edited program has code at the call's place."""
+    if was is not None and now is not None:
+        if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
+            found = "unchanged"
+        else:
+            found = "through the table" if now[0] == "table" else "became direct"
+    elif now is not None:
+        found = "through the table" if now[0] == "table" else "became direct"
+    else:
+        found = "inlined" if code_left else "gone"
+    assert found in CHANGES
+    return found
+
+
 def reasons(facts):
     """The explorer's reasons by name, each its sentence and its anchor in the lesson. A claim
     that no longer holds stops the page, naming the reason and its sentence."""
