@@ -347,10 +347,24 @@ LOADER = """window.EXPLORER = (function (packed) {
 })("""
 
 
+# A mangled C++ name, with or without the underscore that a PE file's objdump strips.
+MANGLED = re.compile(r'"(_{0,2}Z(?:N|K|L|St|\d)\w*)"')
+
+
+def demangled_labels(facts):
+    """Stops the explorer's data at a label that a learner would read mangled."""
+    for platform, f in facts.items():
+        found = MANGLED.search(json.dumps(f["explorer"], ensure_ascii=False))
+        if found:
+            raise SystemExit(f"explorer: the {platform} facts name {found.group(1)} mangled: the reader"
+                             f" (tools/binding/binaries.py) must demangle it, then read the facts again")
+
+
 def render(facts, reasons):
     """docs/explorer/facts.js, from the committed facts of every platform and the reasons that
     the explorer gives for the optimizer's calls (claims.reasons): one instruction, and one
     reason, to a line, so that a change of the facts reads as a change of lines."""
+    demangled_labels(facts)
     data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {},
                 tisk=TISK)
     counts = {}
