@@ -16,7 +16,7 @@ suites=(
     "arm64|the 64-bit ARM build, its suites under qemu-user"
     "sanitizers|the native suites under AddressSanitizer and UndefinedBehaviorSanitizer"
     "fuzz|the text files' fuzz target: its corpus and planted faults, then a search of a minute"
-    "browser|the explorer page in Chromium, WebKit and Firefox, opened from a fresh clone with no network"
+    "browser|the explorer page in Chromium, WebKit and Firefox, opened from a copy of the working tree with no network"
 )
 names=()
 for suite in "${suites[@]}"; do names+=("${suite%%|*}"); done

@@ -1,4 +1,4 @@
-// explorer.js: the explorer's views, drawn from window.EXPLORER (facts.js); the choice lives in the address bar.
+// explorer.js: the explorer's views, drawn from window.EXPLORER (facts.js); the address is the choice.
 "use strict";
 
 const FACTS = window.EXPLORER;
@@ -19,13 +19,17 @@ function esc(text) {
   return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
-// The choice, read from and written to the address bar, so that a link shows one view.
-const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: 0 };
-const state = { ...DEFAULTS };
+// ---- The address is the state ---------------------------------------------------------------
+// The learner's choices live in the address alone. viewOf turns an address and the facts into a
+// view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
+// entry of the browser's history, so that Back and Forward walk through the views.
+
+const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: "0" };
 const BUILDS = { unoptimized: "-O0 (unoptimized)", optimized: "optimized" };
 const WALKS = ["late", "early"];
-// What a link asked for that this page does not have, said once above the view.
-let unknown = [];
+// An experiment is one build: the menus offer nothing else while one is chosen, and say why.
+const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
+const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
 
 // Only the page's own names count: a name that every object inherits (constructor, toString,
 // __proto__) is no platform, program or experiment.
@@ -37,58 +41,127 @@ function experiments() {
   return own(own(FACTS.platforms, "x86-64") || {}, "experiments") || {};
 }
 
-function readHash() {
-  const args = new URLSearchParams(location.hash.slice(1));
-  Object.assign(state, DEFAULTS);
-  unknown = [];
-  for (const key of Object.keys(DEFAULTS)) if (args.has(key)) state[key] = args.get(key);
-  const fallBack = (key, what) => {
-    unknown.push(`No ${what} \u201c${state[key]}\u201d: showing ${key === "step" ? "the first step" : DEFAULTS[key]}.`);
-    state[key] = DEFAULTS[key];
-  };
-  if (!own(FACTS.platforms, state.platform)) fallBack("platform", "platform");
-  if (!PROGRAMS.includes(state.program) && !own(experiments(), state.program)) fallBack("program", "program or experiment");
-  if (!own(BUILDS, state.build)) fallBack("build", "build");
-  if (!WALKS.includes(state.walk)) fallBack("walk", "walk");
-  const step = Number(state.step);
-  if (!Number.isInteger(step) || step < 0) fallBack("step", "step");
-  else state.step = step;
+// A note to the reader: the page's own words, and between them what it quotes from the address,
+// which the note shows as data, apart from the page's direction and cut to a readable length.
+function say(strings, ...quoted) {
+  return { strings: [...strings], quoted: quoted.map(String) };
 }
 
-function writeHash() {
-  const args = new URLSearchParams();
-  for (const [key, value] of Object.entries(state)) if (value !== "" && value !== null) args.set(key, value);
-  const hash = "#" + args.toString();
-  if (location.hash !== hash) history.replaceState(null, "", hash);
+function noteText(note) {
+  return note.strings.reduce((all, s, i) => all + s + (i < note.quoted.length ? note.quoted[i] : ""), "");
 }
 
-function isExperiment() {
-  return !PROGRAMS.includes(state.program);
-}
-
-// The view in force: a program in a build on a platform, or an experiment (built optimized,
-// on x86-64 Linux only), with a word to the reader where the link asked for more than that.
-function currentView() {
-  const experiment = isExperiment() ? own(experiments(), state.program) : null;
-  if (experiment) {
-    const notes = [];
-    if (state.platform !== EXPERIMENT_VIEW.platform || state.build !== EXPERIMENT_VIEW.build) {
-      notes.push(`The experiments are built ${EXPERIMENT_VIEW.why}: that is what is shown.`);
-    }
-    Object.assign(state, { platform: EXPERIMENT_VIEW.platform, build: EXPERIMENT_VIEW.build });
-    return { view: experiment, program: experiment.program, sources: experiment.sources, experiment, notes };
+// The view of an address: what the menus, the panes and the stepper show, each choice checked
+// against the facts, with a note for each that the page does not have and what it shows instead.
+function viewOf(hash, search) {
+  const notes = [];
+  const asked = {};
+  for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
+    if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names platform, program, build, fn, line, ins, walk and step; it is left out.`);
+    else if (own(asked, key) === undefined) asked[key] = value;
   }
-  const view = own(FACTS.platforms[state.platform].views, `${state.program}/${state.build}`);
-  return { view, program: state.program, sources: FACTS.sources[state.program], experiment: null, notes: [] };
+  if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
+  const v = { ...DEFAULTS, ...asked, notes };
+  const fallBack = (key, what) => {
+    notes.push(say`No ${what} \u201c${v[key]}\u201d: showing ${key === "step" ? "the first step" : DEFAULTS[key]}.`);
+    v[key] = DEFAULTS[key];
+  };
+  if (!own(FACTS.platforms, v.platform)) fallBack("platform", "platform");
+  if (!PROGRAMS.includes(v.program) && !own(experiments(), v.program)) fallBack("program", "program or experiment");
+  if (!own(BUILDS, v.build)) fallBack("build", "build");
+  if (!WALKS.includes(v.walk)) fallBack("walk", "walk");
+
+  v.experiment = PROGRAMS.includes(v.program) ? null : own(experiments(), v.program);
+  if (v.experiment) {
+    if (v.platform !== EXPERIMENT_VIEW.platform || v.build !== EXPERIMENT_VIEW.build) {
+      notes.push(say`The experiments are built ${EXPERIMENT_VIEW.why}: that is what is shown.`);
+    }
+    Object.assign(v, EXPERIMENT_VIEW);
+    v.data = v.experiment;
+    v.source = v.experiment.program;
+    v.sources = v.experiment.sources;
+  } else {
+    v.data = own(FACTS.platforms[v.platform].views, `${v.program}/${v.build}`) || null;
+    v.source = v.program;
+    v.sources = FACTS.sources[v.program];
+  }
+  v.files = FILES[v.source];
+  if (!v.data) notes.push(say`This build was not read on this platform.`);
+  else chooseFunction(v);
+
+  const platform = FACTS.platforms[v.platform];
+  v.walkData = platform && platform.steppers ? own(platform.steppers, v.walk) || null : null;
+  const last = v.walkData ? v.walkData.steps.length - 1 : 0;
+  // A step is a whole number written plainly: 1e3, 0x10 or 1.5 is no step, and one past the walk
+  // is shown as its last, each with a word.
+  if (!/^\d+$/.test(v.step)) {
+    fallBack("step", "step");
+    v.step = 0;
+  } else if (Number(v.step) > last && v.walkData) {
+    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps, numbered from 0; showing its last.`);
+    v.step = last;
+  } else v.step = Math.min(Number(v.step), last);
+  return v;
 }
 
-// An experiment is one build: the menus offer nothing else while one is chosen, and say why.
-const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
-const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
+// The function in force: the one the address names (by its name, or by its address where it is
+// a split-off part), or the function that holds the instruction that the address names, or else
+// the call of Zvuky that the explorer is about: Tisk where it is its own function, or the run.
+function chooseFunction(v) {
+  const functions = v.data.functions;
+  let index = v.fn ? functions.findIndex((f) => f.a === v.fn) : -1;
+  if (index < 0 && v.fn) index = functions.findIndex((f) => f.name === v.fn && !f.part);
+  if (index < 0 && !v.fn && v.ins) index = functions.findIndex((f) => f.code.some((r) => r.a === v.ins));
+  if (index < 0) {
+    index = functions.findIndex((f) => f.name === FACTS.tisk);
+    if (index < 0) index = functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
+    if (index < 0) index = 0;
+    if (v.fn) v.notes.push(say`No function \u201c${v.fn}\u201d in this view: showing ${functionLabel(functions[index])}.`);
+  }
+  v.index = index;
+  v.function = functions[index];
+  v.fn = keyOf(v.function);
+  const [file, number] = v.line.split(/:(?=\d+$)/);
+  if (v.line && !(v.files.includes(file) && v.sources[file] && Number(number) >= 1 && Number(number) <= v.sources[file].length)) {
+    v.notes.push(say`No line \u201c${v.line}\u201d in this view.`);
+    v.line = "";
+  }
+  if (v.ins && !v.function.code.some((r) => r.a === v.ins)) {
+    v.notes.push(say`No instruction \u201c${v.ins}\u201d in this view.`);
+    v.ins = "";
+  }
+}
+
+// The address of a view: every choice that it has, in one order, so that a link shows one view.
+function addressOf(v) {
+  const args = new URLSearchParams();
+  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, v[key]);
+  return "#" + args.toString();
+}
+
+// The view on the screen, and the address that it was drawn from.
+let current = null;
+// A run of arrow keys in one list is one choice: its first key makes a history entry, the keys
+// after it move that entry along, so that Back leaves the list where the run began.
+let keyRun = null;
+
+// A choice of the learner: the view on the screen with these changes, as a new history entry.
+function go(changes, run = null) {
+  const next = addressOf({ ...current, ...changes });
+  if (next !== location.hash) {
+    if (run && run === keyRun) history.replaceState(null, "", next);
+    else history.pushState(null, "", next);
+  }
+  keyRun = run;
+  show();
+}
+
+function show() {
+  render(viewOf(location.hash, location.search));
+}
 
 function fillControls() {
   const program = $("program");
-  program.innerHTML = "";
   const group = document.createElement("optgroup");
   group.label = "Programs";
   for (const name of PROGRAMS) group.append(new Option(name, name));
@@ -103,21 +176,16 @@ function fillControls() {
   for (const [name, label] of Object.entries(BUILDS)) build.append(new Option(label, name));
   const platform = $("platform");
   for (const [name, p] of Object.entries(FACTS.platforms)) platform.append(new Option(p.label, name));
+  // The function chosen is kept where the new view has it; where it has not, the note says so.
   for (const id of ["program", "build", "platform"]) {
-    $(id).addEventListener("change", () => {
-      state[id] = $(id).value;
-      state.fn = state.line = state.ins = "";
-      unknown = [];
-      render();
-    });
+    $(id).addEventListener("change", () => go({ [id]: $(id).value, fn: current.function ? current.function.name : "", line: "", ins: "" }));
   }
-  // The function menu's own handler is set where its options are made: its values are places in
-  // the view's list of functions, which only that code knows.
+  $("function").addEventListener("change", () => go({ fn: keyOf(current.data.functions[Number($("function").value)]), line: "", ins: "" }));
 }
 
 // Offers in the build and platform menus only what the view in force has, with the reason beside.
-function limitControls(current) {
-  const limited = Boolean(current.experiment);
+function limitControls(v) {
+  const limited = Boolean(v.experiment);
   for (const id of ["build", "platform"]) {
     for (const option of $(id).options) option.disabled = limited && option.value !== EXPERIMENT_VIEW[id];
     const why = $(id + "-why");
@@ -151,86 +219,94 @@ function functionLabel(f) {
   return f.name + (f.part ? " (split-off part)" : "");
 }
 
-// The function in force: the one the address names, or else the call of Zvuky that the explorer
-// is about: Tisk where it is its own function, or the run.
-function chosenFunction(view) {
-  const functions = view.functions;
-  let index = state.fn ? functions.findIndex((f) => f.a === state.fn) : -1;
-  if (index < 0 && state.fn) index = functions.findIndex((f) => f.name === state.fn && !f.part);
-  if (index < 0) {
-    if (state.fn) unknown.push(`No function \u201c${state.fn}\u201d in this view: showing its default.`);
-    index = functions.findIndex((f) => f.name === FACTS.tisk);
-    if (index < 0) index = functions.findIndex((f) => !/Zvuky/.test(f.name) && !f.part);
-    if (index < 0) index = 0;
-  }
-  const select = $("function");
-  select.innerHTML = "";
-  functions.forEach((f, i) => select.append(new Option(functionLabel(f), String(i))));
-  select.value = String(index);
-  select.onchange = () => {
-    state.fn = keyOf(functions[Number(select.value)]);
-    state.line = state.ins = "";
-    unknown = [];
-    render();
-  };
-  state.fn = keyOf(functions[index]);
-  return functions[index];
+
+// Whose a panel is, in the words of the menus: program, build and platform. A panel that shows
+// another view than the menus' says so, and how to reach it.
+function whose(program, build, platform) {
+  return `${program}, ${build === "optimized" ? "optimized" : "-O0"}, ${FACTS.platforms[platform].label}`;
 }
 
-function render() {
-  const current = currentView();
-  $("program").value = state.program;
-  $("build").value = state.build;
-  $("platform").value = state.platform;
-  limitControls(current);
-  const notes = [...current.notes];
-  if (!current.view) {
-    notes.push("This build was not read on this platform.");
-  }
-  if (current.view) {
-    const fn = chosenFunction(current.view);
-    renderCode(current, fn);
-    forgetUnknownMark("line", "line", `#source .row[data-key="${CSS.escape(state.line)}"]`);
-    forgetUnknownMark("ins", "instruction", `#instructions .row[data-a="${CSS.escape(state.ins)}"]`);
-    renderObjects(current);
-    renderLibrary(current);
-    renderExperiment(current);
-    renderOptimizer(current);
-  }
-  renderStepper();
-  notes.unshift(...unknown);
-  $("viewnote").hidden = notes.length === 0;
-  $("viewnote").textContent = notes.join(" ");
-  writeHash();
+function programName(v) {
+  return v.experiment ? `${v.experiment.title} (${v.experiment.program} with one edit)` : v.program;
 }
 
-// A line or an instruction that the address names and the view does not have is said, and let go.
-function forgetUnknownMark(key, what, selector) {
-  if (!state[key] || document.querySelector(selector)) return;
-  unknown.push(`No ${what} \u201c${state[key]}\u201d in this view.`);
-  state[key] = "";
-  restoreMarks();
+function setWhose(id, v, text, other = null) {
+  const el = $(id);
+  el.textContent = text;
+  el.dataset.whose = other || `${v.program}/${v.build}/${v.platform}`;
+  el.toggleAttribute("data-other", Boolean(other));
+}
+
+// What each pane was last drawn from: a pane is drawn again only when what it shows changed, so
+// that a mark or a step moved keeps the rest of the page, its scrolling and its focus, as it was.
+const painted = {};
+function paint(pane, key, draw) {
+  if (painted[pane] === key) return false;
+  painted[pane] = key;
+  draw();
+  return true;
+}
+
+function render(v) {
+  current = v;
+  $("program").value = v.program;
+  $("build").value = v.build;
+  $("platform").value = v.platform;
+  limitControls(v);
+  const narrow = narrowScreen();
+  const which = `${v.platform}/${v.program}/${v.build}`;
+  if (v.data) {
+    paint("function", which, () => {
+      const select = $("function");
+      select.innerHTML = "";
+      v.data.functions.forEach((f, i) => select.append(new Option(functionLabel(f), String(i))));
+    });
+    $("function").value = String(v.index);
+    setWhose("code-whose", v, `${whose(programName(v), v.build, v.platform)}: ${functionLabel(v.function)}.`);
+    setWhose("objects-whose", v, `${whose(programName(v), v.build, v.platform)}.`);
+    paint("source", which, () => renderSource(v));
+    paint("instructions", `${which}/${v.function.a}`, () => renderInstructions(v));
+    paint("objects", `${which}/${narrow}`, () => renderObjects(v));
+    paint("library", which, () => renderLibrary(v));
+    paint("experiment", which, () => renderExperiment(v));
+    paint("optimizer", which, () => renderOptimizer(v));
+    showMarks(v, paint("marks", `${which}/${v.fn}/${v.line}/${v.ins}`, () => {}));
+  }
+  renderStepper(v, narrow);
+  const note = $("viewnote");
+  note.hidden = v.notes.length === 0;
+  note.replaceChildren(...v.notes.flatMap((n, i) => [
+    ...(i ? [" "] : []),
+    ...n.strings.flatMap((s, j) => {
+      if (j >= n.quoted.length) return [s];
+      const quoted = document.createElement("bdi");
+      quoted.className = "quoted";
+      const value = n.quoted[j];
+      quoted.textContent = value.length > 80 ? value.slice(0, 80) + "\u2026" : value;
+      if (value.length > 80) quoted.title = `${value.length} characters, cut`;
+      return [s, quoted];
+    }),
+  ]));
 }
 
 // ---- Source and instructions -------------------------------------------------------------
 
-function renderCode(current, fn) {
-  const files = FILES[current.program];
-  const changed = current.experiment ? current.experiment.changed : {};
-  const withCode = new Set(fn.code.flatMap((row) => placesOf(row, files)));
+function renderSource(v) {
+  const files = v.files;
+  const changed = v.experiment ? v.experiment.changed : {};
   const source = $("source");
   source.innerHTML = "";
   for (const file of files) {
-    const lines = current.sources[file];
+    const lines = v.sources[file];
     if (!lines) continue;
     const head = document.createElement("div");
     head.className = "file";
-    head.textContent = (current.experiment ? "edited " : "") + `${FOLDER[current.program]}/${file}`;
+    head.textContent = (v.experiment ? "edited " : "") + `${FOLDER[v.source]}/${file}`;
     source.append(head);
     lines.forEach((text, i) => {
       const key = `${file}:${i + 1}`;
       const row = document.createElement("div");
-      row.className = "row src" + (withCode.has(key) ? " code" : "");
+      row.className = "row src";
       const edit = changed[file] && changed[file].lines.includes(i + 1);
       if (edit) row.classList.add("changed");
       row.id = "src-" + key.replace(/[^\w]/g, "_");
@@ -239,18 +315,32 @@ function renderCode(current, fn) {
       row.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="num">${i + 1}</span><span>${esc(text) || " "}${
         edit && changed[file].was[String(i + 1)] !== undefined ? `<span class="note">was: <span class="was">${esc(changed[file].was[String(i + 1)])}</span></span>` : ""
       }</span>`;
-      row.addEventListener("mousemove", (event) => pointed(event) && markLine(key, false));
-      row.addEventListener("click", () => markLine(key, true));
+      row.addEventListener("mousemove", (event) => pointed(event) && previewLine(key));
+      row.addEventListener("click", () => go({ line: key, ins: "" }));
       source.append(row);
     });
   }
-  source.onmouseleave = () => restoreMarks();
+  source.onmouseleave = () => showMarks(current, false);
+}
+
+function renderInstructions(v) {
+  const fn = v.function, files = v.files;
+  // The source lines with instructions in this function; the source pane is the program's.
+  const withCode = new Set(fn.code.flatMap((row) => placesOf(row, files)));
+  for (const row of $("source").querySelectorAll(".row.src")) row.classList.toggle("code", withCode.has(row.dataset.key));
   const list = $("instructions");
   list.innerHTML = "";
   const head = document.createElement("div");
   head.className = "file";
   head.textContent = `${fn.name}${fn.part ? " (split-off part)" : ""} at ${fn.a}`;
   list.append(head);
+  if (fn.part) {
+    // A part is named in the menu as the compiler names it in the binary only by a suffix.
+    const why = document.createElement("p");
+    why.className = "note part-why";
+    why.textContent = `A split-off part: code of ${fn.name} that the compiler moved out of the function's body, the path that it expects to run seldom (in the binary, the symbol's name ends in [clone .cold]). The function jumps here.`;
+    list.append(why);
+  }
   for (const row of fn.code) {
     const el = document.createElement("div");
     el.className = "row ins";
@@ -270,22 +360,21 @@ function renderCode(current, fn) {
     const inlined = row.in ? `<span class="inl">${esc(inlinedFrom(row, files))}</span>` : "";
     const note = row.note ? `<span class="note"><b>${row.kind === "table" ? "call through the table" : row.kind === "devirtualized" ? "devirtualized call" : "direct call"}:</b> ${esc(row.note)}</span>` : "";
     el.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="addr">${row.a}</span><span>${text}${jump}${note}${inlined}</span>`;
-    el.addEventListener("mousemove", (event) => pointed(event) && markInstruction(row.a, false));
+    el.addEventListener("mousemove", (event) => pointed(event) && previewInstruction(row.a));
     el.addEventListener("click", (event) => {
       if (event.target.closest(".jump")) return;
-      markInstruction(row.a, true);
+      go({ ins: row.a, line: "" });
     });
     list.append(el);
   }
-  list.onmouseleave = () => restoreMarks();
-  list.querySelectorAll(".jump").forEach((jump) =>
-    jump.addEventListener("click", () => follow(current.view, fn, jump.dataset.to)),
-  );
-  restoreMarks();
+  list.onmouseleave = () => showMarks(current, false);
+  list.querySelectorAll(".jump").forEach((jump) => jump.addEventListener("click", () => follow(jump.dataset.to)));
+  list.scrollTop = 0;
 }
 
-// Pointing marks only when the mouse itself moved: a pane scrolled by the keyboard moves its
-// lines under a resting mouse, and that must not take the mark from the line the keys chose.
+// Pointing marks only when the mouse itself moved: a pane scrolled by the keyboard, or drawn
+// anew by a click, moves its lines under a resting mouse, and the engine then tells of a move
+// where the mouse stands; that must not take the mark from the line that was chosen.
 let mouseAt = null;
 function pointed(event) {
   const moved = !mouseAt || mouseAt[0] !== event.screenX || mouseAt[1] !== event.screenY;
@@ -294,82 +383,83 @@ function pointed(event) {
 }
 
 // A jump within the function marks its target; a call of another function shown here opens it.
-function follow(view, fn, to) {
-  if (!fn.code.some((r) => r.a === to)) {
-    const target = view.functions.find((f) => f.code.some((r) => r.a === to));
-    if (!target) return;
-    state.fn = keyOf(target);
-    state.ins = to;
-    state.line = "";
-    render();
-    const el = $("ins-" + to);
-    if (el) reveal(el);
-    $("instructions").focus();
-    return;
-  }
-  markInstruction(to, true);
-  reveal($("ins-" + to));
+function follow(to) {
+  const target = current.function.code.some((r) => r.a === to) ? current.function : current.data.functions.find((f) => f.code.some((r) => r.a === to));
+  if (!target) return;
+  go({ fn: keyOf(target), ins: to, line: "" });
   $("instructions").focus();
 }
 
-// Scrolls a row into sight within its own pane, and leaves the page where the reader has it.
-function reveal(row) {
-  if (!row) return;
-  const pane = row.closest(".pane");
-  const top = row.offsetTop, bottom = top + row.offsetHeight;  // the pane is the row's offset parent
-  if (top < pane.scrollTop + 30) pane.scrollTop = Math.max(0, top - 30);
-  else if (bottom > pane.scrollTop + pane.clientHeight - 10) pane.scrollTop = bottom - pane.clientHeight + 40;
+// Scrolls rows into sight within their own pane, all of them where they fit, else the named
+// one, and leaves the page where the reader has it.
+function reveal(rows, named = rows[0]) {
+  if (!rows.length || !named) return;
+  const pane = named.closest(".pane");
+  const head = pane.querySelector(".file");
+  const above = (head ? head.offsetHeight : 0) + 4;
+  // The pane is the rows' offset parent.
+  const top = Math.min(...rows.map((r) => r.offsetTop)), bottom = Math.max(...rows.map((r) => r.offsetTop + r.offsetHeight));
+  const [from, to] = bottom - top <= pane.clientHeight - above - 4 ? [top, bottom] : [named.offsetTop, named.offsetTop + named.offsetHeight];
+  if (from < pane.scrollTop + above) pane.scrollTop = Math.max(0, from - above);
+  else if (to > pane.scrollTop + pane.clientHeight - 4) pane.scrollTop = to - pane.clientHeight + 4;
 }
 
 function clearMarks() {
   document.querySelectorAll("#source .row.marked, #instructions .row.marked, .row.active").forEach((el) => el.classList.remove("marked", "active"));
 }
 
-function markLine(key, keep) {
+function lineRow(key) {
+  return document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
+}
+
+// A line marked: itself and the instructions that the debug information gives it.
+function previewLine(key) {
   clearMarks();
-  const line = document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
-  if (!line) return;
+  const line = lineRow(key);
+  if (!line) return [];
   line.classList.add("marked", "active");
   $("source").setAttribute("aria-activedescendant", line.id);
   const marked = [...document.querySelectorAll("#instructions .row.ins")].filter((el) => el.dataset.places.split(" ").includes(key));
   marked.forEach((el) => el.classList.add("marked"));
-  if (marked.length) reveal(marked[0]);
   $("marked").textContent = `${key}: ${marked.length} instruction${marked.length === 1 ? "" : "s"} marked` + (marked.length ? `, at ${marked.map((el) => el.dataset.a).join(", ")}` : "");
-  if (keep) {
-    state.line = key;
-    state.ins = "";
-    writeHash();
-  }
+  return [line, marked];
 }
 
-function markInstruction(address, keep) {
+// An instruction marked: itself and the lines that it is the code of.
+function previewInstruction(address) {
   clearMarks();
   const el = $("ins-" + address);
-  if (!el) return;
+  if (!el) return [];
   el.classList.add("marked", "active");
   $("instructions").setAttribute("aria-activedescendant", el.id);
   const keys = el.dataset.places ? el.dataset.places.split(" ") : [];
-  keys.forEach((key) => {
-    const line = document.querySelector(`#source .row[data-key="${CSS.escape(key)}"]`);
-    if (line) {
-      line.classList.add("marked");
-      reveal(line);
-    }
-  });
+  const lines = keys.map(lineRow).filter(Boolean);
+  lines.forEach((line) => line.classList.add("marked"));
   $("marked").textContent = `instruction at ${address}: ` + (keys.length ? `from ${keys.join(", inlined into ")}` : "no line of this program's source");
-  if (keep) {
-    state.ins = address;
-    state.line = "";
-    writeHash();
-  }
+  return [el, lines];
 }
 
-function restoreMarks() {
-  if (state.line) {
-    markLine(state.line, false);
-    reveal(document.querySelector("#source .row.active"));
-  } else if (state.ins) markInstruction(state.ins, false);
-  else {
+// The marks of the view: its line with that line's instructions, the named instruction among
+// them set apart; or its instruction with its lines. What is marked is scrolled into its pane.
+function showMarks(v, scroll) {
+  if (v.line) {
+    const [line, marked] = previewLine(v.line);
+    const named = v.ins ? $("ins-" + v.ins) : null;
+    if (named) {
+      named.classList.add("marked", "active");
+      $("instructions").setAttribute("aria-activedescendant", named.id);
+    }
+    if (scroll) {
+      reveal([line]);
+      reveal(marked, named || marked[0]);
+    }
+  } else if (v.ins) {
+    const [el, lines] = previewInstruction(v.ins);
+    if (scroll && el) {
+      reveal([el]);
+      reveal(lines);
+    }
+  } else {
     clearMarks();
     $("marked").textContent = "";
   }
@@ -377,7 +467,7 @@ function restoreMarks() {
 
 // Arrow keys move through the lines of a pane, marking as they go; Enter keeps the mark or
 // follows a jump.
-function paneKeys(pane, selector, mark) {
+function paneKeys(pane, selector, key) {
   pane.addEventListener("keydown", (event) => {
     const rows = [...pane.querySelectorAll(selector)];
     if (!rows.length) return;
@@ -390,16 +480,14 @@ function paneKeys(pane, selector, mark) {
     else if (event.key === "Enter" && active) {
       const jump = active.querySelector(".jump");
       if (jump && pane.id === "instructions") jump.click();
-      else mark(active, true);
+      else go(key(active));
       event.preventDefault();
       return;
     } else return;
     event.preventDefault();
-    mark(rows[index], true);
-    reveal(rows[index]);
+    go(key(rows[index]), pane.id);
   });
 }
-
 // ---- The objects and their tables ---------------------------------------------------------
 
 // One animal: the object with its members by offset, and where it has a table, the table
@@ -512,8 +600,8 @@ function svgOf(body, height, width, label) {
 }
 
 // The bytes of a pointer, and so of each word of a table, on the platform in force.
-function wordSize() {
-  return state.platform === "i686-windows" ? 4 : 8;
+function wordSize(v) {
+  return v.platform === "i686-windows" ? 4 : 8;
 }
 
 function narrowScreen() {
@@ -529,9 +617,9 @@ function fieldsOf(types) {
   return (types.Zvire && types.Zvire.fields) || {};
 }
 
-function renderObjects(current) {
-  const types = current.view.types;
-  const word = wordSize();
+function renderObjects(v) {
+  const types = v.data.types;
+  const word = wordSize(v);
   const narrow = narrowScreen();
   let y = 10, body = "";
   const said = [];
@@ -557,24 +645,20 @@ function renderObjects(current) {
 
 // The C++ library of the build, read from the names it carries. Where the two builds of a
 // program differ in it, their library frames differ too, and the view says so.
-function renderLibrary(current) {
-  const library = current.view.library;
-  const other = current.experiment ? null : own(FACTS.platforms[state.platform].views, `${state.program}/${state.build === "optimized" ? "unoptimized" : "optimized"}`);
+function renderLibrary(v) {
+  const library = v.data.library;
+  const other = v.experiment ? null : own(FACTS.platforms[v.platform].views, `${v.program}/${v.build === "optimized" ? "unoptimized" : "optimized"}`);
   const names = { "libc++": "libc++ (its names read std::__1::)", "libstdc++": "libstdc++" };
   let said = library ? `C++ library of this build: ${names[library]}.` : "";
   if (library && other && other.library && other.library !== library) {
-    said += ` The ${state.build === "optimized" ? "-O0 twin" : "optimized build"} of ${state.program} is on ${names[other.library]}: the library's frames differ between the two builds for that reason, not for the optimization.`;
+    said += ` The ${v.build === "optimized" ? "-O0 twin" : "optimized build"} of ${v.program} is on ${names[other.library]}: the library's frames differ between the two builds for that reason, not for the optimization.`;
   }
   $("library").textContent = said;
   $("library").hidden = !said;
 }
 
-// ---- The stepper --------------------------------------------------------------------------
 
-function walkOf() {
-  const platform = FACTS.platforms[state.platform];
-  return platform && platform.steppers ? platform.steppers[state.walk] : null;
-}
+// ---- The stepper --------------------------------------------------------------------------
 
 // A name as a learner reads it: the run's own file scope is left unsaid.
 function shortName(name) {
@@ -593,26 +677,53 @@ function focusOf(walk, step) {
   return "";
 }
 
-function renderStepper() {
-  const walk = walkOf();
-  $("walk-late").setAttribute("aria-pressed", String(state.walk === "late"));
-  $("walk-early").setAttribute("aria-pressed", String(state.walk === "early"));
+
+function renderStepper(v, narrow) {
+  const walk = v.walkData;
+  for (const kind of WALKS) $("walk-" + kind).setAttribute("aria-pressed", String(v.walk === kind));
   if (!walk) {
+    painted.walk = null;
     $("step-body").textContent = "This platform's build was not read.";
     return;
   }
-  state.step = Math.max(0, Math.min(walk.steps.length - 1, state.step));
-  const step = walk.steps[state.step];
-  $("step-count").textContent = `step ${state.step + 1} of ${walk.steps.length}`;
-  $("step-back").disabled = state.step === 0;
-  $("step-first").disabled = state.step === 0;
-  $("step-next").disabled = state.step === walk.steps.length - 1;
-  const platformLabel = FACTS.platforms[state.platform].label;
-  let html = `<p>${esc(walk.program)}, -O0, ${esc(platformLabel)}: <code>${esc(walk.function)}</code> at ${walk.a}, for the dog, from its first instruction to the ${walk.kind === "late" ? "call through the table" : "direct call"} of Zvuky.</p>`;
+  const step = walk.steps[v.step];
+  $("step-count").textContent = `step ${v.step + 1} of ${walk.steps.length}`;
+  $("step-back").disabled = v.step === 0;
+  $("step-first").disabled = v.step === 0;
+  $("step-next").disabled = v.step === walk.steps.length - 1;
+  // The whole walk, the current instruction marked, so that the step is seen in its place.
+  // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
+  // Two columns, filled down one and then the other; each step's number is its own text, in its
+  // own column, so that a marked step's frame stays in its column. It is drawn once for a walk,
+  // and a step only moves its mark, so that the list keeps the keyboard's focus.
+  paint("walk", `${v.platform}/${v.walk}`, () => {
+    $("step-body").innerHTML = `<div id="step-now"></div><ol id="walk" class="walk mono" role="listbox" tabindex="0" aria-label="The instructions of the walk: the arrow keys choose a step" style="--rows: ${Math.ceil(walk.steps.length / 2)}">${walk.steps
+      .map((s, i) => `<li id="walk-${i}" role="option" aria-selected="false" data-step="${i}"><span class="n">${i + 1}.</span><span>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</span></li>`)
+      .join("")}</ol>`;
+    $("step-body").querySelectorAll("ol.walk li").forEach((li) => li.addEventListener("click", () => go({ step: li.dataset.step })));
+    $("walk").addEventListener("keydown", (event) => {
+      const last = current.walkData.steps.length - 1, at = current.step;
+      const to = own({ ArrowDown: at + 1, ArrowRight: at + 1, ArrowUp: at - 1, ArrowLeft: at - 1, Home: 0, End: last }, event.key);
+      if (to === undefined) return;
+      event.preventDefault();
+      go({ step: String(Math.max(0, Math.min(last, to))) }, "walk");
+    });
+  });
+  const list = $("walk");
+  list.setAttribute("aria-activedescendant", `walk-${v.step}`);
+  for (const li of list.children) {
+    const now = Number(li.dataset.step) === v.step;
+    li.classList.toggle("now", now);
+    li.setAttribute("aria-selected", String(now));
+  }
+  const platformLabel = FACTS.platforms[v.platform].label;
+  const elsewhere = walk.program !== v.program || v.build !== "unoptimized";
+  let html = `<p id="stepper-whose" class="whose" data-whose="${walk.program}/unoptimized/${v.platform}"${elsewhere ? " data-other" : ""}>${esc(walk.program)}, -O0, ${esc(platformLabel)}: <code>${esc(walk.function)}</code> at ${walk.a}, for the dog, from its first instruction to the ${walk.kind === "late" ? "call through the table" : "direct call"} of Zvuky.${
+    elsewhere ? ` This call is not in the view chosen above (${esc(whose(programName(v), v.build, v.platform))}): its button above shows it there.` : ""}</p>`;
   if (!walk.recorded) {
     html += `<p class="notice" id="no-values">No values were recorded for this platform: its debugger does not serve the program here. The instructions are the program's own.</p>`;
   } else if (walk.bias !== "0") {
-    html += `<p class="small">Recorded in a real run under the debugger. The program was loaded at 0x${walk.bias} (it is position-independent): each address is the one in the file plus 0x${walk.bias}.</p>`;
+    html += `<p class="small">Recorded in a real run under the debugger. The program was loaded at 0x${walk.bias} (it is position-independent: it runs wherever it is loaded, so the system chose the address): each address is the one in the file plus 0x${walk.bias}.</p>`;
   } else {
     html += `<p class="small">Recorded in a real run under the debugger.</p>`;
   }
@@ -623,29 +734,11 @@ function renderStepper() {
     const rows = (list, what) => list.map(([where, value, symbol]) => `<tr data-what="${what}" data-where="${esc(where)}"><th scope="row">${what}</th><td class="mono">${esc(where)}</td><td class="mono value">${value === null ? "\u2014" : "0x" + esc(value)}</td><td class="mono">${esc(shortName(symbol) || "")}</td></tr>`).join("");
     html += `<div class="scroll"><table class="rw"><caption class="small">What this instruction reads and writes: a register by name, memory by its address in [ ].</caption><thead><tr><th>does</th><th>where</th><th>value</th><th>which is</th></tr></thead><tbody>${rows(step.reads, "reads")}${rows(step.writes, "writes")}</tbody></table></div>`;
   }
-  // The whole walk, the current instruction marked, so that the step is seen in its place.
-  // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
-  // Two columns, filled down one and then the other; each step's number is its own text, in its
-  // own column, so that a marked step's frame stays in its column.
-  html += `<ol id="walk" class="walk mono" role="listbox" tabindex="0" aria-label="The instructions of the walk: the arrow keys choose a step" aria-activedescendant="walk-${state.step}" style="--rows: ${Math.ceil(walk.steps.length / 2)}">${walk.steps
-    .map((s, i) => `<li id="walk-${i}" role="option" aria-selected="${i === state.step}" data-step="${i}"${i === state.step ? ' class="now"' : ""}><span class="n">${i + 1}.</span><span>${s.a}: ${esc(shortName(s.t))}${s.role && s.role !== "other" ? ` <span class="small">(${esc(s.role)})</span>` : ""}</span></li>`)
-    .join("")}</ol>`;
-  const hadFocus = document.activeElement && document.activeElement.id === "walk";
-  $("step-body").innerHTML = html;
-  $("step-body").querySelectorAll("ol.walk li").forEach((li) => li.addEventListener("click", () => stepTo(Number(li.dataset.step))));
-  const list = $("walk");
-  list.addEventListener("keydown", (event) => {
-    const last = walk.steps.length - 1;
-    const to = own({ ArrowDown: state.step + 1, ArrowRight: state.step + 1, ArrowUp: state.step - 1, ArrowLeft: state.step - 1, Home: 0, End: last }, event.key);
-    if (to === undefined) return;
-    event.preventDefault();
-    stepTo(Math.max(0, Math.min(last, to)));
-  });
-  if (hadFocus) list.focus();
+  $("step-now").innerHTML = html;
   // The dog as the run has it, with the part that this step touches framed.
   const focus = focusOf(walk, step);
-  const types = FACTS.platforms[state.platform].views[`${walk.program}/unoptimized`].types;
-  const word = wordSize();
+  const types = FACTS.platforms[v.platform].views[`${walk.program}/unoptimized`].types;
+  const word = wordSize(v);
   let values = null;
   if (walk.recorded) {
     values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
@@ -656,26 +749,31 @@ function renderStepper() {
   }
   const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
-  const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
-  $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);
-  $("step-picture").dataset.focus = focus;
+  paint("step-picture", `${v.platform}/${v.walk}/${v.step}/${narrow}`, () => {
+    const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
+    $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);
+    $("step-picture").dataset.focus = focus;
+  });
 }
 
 // A walk is a call in one program: choosing it shows that program, its build and its function
 // in the menus and in the source, beside the steps.
 function chooseWalk(kind) {
-  state.walk = kind;
-  state.step = 0;
-  const walk = walkOf();
-  if (walk) Object.assign(state, { program: walk.program, build: "unoptimized", fn: walk.function, line: "", ins: "" });
-  unknown = [];
-  render();
+  const platform = FACTS.platforms[current.platform];
+  const walk = platform && platform.steppers ? own(platform.steppers, kind) : null;
+  const changes = { walk: kind, step: "0" };
+  if (walk) Object.assign(changes, { program: walk.program, build: "unoptimized", fn: walk.function, line: "", ins: "" });
+  go(changes);
 }
 
-function stepTo(n) {
-  state.step = n;
-  renderStepper();
-  writeHash();
+// A step button that disables itself at an end hands the keyboard's focus to the one that
+// leads back, so that the next Tab goes on from the stepper.
+function stepBy(button, to) {
+  go({ step: String(to) });
+  if ($(button).disabled) {
+    const other = ["step-next", "step-back"].find((id) => id !== button && !$(id).disabled);
+    if (other) $(other).focus();
+  }
 }
 
 // ---- The optimizer's side, and the experiments ----------------------------------------------
@@ -694,14 +792,14 @@ function callSummary(calls) {
   return parts.length ? parts.join("; ") : "no call of Zvuky or Tisk left";
 }
 
-function renderOptimizer(current) {
-  if (current.experiment) {
-    $("optimizer").innerHTML = `<p>See what the edit changed, above.</p>`;
+function renderOptimizer(v) {
+  if (v.experiment) {
+    $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}">${esc(whose(programName(v), "optimized", v.platform))}: see what the edit changed, above.</p>`;
     return;
   }
-  const platform = FACTS.platforms[state.platform];
-  const optimized = platform.views[`${state.program}/optimized`].calls;
-  const plain = platform.views[`${state.program}/unoptimized`].calls;
+  const platform = FACTS.platforms[v.platform];
+  const optimized = platform.views[`${v.program}/optimized`].calls;
+  const plain = platform.views[`${v.program}/unoptimized`].calls;
   const items = [];
   for (const [fn, calls] of Object.entries(optimized)) {
     for (const [slot, n] of Object.entries(calls.table || {})) {
@@ -722,14 +820,16 @@ function renderOptimizer(current) {
       if (left < n) items.push(`<li><b>${esc(fn)}</b>: ${what} called ${n}\u00d7 at -O0, ${left}\u00d7 optimized: inlined. ${reason("inlined")}</li>`);
     }
   }
-  $("optimizer").innerHTML = `<p>${esc(state.program)}, optimized, on ${esc(platform.label)}: the calls that are left, and why. Choose the optimized build above to see their instructions.</p><ul class="calls">${items.join("")}</ul>`;
+  const chosen = v.build === "optimized";
+  $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}"${chosen ? "" : " data-other"}>${esc(whose(v.program, "optimized", v.platform))}: the calls that are left, and why.${
+    chosen ? " Their instructions are in the panes above." : " This is not the -O0 build chosen above: choose the optimized build to see their instructions."}</p><ul class="calls">${items.join("")}</ul>`;
 }
 
-function renderExperiment(current) {
+function renderExperiment(v) {
   const section = $("experiment");
-  section.hidden = !current.experiment;
-  if (!current.experiment) return;
-  const e = current.experiment;
+  section.hidden = !v.experiment;
+  if (!v.experiment) return;
+  const e = v.experiment;
   const original = FACTS.platforms["x86-64"].views[`${e.program}/optimized`];
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
   const before = count(original.types), after = count(e.types);
@@ -751,24 +851,33 @@ function renderExperiment(current) {
   $("experiment-body").innerHTML = parts.join("");
 }
 
+
 // ---- Start ---------------------------------------------------------------------------------
 
 function start() {
-  readHash();
   fillControls();
-  paneKeys($("source"), ".row.src", (el, keep) => markLine(el.dataset.key, keep));
-  paneKeys($("instructions"), ".row.ins", (el, keep) => markInstruction(el.dataset.a, keep));
+  paneKeys($("source"), ".row.src", (el) => ({ line: el.dataset.key, ins: "" }));
+  paneKeys($("instructions"), ".row.ins", (el) => ({ ins: el.dataset.a, line: "" }));
   for (const kind of WALKS) $("walk-" + kind).addEventListener("click", () => chooseWalk(kind));
-  $("step-first").addEventListener("click", () => stepTo(0));
-  $("step-back").addEventListener("click", () => stepTo(state.step - 1));
-  $("step-next").addEventListener("click", () => stepTo(state.step + 1));
-  window.addEventListener("hashchange", () => { readHash(); render(); });
+  $("step-first").addEventListener("click", () => stepBy("step-first", 0));
+  $("step-back").addEventListener("click", () => stepBy("step-back", current.step - 1));
+  $("step-next").addEventListener("click", () => stepBy("step-next", current.step + 1));
+  // Where the mouse was pressed, it has not moved: the move that an engine reports there once
+  // the click has drawn the panes anew is no pointing.
+  document.addEventListener("mousedown", (event) => { mouseAt = [event.screenX, event.screenY]; }, true);
+  // Back, Forward, and an address typed or followed: the view of the address, drawn again.
+  const again = () => {
+    keyRun = null;
+    show();
+  };
+  window.addEventListener("popstate", again);
+  window.addEventListener("hashchange", again);
   let width = document.documentElement.clientWidth;
   window.addEventListener("resize", () => {
-    if (narrowScreen() !== width < 760) render();
+    if (narrowScreen() !== width < 760) show();
     width = document.documentElement.clientWidth;
   });
-  render();
+  show();
 }
 
 start();

@@ -1,7 +1,7 @@
 // bidi_bridge.js: Firefox for the browser test, driven over WebDriver BiDi by puppeteer-core.
 // It reads one command a line on standard input, as JSON, and answers each with one line:
 // {"value": ...} or {"error": "..."}. The commands are the few that the test's drivers share:
-// open, size, click, choose, keys, run, shot, errors.
+// open, size, click, choose, keys, back, forward, run, shot, errors.
 //
 //   node bidi_bridge.js NODE_MODULES FIREFOX PROFILE
 "use strict";
@@ -58,6 +58,14 @@ async function main() {
         if (!KEYS.has(key)) throw new Error(`no key named ${key}`);
         await page.keyboard.press(key);
       }
+    },
+    // The browser's own Back and Forward. A step within the page's history loads nothing, so the
+    // test waits for the address itself, not for a load.
+    async back() {
+      await page.goBack({ waitUntil: [] }).catch(() => null);
+    },
+    async forward() {
+      await page.goForward({ waitUntil: [] }).catch(() => null);
     },
     // A function body, as WebDriver's scripts are: its arguments, and a promise it may return.
     async run({ body, args }) {

@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.parse
 
@@ -139,6 +140,12 @@ class Selenium:
         for key in keys:  # found again for each key: a key may draw the element anew
             self.driver.find_element(By.CSS_SELECTOR, css).send_keys(KEY_NAMES[key])
 
+    def back(self):
+        self.driver.back()
+
+    def forward(self):
+        self.driver.forward()
+
     def run(self, body, *args):
         answer = self.driver.execute_async_script(ASYNC % body, *args)
         if "error" in answer:
@@ -206,6 +213,12 @@ class WebKit(Selenium):
         self.driver.set_script_timeout(60)
         self.size(1280)
 
+    def choose(self, css, value):
+        # The menu pressed first, as a learner presses it: WebKit's driver picks an option with no
+        # press of its own, and WebKit leaves a history entry made without one out of Back.
+        self.click(css)
+        super().choose(css, value)
+
 
 class Firefox:
     """Firefox over WebDriver BiDi, through a small Node bridge to puppeteer-core."""
@@ -243,6 +256,12 @@ class Firefox:
 
     def keys(self, css, keys):
         self.ask("keys", css=css, keys=list(keys))
+
+    def back(self):
+        self.ask("back")
+
+    def forward(self):
+        self.ask("forward")
 
     def run(self, body, *args):
         return self.ask("run", body=body, args=list(args))
@@ -286,6 +305,26 @@ return {
   marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.dataset.a),
   lines: [...document.querySelectorAll("#source .row.marked")].map((el) => el.dataset.key),
   active: (document.querySelector("#source .row.active") || {dataset: {}}).dataset.key || null,
+  named: (document.querySelector("#instructions .row.active") || {dataset: {}}).dataset.a || null,
+  namedUnseen: (() => {
+    const row = document.querySelector("#instructions .row.ins.active"), pane = document.getElementById("instructions");
+    if (!row) return null;
+    const box = pane.getBoundingClientRect(), r = row.getBoundingClientRect(), head = pane.querySelector(".file");
+    return r.top < box.top + (head ? head.offsetHeight : 0) - 1 || r.bottom > box.top + pane.clientHeight + 1;
+  })(),
+  unseen: (() => {
+    // The marked rows that lie outside what their pane shows, below its sticky heading.
+    const out = [];
+    for (const pane of document.querySelectorAll(".pane")) {
+      const box = pane.getBoundingClientRect(), head = pane.querySelector(".file");
+      const top = box.top + (head ? head.offsetHeight : 0);
+      for (const row of pane.querySelectorAll(".row.marked")) {
+        const r = row.getBoundingClientRect();
+        if (r.top < top - 1 || r.bottom > box.top + pane.clientHeight + 1) out.push(row.dataset.a || row.dataset.key);
+      }
+    }
+    return out;
+  })(),
   step: text("#step-count"), stepIns: text("#step-ins"), stepRole: (document.getElementById("step-ins") || {dataset: {}}).dataset.role || null,
   stepBody: text("#step-body"), focus: (document.getElementById("step-picture") || {dataset: {}}).dataset.focus || "",
   writes: [...document.querySelectorAll("#step-body tr[data-what=writes] .value")].map((el) => el.textContent),
@@ -297,6 +336,16 @@ return {
   zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
   lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
   hash: location.hash,
+  platformLabel: (document.getElementById("platform").selectedOptions[0] || {}).textContent || null,
+  panels: [...document.querySelectorAll("[data-whose]")].filter((el) => el.getClientRects().length)
+    .map((el) => [el.id, el.dataset.whose, el.hasAttribute("data-other"), el.textContent]),
+  quoted: [...document.querySelectorAll("#viewnote bdi")].map((el) => el.textContent),
+  wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+  focused: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
+  walkLook: ["walk-late", "walk-early"].map((id) => {
+    const el = document.getElementById(id), style = getComputedStyle(el), before = getComputedStyle(el, "::before");
+    return [el.getAttribute("aria-pressed"), [style.borderTopWidth, style.fontWeight, style.backgroundColor, before.content].join(" ")];
+  }),
 };
 """
 
@@ -372,6 +421,7 @@ class Context:
 
     def __init__(self, build, page, gated):
         self.build, self.page, self.gated = build, page, gated
+        self.addresses = {}
 
 
 def address_in(heading):
@@ -414,6 +464,47 @@ def note(*words):
     return check
 
 
+def quoted_apart(value):
+    """What the note quotes from the address stands apart, in an element of its own direction, and
+    the note, however long the value, wraps within the page."""
+    def check(shown, ctx):
+        return [(any(value in q for q in shown["quoted"]), f"the note sets {value[:12]!r} apart", str([q[:40] for q in shown["quoted"]])),
+                (shown["wide"] <= 0, "the note wraps within the page", f"{shown['wide']} px too wide")]
+    return check
+
+
+def focused(element):
+    def check(shown, ctx):
+        return [(shown["focused"] == element, f"the keyboard's focus is on {element}", repr(shown["focused"]))]
+    return check
+
+
+def walk_looks_chosen(shown, ctx):
+    """The pressed walk looks unlike the other, and not by colour alone."""
+    (late_pressed, late), (early_pressed, early) = shown["walkLook"]
+    chosen = late if late_pressed == "true" else early
+    other = early if late_pressed == "true" else late
+    return [(late_pressed != early_pressed and chosen.split(" ")[:2] != other.split(" ")[:2], "the chosen walk looks chosen, not by colour alone",
+             f"chosen {chosen!r}, the other {other!r}")]
+
+
+def panels_agree(program, kind, platform):
+    """Each panel's heading names the program, build and platform of the menus, or says that it
+    shows another view and how to reach it."""
+    def check(shown, ctx):
+        results = [(len(shown["panels"]) >= 4, "each panel says whose it is", str([p[0] for p in shown["panels"]]))]
+        word = "optimized" if kind == "optimized" else "-O0"
+        for panel, of, other, text in shown["panels"]:
+            if other:
+                holds = of != f"{program}/{kind}/{platform}" and " not " in text and (program in text and word in text) and ("choose" in text or "button" in text)
+                results.append((holds, f"{panel} says that it shows another view than {program}, {word}, and how to reach it", repr(text)))
+            else:
+                holds = of == f"{program}/{kind}/{platform}" and program in text and word in text and (shown["platformLabel"] or "?") in text
+                results.append((holds, f"{panel} names {program}, {word}, {shown['platformLabel']}", repr(text)))
+        return results
+    return check
+
+
 def no_note(shown, ctx):
     return [(shown["note"] == "", "no note above the view", repr(shown["note"]))]
 
@@ -446,6 +537,10 @@ def marks_its_line(folder, file, text):
         key = f"{file}:{line_of(ctx.build, folder, file, text)}"
         return [(shown["lines"] == [key], f"an instruction of {key} marks that line", str(shown["lines"]))]
     return check
+
+
+def in_sight(shown, ctx):
+    return [(bool(shown["marked"]) and not shown["unseen"], "what is marked is in sight in its pane", f"marked {shown['marked']}, out of sight {shown['unseen']}")]
 
 
 def instruction_marked(address):
@@ -584,6 +679,12 @@ def lesson_links(shown, ctx):
     return results or [(False, "the page links to the lesson", "no link")]
 
 
+def address_is(name):
+    def check(shown, ctx):
+        return [(shown["hash"] == ctx.addresses[name] and bool(shown["hash"]), f"the address is the {name} view's again", f"{shown['hash']!r}, the {name} view had {ctx.addresses[name]!r}")]
+    return check
+
+
 def same_view_again(shown, ctx):
     return [(shown["hash"] == ctx.kept, "a link to the view opens the same view", f"{shown['hash']} after {ctx.kept}")]
 
@@ -614,7 +715,8 @@ def rows(build):
         table.append(("function menu", [("open", f"program={program}&build={kind}"), ("each function", program, kind)], [], None))
     table += [
         ("a jump into a split-off part, followed",
-         [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("click", '#instructions .jump[data-to="40111f"]')],
+         [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("note press",), ("click", '#instructions .jump[data-to="40111f"]'),
+          ("until", "return /[#&]ins=40111f(&|$)/.test(location.hash)"), ("rest pointer",)],
          [view("fauna_b", "optimized", function="tri_zvirata()", part=True), instruction_marked("40111f")], "fauna_b-O2-cold-part"),
         ("the source pane's keys",
          [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Home"]), ("line keys", "xfauna1x", "zvire.h", "= Zvuky();")],
@@ -622,7 +724,7 @@ def rows(build):
         ("an instruction clicked", [("click", "#instructions .row.ins.marked")], [marks_its_line("xfauna1x", "zvire.h", "= Zvuky();")], None),
         ("a source line clicked",
          [("open", "program=fauna1&build=unoptimized"), ("click line", "fauna1", "zvire.h", "if (Zvuky() == 10)")],
-         [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)")], "fauna1-O0-line"),
+         [marks_line("fauna1", "zvire.h", "if (Zvuky() == 10)"), in_sight], "fauna1-O0-line"),
         ("the late walk", [("open", "program=fauna"), ("click", "#walk-late")], [view("xfauna1x", "unoptimized"), step_is(1)], None),
         ("Next, to the table pointer", [("step to", "pointer")], [writes_symbol("xfauna1x", "vtable for Pes", 16)], None),
         ("Next, to the slot", [("step to", "slot")], [writes_symbol("xfauna1x", "Pes::Zvuky() const")], None),
@@ -641,6 +743,10 @@ def rows(build):
         ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+        ("Back, after a program and then a build chosen",
+         [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
+         [view("fauna1", "unoptimized"), address_is("first")], None),
+        ("Forward, after Back", [("forward", "second")], [view("fauna1", "optimized", function=None), address_is("second")], None),
         ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
@@ -657,6 +763,38 @@ def rows(build):
         ("32-bit Windows", [("open", "platform=i686-windows&program=fauna&build=optimized")],
          [view("fauna", "optimized", "i686-windows", function=None)], "windows-fauna-O2"),
     ]
+    # Every panel agrees with the menus, in every view.
+    for platform in ("x86-64", "aarch64-linux", "i686-windows"):
+        for program in programs:
+            for kind in ("unoptimized", "optimized"):
+                table.append(("the panels agree with the menus", [("open", f"platform={platform}&program={program}&build={kind}")],
+                              [panels_agree(program, kind, platform)], None))
+    # The function chosen, kept where the new view has it, and said where it has not.
+    table += [
+        ("the function kept across a platform change",
+         [("open", "program=xfauna1x&build=unoptimized&fn=Pes::Zvuky() const"), ("choose", "#platform", "i686-windows")],
+         [view("xfauna1x", "unoptimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("the function kept across a build change", [("choose", "#build", "optimized")],
+         [view("xfauna1x", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("the function kept across a program change", [("choose", "#program", "fauna1")],
+         [view("fauna1", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
+        ("a function that the new build does not have", [("open", "program=xfauna1x&build=unoptimized"), ("choose", "#build", "optimized")],
+         [view("xfauna1x", "optimized", function=None), note(TISK)], None),
+        # A step button that disables itself at an end leaves the keyboard's focus on the stepper.
+        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-next")], None),
+        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-next")], None),
+        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-back")], None),
+        ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
+        ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
+        ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
+    ]
+    # Every fallback says so: steps that are no step or past the walk, names that the address
+    # does not have, a value that turns the text backwards, and one of 5,000 letters.
+    for junk, words, quoted in (("step=999", ("999", "last"), "999"), ("step=1e3", ("1e3",), "1e3"), ("step=0x10", ("0x10",), "0x10"),
+                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"),
+                                ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
+                                ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
+        table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
     # Links with junk in them: no error, the default view, and a line that says what was not found.
     for junk, words in (("program=nosuch", ("nosuch",)), ("build=nosuch", ("nosuch",)), ("fn=nosuch", ("nosuch",)),
                         ("platform=nosuch", ("nosuch",)), ("program=constructor", ("constructor",)), ("program=__proto__", ("__proto__",)),
@@ -679,6 +817,30 @@ class Checks:
         else:
             self.failed += 1
             print(f"FAILED in {self.engine}: {what}{': ' + detail if detail else ''}")
+
+
+class Progress:
+    """Says every few seconds which engine runs which row, on the terminal and in the log: a row
+    that waits on a slow engine is otherwise a silence of minutes."""
+    every = 10
+
+    def __init__(self, engine, rows):
+        self.engine, self.rows, self.at, self.control = engine, rows, 0, "starting the engine"
+        self.began = time.monotonic()
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.tell, daemon=True)
+        self.thread.start()
+
+    def row(self, index, control):
+        self.at, self.control = index, control
+
+    def tell(self):
+        while not self.done.wait(self.every):
+            print(f"browser: {self.engine}: row {self.at + 1} of {self.rows}, {self.control} ({time.monotonic() - self.began:.0f} s)", flush=True)
+
+    def stop(self):
+        self.done.set()
+        self.thread.join()
 
 
 class Runner:
@@ -704,11 +866,22 @@ class Runner:
                 pass
             time.sleep(0.05)
 
+    def until(self, condition, *args, timeout=15):
+        """Waits until the page says that the condition holds: the event that a row waits for."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.driver.run(condition, *args):
+                return True
+            time.sleep(0.05)
+        return False
+
     def act(self, action, control):
         kind = action[0]
         d = self.driver
         if kind == "open":
             d.open(self.url + ("#" + action[1] if action[1] else ""))
+        elif kind == "open query":
+            d.open(self.url + "?" + action[1])
         elif kind == "rehash":
             # The same link reached from the open page: an error thrown on the way is caught here.
             # First another address, so that the link's own is a change of address even where the
@@ -738,6 +911,26 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "until":
+            self.until(action[1])
+        elif kind == "note press":
+            d.run("""window.__press = null;
+                document.addEventListener("mousedown", (e) => { window.__press = [e.clientX, e.clientY, e.screenX, e.screenY]; }, true);""")
+        elif kind == "rest pointer":
+            # What an engine does once a click has drawn the panes anew: it tells of a move where
+            # the pointer rests. Some tell it at once, WebKit under load a while later; the row
+            # makes it happen, so that it does not depend on the moment.
+            d.run("""const at = window.__press;
+                if (!at) throw new Error("no press was seen");
+                const under = document.elementFromPoint(at[0], at[1]);
+                if (under) under.dispatchEvent(new MouseEvent("mousemove", { bubbles: true, clientX: at[0], clientY: at[1], screenX: at[2], screenY: at[3] }));""")
+        elif kind == "keep":
+            self.ctx.addresses[action[1]] = self.shown()["hash"]
+        elif kind in ("back", "forward"):
+            # The browser's own button, as the learner presses it; then the address that it must
+            # come back to, awaited, not a moment.
+            getattr(d, kind)()
+            self.until("return location.hash === arguments[0]", self.ctx.addresses[action[1]])
         elif kind == "reopen":
             self.ctx.kept = self.shown()["hash"]
             d.open(self.url + self.ctx.kept)
@@ -795,6 +988,7 @@ class Runner:
             }
             return found;""")
         self.checks.check(len(links) >= 5, f"{control}: each listing of the lesson links to the explorer", f"{len(links)} links")
+        views = {}
         for href, instruction in links:
             self.driver.open(lesson)
             self.wait()
@@ -803,14 +997,30 @@ class Runner:
             self.wait()
             seen = self.driver.run("""return {
                 marked: [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.textContent),
+                named: (document.querySelector("#instructions .row.active") || {}).textContent || "",
                 step: (document.getElementById("step-ins") || {}).textContent || "", walk: /[#&]walk=/.test(arguments[0]),
                 url: location.href};""", href)
+            shown = self.shown()
+            views.setdefault(shown["named"], []).append(href)
             self.checks.check(seen["url"].startswith("file://") and "/explorer/index.html#" in seen["url"],
                               f"{control}: {instruction} opens the explorer", seen["url"])
             self.checks.check(bool(instruction) and any(instruction in row for row in seen["marked"]),
                               f"{control}: {instruction} is marked in its view", f"marked {seen['marked']}")
+            self.checks.check(bool(instruction) and instruction in seen["named"], f"{control}: {instruction} is the instruction set apart",
+                              f"set apart: {seen['named']!r}")
+            self.checks.check(shown["namedUnseen"] is False, f"{control}: {instruction} is in sight in its pane", f"out of sight: {shown['unseen']}")
             if "walk=" in href:
                 self.checks.check(instruction in seen["step"], f"{control}: the walk is at {instruction}", f"the step shows {seen['step']!r}")
+            # The same address again, as a reload or a shared link opens it.
+            self.driver.open(seen["url"])
+            self.wait()
+            again = self.shown()
+            self.checks.check(again["named"] == shown["named"] and bool(again["marked"]) and again["namedUnseen"] is False,
+                              f"{control}: reloaded, {instruction} is set apart and in sight", f"set apart {again['named']}, out of sight {again['unseen']}")
+        # Two links that name two instructions open two views, each with its own set apart.
+        named = {urllib.parse.parse_qs(urllib.parse.urlparse(href).fragment).get("ins", [""])[0] for _, hrefs in views.items() for href in hrefs}
+        self.checks.check(len(views) == len(named), f"{control}: each instruction named by a link is set apart in its own view",
+                          "; ".join(f"{a} for {len(h)} links" for a, h in views.items()))
         self.driver.open(self.url)
 
     def lesson_folds(self, control):
@@ -953,15 +1163,19 @@ def main():
         engine = ENGINES[name]
         checks = Checks(engine.name)
         began = time.monotonic()
+        print(f"browser: {engine.name}: {len(table)} rows", flush=True)
+        progress = Progress(engine.name, len(table))
         try:
             driver = engine(args.out, args.npm)
         except (WebDriverException, OSError, RuntimeError) as e:
+            progress.stop()
             print(f"FAILED: {engine.name} did not start: {str(e).strip().splitlines()[0] if str(e).strip() else repr(e)}")
             failed += 1
             continue
         try:
             runner = Runner(driver, ctx, "file://" + page, shots, axe, checks)
-            for control, actions, expected, look in table:
+            for index, (control, actions, expected, look) in enumerate(table):
+                progress.row(index, control)
                 runner.row(control, actions, expected, look)
             errors, asked = driver.seen()
             if errors is not None:
@@ -972,6 +1186,7 @@ def main():
                 # An empty log would say nothing: the page's own parts are asked for in every engine that logs.
                 checks.check(not others and bool(asked), "no request but for the page's own parts", str(others or "none logged"))
         finally:
+            progress.stop()
             driver.quit()
         print(f"browser: {engine.name}: {checks.passed} passed, {checks.failed} failed, {time.monotonic() - began:.0f} s")
         failed += checks.failed
