@@ -331,6 +331,15 @@ return {
   tables: document.querySelectorAll("#objects g.with-table").length, objectsNote: text("#objects-note"),
   calls: [...document.querySelectorAll('#instructions .row.ins[data-role="call"]')].map((el) => [el.dataset.kind || "", el.textContent, (el.querySelector(".jump") || {dataset: {}}).dataset.to || ""]),
   experimentCalls: text("#experiment-calls"),
+  answer: (() => {
+    const d = document.getElementById("experiment-answer");
+    if (!d || !d.getClientRects().length) return null;
+    // A closed fold shows its summary alone: the fold is no taller than it.
+    return {open: d.open, below: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height,
+            question: text("#experiment-question"), prints: [...d.querySelectorAll("#experiment-prints tbody tr td:last-child")].map((td) => td.innerText),
+            pairs: [...d.querySelectorAll("#experiment-calls li")].map((li) => li.innerText)};
+  })(),
+  sourceHeads: [...document.querySelectorAll("#source .file")].map((el) => el.textContent),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
   zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
@@ -642,8 +651,68 @@ def tables(n):
 
 
 def calls_through_table(shown, ctx):
-    return [(any(kind == "table" for kind, _, _ in shown["calls"]) and "through the table" in (shown["experimentCalls"] or "").split("edited:")[-1],
+    return [(any(kind == "table" for kind, _, _ in shown["calls"]) and "\u2192 through the table" in (shown["experimentCalls"] or ""),
              "the edited program's call goes through the table", repr(shown["experimentCalls"]))]
+
+
+def printed(exe):
+    """What a program prints with standard input at its end, line by line."""
+    out = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
+    return [line for line in out.split("\r\n") if line]
+
+
+def answer_folded(shown, ctx):
+    a = shown["answer"]
+    return [(a is not None and not a["open"] and a["below"] < 1 and (a["question"] or "").split("?")[0] != (a["question"] or ""),
+             "the experiment asks its question and keeps its answer folded", repr(a and {k: a[k] for k in ("open", "below", "question")}))]
+
+
+def answer_shown(experiment, changes=()):
+    """The answer, open: the lines that the built experiment prints, and each call beside the
+    program's with what became of it, as the binaries have them."""
+    def check(shown, ctx):
+        a = shown["answer"] or {}
+        prints = [" ".join(cell.replace("\u2423", " ").replace("\u2260", "").split()) for cell in a.get("prints", [])]
+        wanted = [" ".join(line.split()) for line in printed(ctx.build["experiments"][experiment]["exe"])]
+        results = [(a.get("open") and a.get("below", 0) > 0, f"{experiment}'s answer is open", repr({k: a.get(k) for k in ("open", "below")})),
+                   (prints == wanted, f"{experiment}'s answer shows what it prints", f"{prints} on the screen, {wanted} from the program")]
+        pairs = a.get("pairs", [])
+        for what, change in changes:
+            # The call as the binaries make it: by name in each where the screen says "direct".
+            said = [p for p in pairs if what in p and p.endswith(change)]
+            results.append((len(said) == 1, f"{experiment}: the call of {what} is said to be {change}", str(pairs)))
+            for binary, side in ((ctx.build["programs"][ctx.build["experiments"][experiment]["program"]]["optimized"], 0),
+                                 (ctx.build["experiments"][experiment]["exe"], 1)):
+                # "fn, the call at file:line (in file:line): before → after: change"
+                text = said[0].split("): ", 1)[-1].rsplit(": " + change, 1)[0].split(" \u2192 ")[side] if said else ""
+                if text.startswith("direct: "):
+                    name = text[len("direct: "):]
+                    calls = [line.replace("[abi:cxx11]", "") for line in output(["objdump", "-d", "-C", "--no-show-raw-insn", binary]).splitlines()
+                             if re.search(r"\scall\s", line)]
+                    results.append((any(line.endswith(f"<{name}>") for line in calls), f"{os.path.basename(binary)} calls {name} by name", text))
+        return results
+    return check
+
+
+def edited_heads(experiment):
+    """Only the files that the edit changed are headed "edited": as the copy's files differ from the program's."""
+    def check(shown, ctx):
+        e = ctx.build["experiments"][experiment]
+        folder = os.path.join(ctx.build["source_dir"], FOLDER[e["program"]])
+        results = []
+        for head in shown["sourceHeads"]:
+            name = head.split("/")[-1]
+            with open(os.path.join(folder, name)) as f, open(os.path.join(e["sources"], name)) as g:
+                changed = f.read() != g.read()
+            results.append((head.startswith("edited ") == changed, f"{head}: headed edited only if the edit changed it", f"changed: {changed}"))
+        return results or [(False, "the source pane heads its files", "no heading")]
+    return check
+
+
+def address_has(part):
+    def check(shown, ctx):
+        return [(part in shown["hash"], f"the address says {part}", shown["hash"])]
+    return check
 
 
 def fauna_calls_by_name(shown, ctx):
@@ -743,6 +812,14 @@ def rows(build):
         ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+        ("an experiment's answer, folded when it opens", [("open", ""), ("choose", "#program", "fauna_dog_zvuky"), ("keep", "folded")],
+         [answer_folded, edited_heads("fauna_dog_zvuky")], None),
+        ("its answer, opened by its summary", [("click", "#experiment-answer > summary")],
+         [answer_shown("fauna_dog_zvuky"), address_has("answer=shown")], "experiment-answer-open"),
+        ("Back, after the answer opened", [("back", "folded")], [answer_folded], None),
+        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&answer=shown")],
+         [answer_shown("xfauna1x_static_zvire", (("Pes::Zvuky", "unchanged"), ("Zvire::Zvuky", "became direct"))),
+          edited_heads("xfauna1x_static_zvire")], None),
         ("Back, after a program and then a build chosen",
          [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
          [view("fauna1", "unoptimized"), address_is("first")], None),

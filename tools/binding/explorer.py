@@ -281,6 +281,7 @@ def platform_facts(build, programs, experiments):
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENTS[name]["name"],
+            question=EXPERIMENTS[name]["question"],
             functions=functions,
             pairs=paired_calls(result["views"][f"{program}/optimized"]["functions"], functions,
                                base_lines(original_folder, folder, FILES[program])),
