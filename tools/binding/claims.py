@@ -340,6 +340,7 @@ def convention(facts):
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
     return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+            "low": f"`%e{RESULT[2:]}`",
             "compare": f"`{after[0]}`"}
 
 
