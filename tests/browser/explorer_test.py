@@ -385,6 +385,9 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   const owner = node.parentElement;
   if (owner.closest("select, script, style, .hidden, [hidden], [aria-hidden=true]")) continue;
   if (getComputedStyle(owner).visibility === "hidden") continue;
+  // A closed fold shows its summary alone; an engine may still lay out what it folds away.
+  const fold = owner.closest("details");
+  if (fold && !fold.open && !owner.closest("summary")) continue;
   const clip = clipOf(owner);
   let rects;
   if (owner.closest("svg")) rects = [owner.getBoundingClientRect()];
