@@ -223,6 +223,10 @@ class WebKit(Selenium):
 class Firefox:
     """Firefox over WebDriver BiDi, through a small Node bridge to puppeteer-core."""
     name = "Firefox"
+    # Keys sent over WebDriver BiDi reach the page's own handlers, but Firefox (153 ESR) takes no
+    # default action for them: Enter on a focused button or summary clicks nothing, as a
+    # person's key would. What the page does by default is then asked for by a click.
+    default_actions_by_keys = False
 
     def __init__(self, out, npm):
         firefox = os.environ.get("FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") or "firefox-esr"
@@ -1131,7 +1135,7 @@ class Runner:
                 continue
             # The first fold by the keyboard, the others by a click on the summary.
             summary = f"main > details:nth-of-type({i + 1}) > summary"
-            if i == 0:
+            if i == 0 and getattr(self.driver, "default_actions_by_keys", True):
                 self.driver.keys(summary, ["Enter"])
             else:
                 self.driver.click(summary)
