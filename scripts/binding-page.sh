@@ -3,8 +3,8 @@
 # docs/binding/, and the facts under docs/binding/ that they are made from, again from the
 # programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and the arm64 preset
 # (64-bit ARM) build, and the explorer's data docs/explorer/facts.js. Reads each build into its
-# facts (docs/binding/<platform>.json), then renders every page from the committed facts alone.
-# Builds only what the pages need.
+# facts (docs/binding/<platform>.json, and its part of facts.js, which holds what the explorer
+# shows), then renders every page from the committed facts alone. Builds only what the pages need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/parallel.sh

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
 cmake --build --preset default --target binding_inputs >/dev/null
 out=build/default/explorer
-python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/x86-64.json"
-python3 tools/binding/page.py explorer --facts "$out/x86-64.json" --out "$out"
+python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/facts"
+python3 tools/binding/page.py explorer --facts "$out/facts" --out "$out"
 echo "explore: the explorer of this tree is written; open it in a browser:"
 python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).resolve().as_uri())' "$out/index.html"

@@ -2,16 +2,15 @@
 "use strict";
 
 const FACTS = window.EXPLORER;
-const PROGRAMS = ["fauna1", "xfauna1x", "fauna", "fauna_b"];
-const FILES = {
-  fauna1: ["zvire.h", "fauna1.cpp"],
-  xfauna1x: ["zvire.h", "xfauna1x.cpp"],
-  fauna: ["zvire.h", "beh.cpp", "fauna.cpp"],
-  fauna_b: ["zvire.h", "beh.cpp", "fauna_b.cpp"],
-};
-// fauna and fauna_b share their folder.
-const FOLDER = { fauna1: "fauna1", xfauna1x: "xfauna1x", fauna: "fauna", fauna_b: "fauna" };
-const TYPES = ["Pes", "Zvire", "Kocka"];
+// The project's names, as tools/names.json states them: the programs, each one's folder (fauna
+// and fauna_b share theirs) and the sources that a learner reads beside its instructions.
+const NAMES = FACTS.names;
+const PROGRAMS = Object.keys(NAMES.programs);
+const FILES = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].sources]));
+const FOLDER = Object.fromEntries(PROGRAMS.map((p) => [p, NAMES.programs[p].folder]));
+// The animals in the order that the runs print them: the dog, the general animal, the cat.
+const [BASE, DOG, CAT] = NAMES.types;
+const TYPES = [DOG, BASE, CAT];
 const LESSON = "../binding.html";
 const $ = (id) => document.getElementById(id);
 
@@ -24,12 +23,12 @@ function esc(text) {
 // view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
 // entry of the browser's history, so that Back and Forward walk through the views.
 
-const DEFAULTS = { platform: "x86-64", program: "xfauna1x", build: "unoptimized", fn: "", line: "", ins: "", walk: "late", step: "0", answer: "" };
+const DEFAULTS = { ...NAMES.explorer.address };
 // An experiment's answer, its output and what became of its calls, stays folded until the
 // learner opens it, or an address does: answer=shown.
 const ANSWER_SHOWN = "shown";
-const BUILDS = { unoptimized: "-O0 (unoptimized)", optimized: "optimized" };
-const WALKS = ["late", "early"];
+const BUILDS = NAMES.builds;
+const WALKS = Object.keys(NAMES.walks);
 // An experiment is one build: the menus offer nothing else while one is chosen, and say why.
 const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
 const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
@@ -60,7 +59,7 @@ function viewOf(hash, search) {
   const notes = [];
   const asked = {};
   for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
-    if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names platform, program, build, fn, line, ins, walk, step and answer; it is left out.`);
+    if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names ${Object.keys(DEFAULTS).join(", ")}; it is left out.`);
     else if (own(asked, key) === undefined) asked[key] = value;
   }
   if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
@@ -211,7 +210,8 @@ function placesOf(row, files) {
 // Where an inlined instruction came from: the function that it is the code of, where that
 // is, and the lines of the program's own source that it was inlined into, innermost first.
 function inlinedFrom(row, files) {
-  const name = shortName(row.in).replace(/<[^<>]*(<[^<>]*(<[^<>]*>[^<>]*)*>[^<>]*)*>/g, "<\u2026>");
+  // Named as the facts name it, without its template arguments (tools/binding/explorer.py).
+  const name = row.in;
   const [file, line] = row.at[0];
   const into = row.at.slice(1).filter(([f]) => files.includes(f)).map(([f, n]) => `${f}:${n}`);
   return `inlined from ${name} (${file}:${line})` + (into.length ? `, into ${into.join(" \u2190 ")}` : "");
@@ -326,7 +326,10 @@ function renderSource(v) {
         edit && changed[file].was[String(i + 1)] !== undefined ? `<span class="note">was: <span class="was">${esc(changed[file].was[String(i + 1)])}</span></span>` : ""
       }</span>`;
       row.addEventListener("mousemove", (event) => pointed(event) && previewLine(key));
-      row.addEventListener("click", () => go({ line: key, ins: "" }));
+      row.addEventListener("click", () => {
+        go({ line: key, ins: "" });
+        onScreen(row);
+      });
       source.append(row);
     });
   }
@@ -409,9 +412,24 @@ function reveal(rows, named = rows[0]) {
   const above = (head ? head.offsetHeight : 0) + 4;
   // The pane is the rows' offset parent.
   const top = Math.min(...rows.map((r) => r.offsetTop)), bottom = Math.max(...rows.map((r) => r.offsetTop + r.offsetHeight));
-  const [from, to] = bottom - top <= pane.clientHeight - above - 4 ? [top, bottom] : [named.offsetTop, named.offsetTop + named.offsetHeight];
-  if (from < pane.scrollTop + above) pane.scrollTop = Math.max(0, from - above);
-  else if (to > pane.scrollTop + pane.clientHeight - 4) pane.scrollTop = to - pane.clientHeight + 4;
+  if (bottom - top > pane.clientHeight - above - 4) {
+    // More than the pane holds: the named row at its top, and as many of the others after it.
+    pane.scrollTop = Math.max(0, named.offsetTop - above);
+    return;
+  }
+  if (top < pane.scrollTop + above) pane.scrollTop = Math.max(0, top - above);
+  else if (bottom > pane.scrollTop + pane.clientHeight - 4) pane.scrollTop = bottom - pane.clientHeight + 4;
+}
+
+// On a phone the instructions pane is below the source: a tapped line brings the instructions
+// that it marks onto the screen, as far as the line itself stays on it.
+function onScreen(tapped) {
+  if (!narrowScreen()) return;
+  const marked = [...document.querySelectorAll("#instructions .row.ins.marked")];
+  if (!marked.length) return;
+  const pane = $("instructions").getBoundingClientRect();
+  const below = Math.min(pane.bottom, Math.max(...marked.map((el) => el.getBoundingClientRect().bottom))) - window.innerHeight + 8;
+  if (below > 0) window.scrollBy(0, Math.min(below, tapped.getBoundingClientRect().top - 8));
 }
 
 function clearMarks() {
@@ -514,14 +532,40 @@ function animal(type, info, word, options) {
     const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : field ? `${name} (${field.type}, ${field.size} bytes)` : name;
     rows.push({ name, offset, label });
   }
-  const w = options.width || 270, h = 26;
+  const w = options.width || 270, h = 26, lead = 16;
   const parts = [];
   const box = (x, y, width, height, strong, extra = "") =>
     `<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${strong ? "#fff2a8" : "#fff"}" stroke="#000" stroke-width="${strong ? 3.5 : 1.2}" ${strong ? 'stroke-dasharray="7 3"' : ""} ${extra}/>`;
+  // Drawn narrow, for a phone, a text is broken into lines that fit its box, between words,
+  // so that the picture need not be scaled below a readable size: the text is monospaced, each
+  // letter a little under 8 units wide.
+  const wrap = (content, width) => {
+    if (!narrow) return [content];
+    const most = Math.max(8, Math.floor((width - 12) / 7.9));
+    const lines = [];
+    for (const wordOf of content.split(" ")) {
+      let piece = wordOf;
+      while (piece.length > most) {
+        if (lines.length && lines[lines.length - 1] === "") lines.pop();
+        lines.push(piece.slice(0, most));
+        piece = piece.slice(most);
+      }
+      const last = lines.length ? lines[lines.length - 1] : null;
+      if (last !== null && last.length + 1 + piece.length <= most) lines[lines.length - 1] = `${last} ${piece}`;
+      else lines.push(piece);
+    }
+    return lines;
+  };
   const text = (x, y, content, bold) => `<text x="${x}" y="${y}" ${bold ? 'font-weight="bold"' : ""}>${esc(content)}</text>`;
+  // A text in lines from y down; its height past the first line.
+  const lines = (x, y, list, bold) => {
+    list.forEach((line, i) => parts.push(text(x, y + i * lead, line, bold)));
+    return (list.length - 1) * lead;
+  };
   const head = `${type} object, ${size} bytes` + (values ? ` at ${values.object}` : "");
   const tableHead = (info.table && `vtable for ${type} at ` + (values ? values.table : "0x" + info.table.address)) || "";
-  parts.push(text(x0, y0 + 14, head, true));
+  const whole = narrow ? (options.picture || 420) - x0 : 10000;
+  let y = y0 + 22 + lines(x0, y0 + 14, wrap(head, whole), true);
   // What the picture says, in words, for a reader who does not see it.
   const said = [`${head}: ` + rows.map((row) => `+${row.offset} ${row.label}`).join(", ")];
   // A type can carry a table pointer in a build that keeps no table for it: the optimized
@@ -532,24 +576,28 @@ function animal(type, info, word, options) {
   else if (options.direct) said.push(`the call names ${options.direct} itself`);
   else if (pointerOnly) said.push(without);
   else said.push("no table pointer, no table");
-  let y = y0 + 22;
+  const top = y;
   const fieldY = {};
   for (const row of rows) {
     const strong = (focus === "pointer" && row.name === "_vptr.Zvire") || (focus === "object" && row.offset === 0);
-    parts.push(box(x0, y, w, h, strong));
     const value = values && row.name === "_vptr.Zvire" ? ` = ${values.pointer}` : "";
-    parts.push(text(x0 + 6, y + 17, `+${row.offset}  ${row.label}${value}`));
+    const said = wrap(`+${row.offset}  ${row.label}${value}`, w);
+    const tall = h + (said.length - 1) * lead;
+    parts.push(box(x0, y, w, tall, strong));
+    lines(x0 + 6, y + 17, said);
     fieldY[row.name] = y + h / 2;
-    y += h;
+    y += tall;
   }
   let bottom = y;
   if (info.table) {
     // A table's words carry two offsets each: its box is wider than the object's.
-    const tx = narrow ? x0 + 30 : x0 + w + 70, tw = w + 100;
+    const tx = narrow ? x0 + 30 : x0 + w + 70, tw = narrow ? w + 60 : w + 100;
     // Drawn from the top down, the table sits below the object, with a line between for the
     // arrow's words.
-    let ty = narrow ? y + 58 : y0 + 22;
-    parts.push(text(tx, ty - 8, tableHead, true));
+    const heading = wrap(tableHead, tw);
+    const gap = narrow ? wrap("the table pointer points at slot [0] (this step)", whole - 30) : [];
+    let ty = narrow ? y + 42 + gap.length * lead + (heading.length - 1) * lead : top;
+    lines(tx, ty - 8 - (heading.length - 1) * lead, heading, true);
     const words = info.table.words;
     let slot0 = null;
     words.forEach(([label, content], i) => {
@@ -558,12 +606,14 @@ function animal(type, info, word, options) {
       const offset = i * word, fromPointer = (i - 2) * word;
       const isSlot = label.startsWith("[");
       const strong = isSlot && i === 2 && (focus === "slot" || focus === "call");
-      parts.push(box(tx, ty, tw, h, strong));
       const shown = values && isSlot && i === 2 ? `${content} = ${values.slot}` : content;
       const beside = fromPointer === 0 ? "0" : `\u2212${-fromPointer}`;
-      parts.push(text(tx + 6, ty + 17, `+${offset} (${beside})  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`));
+      const said = wrap(`+${offset} (${beside})  ${label === "[0]" ? "slot [0]: " : label + ": "}${shown}`, tw);
+      const tall = h + (said.length - 1) * lead;
+      parts.push(box(tx, ty, tw, tall, strong));
+      lines(tx + 6, ty + 17, said);
       if (i === 2) slot0 = ty + h / 2;
-      ty += h;
+      ty += tall;
     });
     // The table pointer points at slot [0], two words into the table.
     if (fieldY["_vptr.Zvire"] !== undefined && slot0 !== null) {
@@ -574,7 +624,10 @@ function animal(type, info, word, options) {
         ? `M ${x0 + w} ${sy} H ${right + 18} V ${slot0} H ${right}`
         : `M ${sx} ${sy} C ${sx + 35} ${sy}, ${tx - 35} ${slot0}, ${tx} ${slot0}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.6}" ${strong ? 'stroke-dasharray="8 4"' : ""} marker-end="url(#head)"/>`);
-      if (strong) parts.push(text(narrow ? x0 + 30 : sx + 8, narrow ? y + 20 : sy - 6, "the table pointer points at slot [0] (this step)"));
+      if (strong) {
+        if (narrow) lines(x0 + 30, y + 20, gap);
+        else parts.push(text(sx + 8, sy - 6, "the table pointer points at slot [0] (this step)"));
+      }
     }
     // The function that slot [0] names.
     if (slot0 !== null) {
@@ -582,24 +635,29 @@ function animal(type, info, word, options) {
       const fy = narrow ? ty + 30 : slot0 - h / 2;
       const name = words[2][1];
       const strong = focus === "call";
-      parts.push(box(fx, fy, narrow ? tw : 200, h, strong));
-      parts.push(text(fx + 6, fy + 17, name + (strong ? " (called now)" : "")));
+      const said = wrap(name + (strong ? " (called now)" : ""), narrow ? tw : 200);
+      const tall = h + (said.length - 1) * lead;
+      parts.push(box(fx, fy, narrow ? tw : 200, tall, strong));
+      lines(fx + 6, fy + 17, said);
       const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
-      bottom = Math.max(bottom, fy + h);
+      bottom = Math.max(bottom, fy + tall);
     }
     bottom = Math.max(bottom, ty);
   } else if (options.direct) {
     const strong = focus === "call";
     const fx = narrow ? x0 + 30 : x0 + w + 70;
     const fy = narrow ? y + 30 : y0 + 22;
-    parts.push(box(fx, fy, w + 60, h, strong));
-    parts.push(text(fx + 6, fy + 17, options.direct + (strong ? " (called now)" : "")));
-    parts.push(text(fx, fy + h + 16, "named by the call instruction itself"));
-    bottom = Math.max(bottom, fy + h + 20);
+    const fw = narrow ? w + 30 : w + 60;
+    const said = wrap(options.direct + (strong ? " (called now)" : ""), fw);
+    const tall = h + (said.length - 1) * lead;
+    parts.push(box(fx, fy, fw, tall, strong));
+    lines(fx + 6, fy + 17, said);
+    const more = lines(fx, fy + tall + 16, wrap("named by the call instruction itself", whole - 30));
+    bottom = Math.max(bottom, fy + tall + 20 + more);
   } else {
-    parts.push(text(x0, y + 18, pointerOnly ? without : "no table pointer: no table"));
-    bottom = y + 24;
+    const more = lines(x0, y + 18, wrap(pointerOnly ? without : "no table pointer: no table", whole));
+    bottom = y + 24 + more;
   }
   return { svg: parts.join(""), bottom, said: said.join("; ") };
 }
@@ -611,7 +669,7 @@ function svgOf(body, height, width, label) {
 
 // The bytes of a pointer, and so of each word of a table, on the platform in force.
 function wordSize(v) {
-  return v.platform === "i686-windows" ? 4 : 8;
+  return FACTS.platforms[v.platform].word;
 }
 
 function narrowScreen() {
@@ -636,12 +694,12 @@ function renderObjects(v) {
   const tables = TYPES.filter((t) => types[t] && types[t].table).length;
   for (const type of TYPES) {
     if (!types[type]) continue;
-    const drawn = animal(type, types[type], word, { x0: 10, y0: y, narrow, members: membersOf(types), fields: fieldsOf(types) });
+    const drawn = animal(type, types[type], word, { x0: 10, y0: y, narrow, picture: 420, members: membersOf(types), fields: fieldsOf(types) });
     body += `<g class="animal${types[type].table ? " with-table" : ""}" data-type="${type}">${drawn.svg}</g>`;
     y = drawn.bottom + 24;
     said.push(drawn.said);
   }
-  $("objects").innerHTML = svgOf(body, y, narrow ? 440 : 1000, said.join(". "));
+  $("objects").innerHTML = svgOf(body, y, narrow ? 420 : 1000, said.join(". "));
   $("objects").dataset.tables = String(tables);
   const shown = TYPES.filter((t) => types[t]);
   const missing = shown.filter((t) => !types[t].table);
@@ -753,15 +811,19 @@ function renderStepper(v, narrow) {
   if (walk.recorded) {
     values = { object: hexOf(walk.object), table: walk.tables.Pes ? "0x" + walk.table_addresses.Pes : "" };
     if (walk.tables.Pes) {
-      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + 2 * word).toString(16)}`;
-      values.slot = hexOf(walk.tables.Pes[2]).replace(/ <.*>/, "");
+      // The table pointer points into the table, at slot [0]: so many bytes in on this platform.
+      const at = FACTS.platforms[v.platform].table_pointer_at;
+      values.pointer = `0x${(parseInt(walk.table_addresses.Pes, 16) + at).toString(16)}`;
+      values.slot = hexOf(walk.tables.Pes[at / word]).replace(/ <.*>/, "");
     }
   }
-  const direct = walk.kind === "early" ? "Zvire::Zvuky() const" : null;
+  const direct = walk.kind === "early" ? NAMES.zvuky.replace("{type}", BASE) : null;
   // Drawn from the top down, so that the run's long addresses fit on any screen.
   paint("step-picture", `${v.platform}/${v.walk}/${v.step}/${narrow}`, () => {
-    const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: 440, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
-    $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, 700, `The dog at this step: ${drawn.said}`);
+    // On a phone the boxes are narrower and their words broken into lines, so that the picture
+    // keeps its text readable.
+    const drawn = animal("Pes", types.Pes, word, { x0: 10, y0: 10, narrow: true, width: narrow ? 290 : 440, picture: narrow ? 420 : 700, values, focus, members: membersOf(types), fields: fieldsOf(types), direct });
+    $("step-picture").innerHTML = svgOf(drawn.svg, drawn.bottom + 10, narrow ? 420 : 700, `The dog at this step: ${drawn.said}`);
     $("step-picture").dataset.focus = focus;
   });
 }

@@ -5,9 +5,11 @@
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
   page --build B --out D        reads the facts of build B's platform into D and fails when
-                                the committed facts, or the pages made from them (the lesson
-                                docs/binding.md, docs/binding/reference.md and its picture
-                                docs/binding/picture.svg), no longer show them. A
+                                the committed facts (docs/binding/<platform>.json and the
+                                platform's part of docs/explorer/facts.js), or the pages made
+                                from them (the lesson docs/binding.md, docs/binding/reference.md,
+                                its picture docs/binding/picture.svg and the explorer's
+                                facts.js), no longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
 
@@ -38,6 +40,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import binaries  # noqa: E402
 import calls  # noqa: E402
+import facts  # noqa: E402
 import page  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
 from names import FOLDER, LATE, RUNS, TISK, TYPES  # noqa: E402
@@ -122,7 +125,7 @@ def without_line_numbers(text):
 def page_check(args):
     build = load_build(args.build)
     docs = os.path.join(build["source_dir"], "docs")
-    committed_path = os.path.join(docs, "binding", f"{build['platform']}.json")
+    committed_path, explorer_path = facts.paths(docs, build["platform"])
     with open(committed_path) as f:
         committed_text = f.read()
     recorded = json.loads(committed_text)["toolchain"]
@@ -136,12 +139,18 @@ def page_check(args):
         )
         return SKIPPED
     os.makedirs(args.out, exist_ok=True)
-    text = page.dumps(page.platform_facts(build))
-    with open(os.path.join(args.out, os.path.basename(committed_path)), "w") as f:
-        f.write(text)
+    text, explorer_text = facts.texts(page.platform_facts(build))
+    # What this build gives, beside the pages made from the committed facts below.
+    for name, made in ((os.path.basename(committed_path), text), (f"{build['platform']}.explorer.js", explorer_text)):
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(made)
+    platforms, _ = facts.read_stored(docs)
+    committed_explorer = facts.platform_lines(build["platform"], platforms[build["platform"]]) if build["platform"] in platforms else ""
     stale = differs(
         without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives"
     )
+    stale |= differs(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
+                     f"{explorer_path}, its part for {build['platform']}", "what this build gives")
     for name, made in page.render(page.committed_facts(docs)).items():
         committed_page = ""
         if os.path.exists(os.path.join(docs, name)):

@@ -430,6 +430,57 @@ return results.violations.filter((v) => v.impact === "serious" || v.impact === "
 """
 
 
+# What a phone shows: each menu's chosen label against the room that its menu gives it, and each
+# picture's text at the size that it is drawn on the screen, and whether it stays inside its picture.
+PHONE = """
+const canvas = document.createElement("canvas").getContext("2d");
+const menus = [...document.querySelectorAll(".controls select")].map((select) => {
+  const style = getComputedStyle(select);
+  canvas.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  const label = (select.selectedOptions[0] || {}).textContent || "";
+  // The room for the label: the menu's inside, less its padding and the arrow that engines draw.
+  const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 16;
+  return [select.id, label, Math.round(canvas.measureText(label).width), Math.round(room)];
+});
+const pictures = [...document.querySelectorAll(".picture svg")].filter((svg) => svg.getClientRects().length).map((svg) => {
+  const box = svg.viewBox.baseVal, scale = svg.getBoundingClientRect().width / box.width;
+  const texts = [...svg.querySelectorAll("text")];
+  const smallest = Math.min(...texts.map((t) => parseFloat(getComputedStyle(t).fontSize) * scale));
+  const past = texts.filter((t) => { const b = t.getBBox(); return b.x < -1 || b.x + b.width > box.width + 1; }).map((t) => t.textContent.slice(0, 50));
+  return [svg.parentElement.id, Math.round(smallest * 10) / 10, past];
+});
+// The marked instructions that their pane shows (a line's may be more than the pane holds), and
+// of those, the ones that are not on the screen.
+const pane = document.getElementById("instructions").getBoundingClientRect();
+const marked = [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.getBoundingClientRect())
+  .filter((r) => r.bottom > pane.top + 1 && r.top < pane.bottom - 1);
+return { menus, pictures, width: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+         offScreen: marked.filter((r) => Math.max(r.top, pane.top) < 0 || Math.min(r.bottom, pane.bottom) > window.innerHeight).length, marked: marked.length };
+"""
+
+
+def phone(shown, ctx):
+    """At a phone's width: no menu's label cut, no sideways pan, no picture's text under 10 px on
+    the screen or past its picture's edge."""
+    seen = ctx.driver.run(PHONE)
+    at = f"at {seen['width']} px"
+    results = [(seen["width"] < 760, f"the page is {at}, a phone's width", str(seen["width"])),
+               (seen["wide"] <= 0, f"{at} the page does not pan sideways", f"{seen['wide']} px too wide")]
+    for menu, label, needs, room in seen["menus"]:
+        results.append((needs <= room, f"{at} the {menu} menu shows {label!r} whole", f"it needs {needs} px, it has {room}"))
+    for picture, smallest, past in seen["pictures"]:
+        results.append((smallest >= 10, f"{at} the text of {picture} is 10 px or more on the screen", f"{smallest} px"))
+        results.append((not past, f"{at} no text runs past the edge of {picture}", str(past)))
+    results.append((len(seen["pictures"]) >= 1, f"{at} the pictures are drawn", str(seen["pictures"])))
+    return results
+
+
+def tapped_on_screen(shown, ctx):
+    seen = ctx.driver.run(PHONE)
+    return [(seen["marked"] > 0 and seen["offScreen"] == 0, "a tapped line's instructions are on the screen",
+             f"{seen['offScreen']} of {seen['marked']} off the screen")]
+
+
 # ---- The checks of one row ------------------------------------------------------------------------
 
 class Context:
@@ -438,6 +489,7 @@ class Context:
     def __init__(self, build, page, gated):
         self.build, self.page, self.gated = build, page, gated
         self.addresses = {}
+        self.driver = None
 
 
 def address_in(heading):
@@ -853,6 +905,20 @@ def rows(build):
             for kind in ("unoptimized", "optimized"):
                 table.append(("the panels agree with the menus", [("open", f"platform={platform}&program={program}&build={kind}")],
                               [panels_agree(program, kind, platform)], None))
+    # A phone: every view of the native platform, and the stepper's pictures at their busiest.
+    for program in programs:
+        for kind in ("unoptimized", "optimized"):
+            table.append(("a phone", [("open", f"program={program}&build={kind}"), ("width", 390)], [phone], None))
+            table.append(("back to a wide screen", [("width", 1280)], [], None))
+    for address in ("walk=late&step=8", "walk=late&step=9", "walk=late&step=15", "walk=early&step=12",
+                    "program=fauna_b&build=unoptimized&fn=main::{lambda()#1}::operator void (*)()() const"):
+        table.append((f"a phone: {address[:40]}", [("open", address), ("width", 390)], [phone], None))
+        table.append(("back to a wide screen", [("width", 1280)], [], None))
+    table += [
+        ("a phone: a line tapped", [("open", "program=fauna1&build=unoptimized"), ("width", 390), ("click line", "fauna1", "zvire.h", "if (Zvuky() == 10)")],
+         [tapped_on_screen], None),
+        ("back to a wide screen", [("width", 1280)], [], None),
+    ]
     # The function chosen, kept where the new view has it, and said where it has not.
     table += [
         ("the function kept across a platform change",
@@ -995,6 +1061,9 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "width":
+            d.size(action[1])
+            self.wait()
         elif kind == "until":
             self.until(action[1])
         elif kind == "note press":
@@ -1258,6 +1327,7 @@ def main():
             continue
         try:
             runner = Runner(driver, ctx, "file://" + page, shots, axe, checks)
+            ctx.driver = driver
             for index, (control, actions, expected, look) in enumerate(table):
                 progress.row(index, control)
                 runner.row(control, actions, expected, look)

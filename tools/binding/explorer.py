@@ -1,13 +1,12 @@
-"""explorer.py: what the explorer page shows, and its data docs/explorer/facts.js. From a build,
+"""explorer.py: what the explorer page shows (its data is docs/explorer/facts.js). From a build,
 by way of binaries.py and the recorder: for every program (and experiment) and build, the
 functions that make the calls of Zvuky, instruction by instruction, each with its address, its
 source places and the note of its part in a call; the animals' objects and tables; the sources;
 and a real run of one late-bound and one early-bound call under the debugger (record.py). These
-go into the committed facts; render() writes facts.js from those alone.
+go into the committed facts, which facts.py writes.
 """
 
 import difflib
-import hashlib
 import json
 import os
 import re
@@ -46,6 +45,16 @@ def notes_of(binary, code, start, end, devirtualized):
     return found
 
 
+# A template's arguments, to three levels, as the explorer leaves them out of an inlined name.
+ARGUMENTS = re.compile(r"<[^<>]*(?:<[^<>]*(?:<[^<>]*>[^<>]*)*>[^<>]*)*>")
+
+
+def inlined_name(name):
+    """The function that code was inlined from, as the explorer names it: without the run's file
+    scope and without template arguments, which the source place beside it makes plain."""
+    return None if name is None else ARGUMENTS.sub("<…>", name.replace("(anonymous namespace)::", ""))
+
+
 def view(binary, build, folder, files, compiled, devirtualized, wanted):
     """One program in one build: its functions, instruction by instruction. An instruction's
     places are the innermost, and those of the program's own files that it was inlined into:
@@ -70,12 +79,15 @@ def view(binary, build, folder, files, compiled, devirtualized, wanted):
                 # Code inlined into this function names the places that it was inlined by; the
                 # function's own code names none.
                 if len(chain) > 1:
-                    row["in"] = chain[0][2]
+                    row["in"] = inlined_name(chain[0][2])
             if i in notes:
                 row.update(notes[i])
             rows.append(row)
+        # The symbol's own name tells a part that the optimizer split off from its function: it is
+        # the function's name in the facts (facts.py), and the explorer shows the name and "part".
         functions.append(dict(name=binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", ""),
-                              part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows))
+                              part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows,
+                              symbol=symbol["name"].replace("(anonymous namespace)::", "")))
     return functions
 
 
@@ -324,30 +336,6 @@ def edited_types(binary, layout):
     return layout
 
 
-# A string or list met more than once in facts.js is written once, in a table, and named
-# elsewhere by this mark and a few letters of the value's own hash: an instruction's text, a
-# note, a chain of source places. A name that stays with its value keeps a change of one fact to
-# the lines that hold it. No string of the facts begins with the mark.
-MARK = "~"
-# facts.js's loader: gives explorer.js the facts with every value in its place again.
-LOADER = """window.EXPLORER = (function (packed) {
-  const done = {};
-  const expand = (v) =>
-    typeof v === "string" ? (v[0] === "~" ? named(v.slice(1)) : v)
-    : Array.isArray(v) ? v.map(expand)
-    : v && typeof v === "object" ? Object.fromEntries(Object.entries(v).map(([k, x]) => [k, expand(x)]))
-    : v;
-  const named = (name) => (name in done ? done[name] : (done[name] = expand(packed.shared[name])));
-  const facts = expand(packed.facts);
-  facts.reasons = packed.reasons;
-  // An experiment holds only the files that its edit changed; the others are its program's.
-  for (const platform of Object.values(facts.platforms)) {
-    for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
-  }
-  return facts;
-})("""
-
-
 # A mangled C++ name, with or without the underscore that a PE file's objdump strips.
 MANGLED = re.compile(r'"(_{0,2}Z(?:N|K|L|St|\d)\w*)"')
 
@@ -359,65 +347,3 @@ def demangled_labels(facts):
         if found:
             raise SystemExit(f"explorer: the {platform} facts name {found.group(1)} mangled: the reader"
                              f" (tools/binding/binaries.py) must demangle it, then read the facts again")
-
-
-def render(facts, reasons):
-    """docs/explorer/facts.js, from the committed facts of every platform and the reasons that
-    the explorer gives for the optimizer's calls (claims.reasons): one instruction, and one
-    reason, to a line, so that a change of the facts reads as a change of lines."""
-    demangled_labels(facts)
-    data = dict(platforms={p: f["explorer"] for p, f in sorted(facts.items())}, sources=facts["x86-64"]["sources"] if "x86-64" in facts else {},
-                tisk=TISK)
-    counts = {}
-
-    def key(v):
-        return json.dumps(v, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
-
-    def count(v):
-        if isinstance(v, str) and v.startswith(MARK):
-            raise SystemExit(f"explorer: a string of the facts begins with the mark that facts.js names values by: {v!r}")
-        if isinstance(v, (str, list)):
-            counts[key(v)] = counts.get(key(v), 0) + 1
-        for x in v if isinstance(v, list) else v.values() if isinstance(v, dict) else ():
-            count(x)
-
-    count(data)
-    # Worth a place in the table where its uses, each a mark and a name of some four letters in
-    # quotes, and its line there take less room than the value written out at each use.
-    repeated = sorted(k for k, n in counts.items() if n * len(k) > n * 7 + len(k) + 8)
-    digests = {k: base36(int(hashlib.sha1(k.encode()).hexdigest(), 16)) for k in repeated}
-    names, size = {}, 3
-    left = list(repeated)
-    while left:
-        by_name = {}
-        for k in left:
-            by_name.setdefault(digests[k][:size], []).append(k)
-        left = [k for group in by_name.values() if len(group) > 1 for k in group]
-        names.update({group[0]: name for name, group in by_name.items() if len(group) == 1})
-        size += 1
-
-    def encode(v, top=False):
-        if not top and isinstance(v, (str, list)) and key(v) in names:
-            return MARK + names[key(v)]
-        if isinstance(v, list):
-            return [encode(x) for x in v]
-        if isinstance(v, dict):
-            return {k: encode(x) for k, x in v.items()}
-        return v
-
-    lines = [f"{key(names[k])}:{key(encode(json.loads(k), top=True))}" for k in sorted(repeated, key=names.get)]
-    text = key(encode(data)).replace('{"a":', '\n{"a":')
-    head = "// facts.js: what the explorer shows, rendered by tools/binding/page.py render from docs/binding/*.json; do not edit.\n"
-    said = [f"{key(name)}:{key(reason)}" for name, reason in sorted(reasons.items())]
-    return (head + LOADER + '{"shared":{\n' + ",\n".join(lines) + '\n},\n"reasons":{\n' + ",\n".join(said)
-            + '\n},\n"facts":' + text + "\n});\n")
-
-
-def base36(n):
-    digits = "0123456789abcdefghijklmnopqrstuvwxyz"
-    text = ""
-    while True:
-        n, d = divmod(n, 36)
-        text = digits[d] + text
-        if not n:
-            return text

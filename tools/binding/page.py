@@ -8,10 +8,12 @@ lesson's picture docs/binding/picture.svg (picture.py). Each sentence that expla
 show is checked against them first: when the programs no longer do what the text says, no page
 is written.
 
-  facts --build B [--out F]   reads the facts of build B's platform into
-                     docs/binding/<platform>.json, or into F.
+  facts --build B [--out D]   reads the facts of build B's platform into docs/ (or the folder
+                     D): docs/binding/<platform>.json, and its part of the explorer's data,
+                     docs/explorer/facts.js (facts.py).
   render             writes the pages from the facts of every platform.
-  explorer --facts F --out D  writes the explorer page into folder D, from the facts F alone
+  explorer --facts F --out D  writes the explorer page into folder D, from the facts that
+                     page.py facts --out F wrote
                      (scripts/explore.sh: the explorer of a learner's own tree).
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
 
@@ -30,6 +32,7 @@ import calls
 import claims
 import compiler
 import explorer
+import facts
 import picture
 import record
 import reference
@@ -37,7 +40,7 @@ import sources
 import webpage
 from experiments import EXPERIMENTS
 from names import FOLDER, PLATFORMS, RUNS, TISK
-from writing import dumps, fill, refuted
+from writing import fill, refuted
 
 
 def experiments(build):
@@ -65,7 +68,7 @@ def experiments(build):
 
 def platform_facts(build):
     """Everything that the page shows of one build."""
-    facts = dict(
+    found = dict(
         platform=build["platform"],
         toolchain=binaries.toolchain(build),
         flags=build["flags"].split(),
@@ -73,7 +76,7 @@ def platform_facts(build):
         programs={},
     )
     for program, paths in build["programs"].items():
-        facts["programs"][program] = calls.program_facts(program, paths, build)
+        found["programs"][program] = calls.program_facts(program, paths, build)
         binary = binaries.Binary(paths["unoptimized"], build)
         folders = [os.path.join(build["source_dir"], FOLDER[program])]
         folders.append(os.path.join(build["source_dir"], "rtl"))
@@ -81,44 +84,44 @@ def platform_facts(build):
         for function in [TISK] + RUNS[program]:
             symbols = binary.named(lambda n: n.replace("(anonymous namespace)::", "") == function)
             if symbols:
-                found = sources.listing(binary, symbols[0], folders)
-                listings[function] = found.pop("groups")
-                details[function] = found
-        facts["programs"][program]["listings"] = listings
-        facts["programs"][program]["listing_details"] = details
-        facts["programs"][program]["words"] = calls.run_words(binaries.Binary(paths["optimized"], build), program)
-        facts["programs"][program]["imports"] = binaries.imports(build, program)
+                listing = sources.listing(binary, symbols[0], folders)
+                listings[function] = listing.pop("groups")
+                details[function] = listing
+        found["programs"][program]["listings"] = listings
+        found["programs"][program]["listing_details"] = details
+        found["programs"][program]["words"] = calls.run_words(binaries.Binary(paths["optimized"], build), program)
+        found["programs"][program]["imports"] = binaries.imports(build, program)
     if build["experiments"]:
-        facts["experiments"] = experiments(build)
-        facts["walkthrough"] = record.walkthrough(build)
-        facts["dump"], facts["remarks"] = compiler.compiler_dump(build)
-        facts["class_dump"] = compiler.class_dump(build)
-        facts["where_tisk_is"] = binaries.where_tisk_is(build)
-    facts["between"] = calls.between_store_and_call(build)
-    facts["optimized_tisk"] = calls.optimized_tisk(build)
-    facts["explorer"] = explorer.platform_facts(build, facts["programs"], facts.get("experiments", {}))
-    facts["sources"] = sources.sources_of(build)
-    return facts
-
-
-def committed_facts(docs):
-    found = {}
-    for platform in PLATFORMS:
-        with open(os.path.join(docs, "binding", f"{platform}.json")) as f:
-            found[platform] = json.load(f)
+        found["experiments"] = experiments(build)
+        found["walkthrough"] = record.walkthrough(build)
+        found["dump"], found["remarks"] = compiler.compiler_dump(build)
+        found["class_dump"] = compiler.class_dump(build)
+        found["where_tisk_is"] = binaries.where_tisk_is(build)
+    found["between"] = calls.between_store_and_call(build)
+    found["optimized_tisk"] = calls.optimized_tisk(build)
+    found["explorer"] = explorer.platform_facts(build, found["programs"], found.get("experiments", {}))
+    if build["experiments"]:
+        # The sources that the learner reads, once: the native build's, whose tree they are.
+        found["sources"] = sources.sources_of(build)
     return found
 
 
-def render(facts):
+def committed_facts(docs=facts.DOCS):
+    return facts.committed(docs)
+
+
+def render(found):
     """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
-    for the browser, the reference behind it, and the lesson's picture."""
-    made = fill("lesson.md.in", claims.LESSON, facts)
+    for the browser, the reference behind it, the lesson's picture, and the explorer's data with
+    the names and reasons that it shows."""
+    made = fill("lesson.md.in", claims.LESSON, found)
+    explorer.demangled_labels(found)
     pages = {
         "binding.md": made,
         "binding.html": webpage.render(made),
-        os.path.join("binding", "reference.md"): reference.render(facts),
-        os.path.join("binding", "picture.svg"): picture.render(facts),
-        os.path.join("explorer", "facts.js"): explorer.render(facts, claims.reasons(facts)),
+        os.path.join("binding", "reference.md"): reference.render(found),
+        os.path.join("binding", "picture.svg"): picture.render(found),
+        os.path.join("explorer", "facts.js"): facts.js_text({p: facts.store(f)[1] for p, f in found.items()}, claims.reasons(found)),
     }
     return {name: refuted(name, page) for name, page in pages.items()}
 
@@ -126,33 +129,30 @@ def render(facts):
 def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
-    out = args.out or os.path.join(build["source_dir"], "docs", "binding", f"{build['platform']}.json")
     # Read first, then write: a failed read leaves the committed facts as they were.
-    text = dumps(platform_facts(build))
-    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
-    with open(out, "w") as f:
-        f.write(text)
+    read = platform_facts(build)
+    facts.write(read, args.out or os.path.join(build["source_dir"], "docs"))
     return 0
 
 
 def explorer_command(args):
-    with open(args.facts) as f:
-        facts = json.load(f)
-    pages = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "explorer")
+    """The explorer of the facts under one folder (as page.py facts --out writes it), with the
+    reasons of the lesson's committed facts: they link into the lesson, so they are checked
+    against its facts."""
+    pages = os.path.join(facts.DOCS, "explorer")
     os.makedirs(args.out, exist_ok=True)
     for name in ("index.html", "explorer.js"):
         shutil.copy(os.path.join(pages, name), os.path.join(args.out, name))
+    platforms, _ = facts.read_stored(args.facts)
     with open(os.path.join(args.out, "facts.js"), "w") as f:
-        # The reasons link into the lesson, so they are the lesson's: checked against its facts.
-        f.write(explorer.render({facts["platform"]: facts}, claims.reasons(committed_facts(os.path.join(pages, "..")))))
+        f.write(facts.js_text(platforms, claims.reasons(committed_facts())))
     return 0
 
 
 def render_command(args):
-    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
-    for name, text in render(committed_facts(docs)).items():
-        os.makedirs(os.path.dirname(os.path.join(docs, name)), exist_ok=True)
-        with open(os.path.join(docs, name), "w") as f:
+    for name, text in render(committed_facts()).items():
+        os.makedirs(os.path.dirname(os.path.join(facts.DOCS, name)), exist_ok=True)
+        with open(os.path.join(facts.DOCS, name), "w") as f:
             f.write(text)
     return 0
 
