@@ -12,7 +12,7 @@ import re
 import urllib.parse
 
 from experiments import EXPERIMENTS
-from names import PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import Unmet
 
@@ -245,7 +245,9 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
         must(stepper["program"] == program and len(steps) == 1)
         view.update(walk=walk, step=steps[0])
-    return "explorer/index.html#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
+    # The address as the explorer reads it: its keys in their order (tools/names.json).
+    view = {key: view[key] for key in EXPLORER["address"] if key in view}
+    return EXPLORER["page"] + "#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
 
 
 def block(lines):

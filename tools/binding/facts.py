@@ -122,19 +122,28 @@ def store(facts):
     explorer = copy.deepcopy(facts["explorer"])
     if explorer.pop("label") != PLATFORMS[facts["platform"]]:
         raise SystemExit(f"facts: the explorer's label of {facts['platform']} is not that of tools/names.json")
+    # The explorer's view of a build has its calls, its tables entry by entry and the objects'
+    # layout; the pages take them from there.
     for program in pages["programs"].values():
+        del program["layout"]
         for build in ("optimized", "unoptimized"):
-            del program[build]["calls"], program[build]["tables"]  # the explorer's view has the calls
+            del program[build]["calls"], program[build]["tables"], program[build]["entries"]
     for name, e in pages.get("experiments", {}).items():
         shown = explorer["experiments"][name]
         shown["calls"] = e.pop("calls")
-        for key in ("program", "edited", "sizes", "edited_sizes"):
+        for key in ("program", "edited", "sizes", "edited_sizes", "tables"):
             del e[key]
     for v in list(explorer["views"].values()) + list(explorer["experiments"].values()):
         v["functions"] = store_functions(v["functions"])
     if "sources" in facts:
         explorer["sources"] = facts["sources"]
     return pages, explorer
+
+
+def entries(types):
+    """Each type's table, entry by entry, as the pages read it: the explorer's table without its
+    address and its words as drawn."""
+    return {t: {k: v for k, v in typ["table"].items() if k not in ("address", "words")} for t, typ in types.items() if typ.get("table")}
 
 
 def load(pages, explorer):
@@ -148,10 +157,16 @@ def load(pages, explorer):
         v["functions"] = load_functions(v["functions"])
     for name, program in facts["programs"].items():
         for build in ("optimized", "unoptimized"):
-            program[build]["calls"] = copy.deepcopy(shown["views"][f"{name}/{build}"]["calls"])
+            view = shown["views"][f"{name}/{build}"]
+            program[build]["calls"] = copy.deepcopy(view["calls"])
+            program[build]["entries"] = entries(view["types"])
             program[build]["tables"] = {t: e["slots"] for t, e in program[build]["entries"].items()}
+        # The layout that the debug information of the -O0 build gives, which both views draw.
+        program["layout"] = {t: {k: v for k, v in typ.items() if k != "table"}
+                             for t, typ in shown["views"][f"{name}/unoptimized"]["types"].items() if len(typ) > 1}
     for name, e in facts.get("experiments", {}).items():
         x = shown["experiments"][name]
+        e["tables"] = {t: table["slots"] for t, table in entries(x["types"]).items()}
         e["calls"] = x["calls"]
         x["calls"] = {f: dict(table=c["table"], direct=c["direct"]) for f, c in e["calls"].items()}
         e.update(program=x["original_prints"], edited=x["prints"],
@@ -235,11 +250,11 @@ def read_stored(docs):
     return data["platforms"], data["reasons"]
 
 
-def committed(docs=DOCS, only=None):
-    """The facts of every platform (or of the platforms in only) as they are committed under docs/."""
+def committed(docs=DOCS):
+    """The facts of every platform as they are committed under docs/."""
     platforms, _ = read_stored(docs)
     found = {}
-    for platform in only or PLATFORMS:
+    for platform in PLATFORMS:
         with open(paths(docs, platform)[0]) as f:
             found[platform] = load(json.load(f), platforms[platform])
     return found

@@ -1,16 +1,12 @@
-"""writing.py: what every page of the binding shares: how facts are written, how a page is wrapped, and the check that each
-sentence stating a fact of the code holds: a template's slots filled by their claims and by the
-blocks of its renderer, or a sentence of the picture written in Python.
+"""writing.py: what every page of the binding shares: how a page is wrapped, and the check that
+each sentence stating a fact of the code holds: a template's slots filled by their claims and by
+the blocks of its renderer, or a sentence of the picture written in Python. (How the facts
+themselves are written is facts.py's.)
 """
 
-import json
 import os
 import re
 import textwrap
-
-
-def dumps(value):
-    return json.dumps(value, indent=1, sort_keys=True, ensure_ascii=False) + "\n"
 
 
 class Unmet(Exception):
