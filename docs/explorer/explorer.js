@@ -532,7 +532,7 @@ function animal(type, info, word, options) {
     const label = name === "_vptr.Zvire" ? "table pointer (_vptr.Zvire)" : field ? `${name} (${field.type}, ${field.size} bytes)` : name;
     rows.push({ name, offset, label });
   }
-  const w = options.width || 270, h = 26, lead = 16;
+  const w = options.width || 270, h = 26, lead = 21;
   const parts = [];
   const box = (x, y, width, height, strong, extra = "") =>
     `<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${strong ? "#fff2a8" : "#fff"}" stroke="#000" stroke-width="${strong ? 3.5 : 1.2}" ${strong ? 'stroke-dasharray="7 3"' : ""} ${extra}/>`;
@@ -557,7 +557,8 @@ function animal(type, info, word, options) {
     return lines;
   };
   const text = (x, y, content, bold) => `<text x="${x}" y="${y}" ${bold ? 'font-weight="bold"' : ""}>${esc(content)}</text>`;
-  // A text in lines from y down; its height past the first line.
+  // A text in lines from y down; its height past the first line. The lines are spaced for
+  // Firefox, whose box of a line of text is half again as tall as its letters.
   const lines = (x, y, list, bold) => {
     list.forEach((line, i) => parts.push(text(x, y + i * lead, line, bold)));
     return (list.length - 1) * lead;
@@ -599,7 +600,7 @@ function animal(type, info, word, options) {
     let ty = narrow ? y + 42 + gap.length * lead + (heading.length - 1) * lead : top;
     lines(tx, ty - 8 - (heading.length - 1) * lead, heading, true);
     const words = info.table.words;
-    let slot0 = null;
+    let slot0 = null, slotEnd = null;
     words.forEach(([label, content], i) => {
       // Numbered from the table's start, as gdb's <vtable for Pes+16> and the lesson number it;
       // beside it, from where the table pointer points.
@@ -612,7 +613,10 @@ function animal(type, info, word, options) {
       const tall = h + (said.length - 1) * lead;
       parts.push(box(tx, ty, tw, tall, strong));
       lines(tx + 6, ty + 17, said);
-      if (i === 2) slot0 = ty + h / 2;
+      if (i === 2) {
+        slot0 = ty + h / 2;
+        slotEnd = ty + tall;
+      }
       ty += tall;
     });
     // The table pointer points at slot [0], two words into the table.
@@ -639,7 +643,7 @@ function animal(type, info, word, options) {
       const tall = h + (said.length - 1) * lead;
       parts.push(box(fx, fy, narrow ? tw : 200, tall, strong));
       lines(fx + 6, fy + 17, said);
-      const path = narrow ? `M ${tx + 20} ${slot0 + h / 2} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
+      const path = narrow ? `M ${tx + 20} ${slotEnd} V ${fy}` : `M ${tx + tw} ${slot0} H ${fx}`;
       parts.push(`<path d="${path}" fill="none" stroke="#000" stroke-width="${strong ? 4 : 1.2}" marker-end="url(#head)"/>`);
       bottom = Math.max(bottom, fy + tall);
     }

@@ -945,6 +945,11 @@ def rows(build):
                                 ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
                                 ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
         table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
+    # On a phone, what a note quotes wraps inside the page too.
+    table += [
+        ("a fallback said on a phone: a long value", [("open", "program=" + "x" * 5000), ("width", 390)], [note("x" * 80), quoted_apart("x" * 80)], None),
+        ("back to a wide screen", [("width", 1280)], [], None),
+    ]
     # Links with junk in them: no error, the default view, and a line that says what was not found.
     for junk, words in (("program=nosuch", ("nosuch",)), ("build=nosuch", ("nosuch",)), ("fn=nosuch", ("nosuch",)),
                         ("platform=nosuch", ("nosuch",)), ("program=constructor", ("constructor",)), ("program=__proto__", ("__proto__",)),
