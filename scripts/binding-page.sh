@@ -8,11 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/parallel.sh
+. scripts/progress.sh
+progress_name=binding-page
 
+# Each build's platform, and the debugger that records its run.
+declare -A platform=([ci]="x86-64, recorded under gdb" [mingw]="32-bit Windows, recorded under wine's winedbg and gdb-multiarch"
+                     [arm64]="64-bit ARM, recorded under qemu-user and gdb-multiarch")
 for preset in ci mingw arm64; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" --target binding_inputs
-    python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
+    step "configuring build/$preset" cmake --preset "$preset" >/dev/null
+    step "building in build/$preset what the pages read" cmake --build --preset "$preset" --target binding_inputs
+    step "reading build/$preset (${platform[$preset]}) into its facts" \
+        python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
-python3 tools/binding/page.py render
-echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/picture.svg and docs/explorer/facts.js written"
+step "rendering the pages from the facts" python3 tools/binding/page.py render
+echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/reference.html, docs/binding/picture.svg, docs/binding/picture-narrow.svg and docs/explorer/facts.js written"

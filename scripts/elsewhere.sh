@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # elsewhere.sh: runs scripts/test.sh again as a learner meets the project: from a clone of this
-# one in a folder whose path has a space and a Czech letter (~/Můj projekt/fauna), as a user
-# who is not root, with umask 077 and a soft limit of 1,024 open files. It is run as root: it
+# one in a folder whose path has an apostrophe, a `$`, a space and a Czech letter
+# (~/Ann's $Můj projekt/fauna), as a user who is not root, with umask 077 and a soft limit of
+# 1,024 open files. It is run as root: it
 # makes that user, `learner`, when there is none, and lays the clone anew each time, from what
 # is committed. The suites' tools must be installed already (scripts/test.sh, run as root,
 # installs them); the user cannot install them. Usage: scripts/elsewhere.sh [SUITE...]
@@ -15,7 +16,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
-folder="$home/Můj projekt"
+# A shell, or a script that the build writes, that took the name for anything but one word would
+# meet the apostrophe and the `$` at once.
+folder="$home/Ann's \$Můj projekt"
 clone="$folder/fauna"
 
 rm -rf "$folder"

@@ -7,11 +7,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/parallel.sh
+. scripts/progress.sh
+progress_name=explore
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target binding_inputs >/dev/null
+step "configuring build/default" cmake --preset default >/dev/null
+# The build's own lines are kept for when it fails: the step says how far it is meanwhile.
+log=build/default/explore-build.log
+quietly() { "$@" >"$log" 2>&1; }
+if ! step "building the programs, their -O0 builds and the experiments in build/default" \
+    quietly cmake --build --preset default --target binding_inputs; then
+    tail -n 30 "$log" >&2
+    echo "explore: the build failed; its whole output is in $log" >&2
+    exit 1
+fi
 out=build/default/explorer
-python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/facts"
-python3 tools/binding/page.py explorer --facts "$out/facts" --out "$out"
+step "reading build/default (x86-64, with a run recorded under gdb)" \
+    python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/facts"
+step "writing the explorer into $out" python3 tools/binding/page.py explorer --facts "$out/facts" --out "$out"
 echo "explore: the explorer of this tree is written; open it in a browser:"
 python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).resolve().as_uri())' "$out/index.html"

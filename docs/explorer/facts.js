@@ -1231,7 +1231,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x6c>"},
-"+0x28":{"t":"add x1, x0, #0x580"},
+"+0x28":{"t":"add x1, x0, #0x5c0"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -1309,7 +1309,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x6c>"},
-"+0x28":{"t":"add x1, x0, #0x5a0"},
+"+0x28":{"t":"add x1, x0, #0x5e0"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -1361,12 +1361,12 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:30","fauna1.cpp:8"],
 "in":"Pes::Pes",
 "code":{
-"+0x4":{"t":"adrp x2, <__FRAME_END__+0xc38c>"}}},
+"+0x4":{"t":"adrp x2, <__FRAME_END__+0xd394>"}}},
 {
 "at":["zvire.h:36","fauna1.cpp:9"],
 "in":"Kocka::Kocka",
 "code":{
-"+0x8":{"t":"adrp x1, <__FRAME_END__+0xc38c>"}}},
+"+0x8":{"t":"adrp x1, <__FRAME_END__+0xd394>"}}},
 {
 "at":["zvire.h:30","fauna1.cpp:8"],
 "in":"Pes::Pes",
@@ -1772,7 +1772,7 @@ window.EXPLORER = (function (stored) {
 "+0xc":{"t":"ldr x0, [sp, #24]"},
 "+0x10":{"t":"add x0, x0, #0x8"},
 "+0x14":{"t":"mov x1, x0"},
-"+0x18":{"t":"adrp x0, <__FRAME_END__+0x1aa30>"},
+"+0x18":{"t":"adrp x0, <__FRAME_END__+0x1a9e8>"},
 "+0x1c":{"t":"ldr x0, [x0, #4032]"},
 "+0x20":{"t":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}}},
 {
@@ -1792,8 +1792,8 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:21"],
 "code":{
 "+0x4c":{"t":"adrp x0, <rtl::InputFile::skip_line()+0xc0>"},
-"+0x50":{"t":"add x1, x0, #0x7f8"},
-"+0x54":{"t":"adrp x0, <__FRAME_END__+0x1aa30>"},
+"+0x50":{"t":"add x1, x0, #0x840"},
+"+0x54":{"t":"adrp x0, <__FRAME_END__+0x1a9e8>"},
 "+0x58":{"t":"ldr x0, [x0, #4032]"},
 "+0x5c":{"t":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}}},
 {
@@ -1813,8 +1813,8 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:23"],
 "code":{
 "+0x88":{"t":"adrp x0, <rtl::InputFile::skip_line()+0xc0>"},
-"+0x8c":{"t":"add x1, x0, #0x808"},
-"+0x90":{"t":"adrp x0, <__FRAME_END__+0x1aa30>"},
+"+0x8c":{"t":"add x1, x0, #0x850"},
+"+0x90":{"t":"adrp x0, <__FRAME_END__+0x1a9e8>"},
 "+0x94":{"t":"ldr x0, [x0, #4032]"},
 "+0x98":{"t":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}}},
 {
@@ -1834,15 +1834,15 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:25"],
 "code":{
 "+0xc4":{"t":"adrp x0, <rtl::InputFile::skip_line()+0xc0>"},
-"+0xc8":{"t":"add x1, x0, #0x810"},
-"+0xcc":{"t":"adrp x0, <__FRAME_END__+0x1aa30>"},
+"+0xc8":{"t":"add x1, x0, #0x858"},
+"+0xcc":{"t":"adrp x0, <__FRAME_END__+0x1a9e8>"},
 "+0xd0":{"t":"ldr x0, [x0, #4032]"},
 "+0xd4":{"t":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}}},
 {
 "at":["zvire.h:26"],
 "code":{
 "+0xd8":{"t":"mov w1, #0xa"},
-"+0xdc":{"t":"adrp x0, <__FRAME_END__+0x1aa30>"},
+"+0xdc":{"t":"adrp x0, <__FRAME_END__+0x1a9e8>"},
 "+0xe0":{"t":"ldr x0, [x0, #4032]"},
 "+0xe4":{"t":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char)@plt>"}}},
 {
@@ -3519,7 +3519,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x94>"},
-"+0x28":{"t":"add x1, x0, #0x648"},
+"+0x28":{"t":"add x1, x0, #0x690"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -3685,7 +3685,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x94>"},
-"+0x28":{"t":"add x1, x0, #0x6f0"},
+"+0x28":{"t":"add x1, x0, #0x738"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -3758,7 +3758,7 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],
 "in":"Pes::Pes",
 "code":{
-"+0x28":{"t":"adrp x1, <__FRAME_END__+0xdc74>"},
+"+0x28":{"t":"adrp x1, <__FRAME_END__+0xdc7c>"},
 "+0x2c":{"t":"add x1, x1, #0x688"}}},
 {
 "at":["xfauna1x.cpp:14"],
@@ -3860,7 +3860,7 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
 "in":"Zvire::Zvire",
 "code":{
-"+0x9c":{"t":"adrp x1, <__FRAME_END__+0xdc74>"},
+"+0x9c":{"t":"adrp x1, <__FRAME_END__+0xdc7c>"},
 "+0xa0":{"t":"add x2, x1, #0x670"}}},
 {
 "at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
@@ -3982,7 +3982,7 @@ window.EXPLORER = (function (stored) {
 "at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],
 "in":"Kocka::Kocka",
 "code":{
-"+0x134":{"t":"adrp x20, <__FRAME_END__+0xdc74>"}}},
+"+0x134":{"t":"adrp x20, <__FRAME_END__+0xdc7c>"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
 "in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
@@ -4749,7 +4749,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::InputFile::skip_line()+0x10c>"},
-"+0x28":{"t":"add x1, x0, #0x780"},
+"+0x28":{"t":"add x1, x0, #0x7c8"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -4831,7 +4831,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::InputFile::skip_line()+0x10c>"},
-"+0x28":{"t":"add x1, x0, #0x790"},
+"+0x28":{"t":"add x1, x0, #0x7d8"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -4862,7 +4862,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c":{"t":"add x0, sp, #0x38"},
 "+0x20":{"t":"mov x2, x0"},
 "+0x24":{"t":"adrp x0, <rtl::InputFile::skip_line()+0x10c>"},
-"+0x28":{"t":"add x1, x0, #0x7a0"},
+"+0x28":{"t":"add x1, x0, #0x7e8"},
 "+0x2c":{"t":"mov x0, x19"},
 "+0x30":{"t":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>"},
 "+0x34":{"t":"add x0, sp, #0x38"},
@@ -10111,7 +10111,7 @@ window.EXPLORER = (function (stored) {
 "code":{
 "+0x22":{"t":"mov %rbx,%rdi"},
 "+0x25":{"t":"mov $0x8,%edx"},
-"+0x2a":{"t":"lea <_fini+0xbe8>(%rip),%rsi"},
+"+0x2a":{"t":"lea <_fini+0xba8>(%rip),%rsi"},
 "+0x31":{"t":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}}},
 {
 "at":["ostream:791","zvire.h:26"],
@@ -16058,7 +16058,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
 "in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
-"+0xc6":{"t":"lea <_fini+0x888>(%rip),%rdx"}}},
+"+0xc6":{"t":"lea <_fini+0x848>(%rip),%rdx"}}},
 {
 "at":["rtl/rtl.h:40","xfauna1x.cpp:17"],
 "in":"rtl::Storage<…>& rtl::allocate<…>",
@@ -16184,7 +16184,7 @@ window.EXPLORER = (function (stored) {
 "at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
 "in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
-"+0x165":{"t":"lea <_fini+0x890>(%rip),%r15"}}},
+"+0x165":{"t":"lea <_fini+0x850>(%rip),%r15"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
 "in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
@@ -16408,7 +16408,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x270":{"t":"lea <_fini+0x88f>(%rip),%rdx"},
+"+0x270":{"t":"lea <_fini+0x84f>(%rip),%rdx"},
 "+0x277":{"t":"cmp %rdx,%rax"},
 "+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
 {
@@ -16425,15 +16425,15 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x298":{"t":"lea <_fini+0x897>(%rip),%rdx"},
+"+0x298":{"t":"lea <_fini+0x857>(%rip),%rdx"},
 "+0x29f":{"t":"cmp %rdx,%r15"},
 "+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
 {
 "at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
 "in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
 "code":{
-"+0x2a4":{"t":"movl $0x6b636f4b,<_fini+0x890>(%rip)"},
-"+0x2ae":{"t":"movl $0x2020616b,<_fini+0x893>(%rip)"},
+"+0x2a4":{"t":"movl $0x6b636f4b,<_fini+0x850>(%rip)"},
+"+0x2ae":{"t":"movl $0x2020616b,<_fini+0x853>(%rip)"},
 "+0x2b8":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"},
 "+0x2bd":{"t":"nopl (%rax)"}}},
 {
@@ -16441,9 +16441,9 @@ window.EXPLORER = (function (stored) {
 "in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
 "code":{
 "+0x2c0":{"t":"mov (%rdx),%edx"},
-"+0x2c2":{"t":"mov %edx,<_fini+0x890>(%rip)"},
-"+0x2c8":{"t":"mov <_fini+0x89a>(%rip),%edx"},
-"+0x2ce":{"t":"mov %edx,<_fini+0x893>(%rip)"},
+"+0x2c2":{"t":"mov %edx,<_fini+0x850>(%rip)"},
+"+0x2c8":{"t":"mov <_fini+0x85a>(%rip),%edx"},
+"+0x2ce":{"t":"mov %edx,<_fini+0x853>(%rip)"},
 "+0x2d4":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],
@@ -22530,7 +22530,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
 "in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
-"+0xc6":{"t":"lea <_fini+0x888>(%rip),%rdx"}}},
+"+0xc6":{"t":"lea <_fini+0x848>(%rip),%rdx"}}},
 {
 "at":["rtl/rtl.h:40","xfauna1x.cpp:17"],
 "in":"rtl::Storage<…>& rtl::allocate<…>",
@@ -22661,7 +22661,7 @@ window.EXPLORER = (function (stored) {
 "at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
 "in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
-"+0x16f":{"t":"lea <_fini+0x890>(%rip),%r15"}}},
+"+0x16f":{"t":"lea <_fini+0x850>(%rip),%r15"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
 "in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
@@ -22881,7 +22881,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x270":{"t":"lea <_fini+0x88f>(%rip),%rdx"},
+"+0x270":{"t":"lea <_fini+0x84f>(%rip),%rdx"},
 "+0x277":{"t":"cmp %rdx,%rax"},
 "+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
 {
@@ -22898,15 +22898,15 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x298":{"t":"lea <_fini+0x897>(%rip),%rdx"},
+"+0x298":{"t":"lea <_fini+0x857>(%rip),%rdx"},
 "+0x29f":{"t":"cmp %rdx,%r15"},
 "+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
 {
 "at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
 "in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
 "code":{
-"+0x2a4":{"t":"movl $0x6b636f4b,<_fini+0x890>(%rip)"},
-"+0x2ae":{"t":"movl $0x2020616b,<_fini+0x893>(%rip)"},
+"+0x2a4":{"t":"movl $0x6b636f4b,<_fini+0x850>(%rip)"},
+"+0x2ae":{"t":"movl $0x2020616b,<_fini+0x853>(%rip)"},
 "+0x2b8":{"j":"+0x211","t":"jmp <(anonymous namespace)::beh()+0x211>"},
 "+0x2bd":{"t":"nopl (%rax)"}}},
 {
@@ -22914,9 +22914,9 @@ window.EXPLORER = (function (stored) {
 "in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
 "code":{
 "+0x2c0":{"t":"mov (%rdx),%edx"},
-"+0x2c2":{"t":"mov %edx,<_fini+0x890>(%rip)"},
-"+0x2c8":{"t":"mov <_fini+0x89a>(%rip),%edx"},
-"+0x2ce":{"t":"mov %edx,<_fini+0x893>(%rip)"},
+"+0x2c2":{"t":"mov %edx,<_fini+0x850>(%rip)"},
+"+0x2c8":{"t":"mov <_fini+0x85a>(%rip),%edx"},
+"+0x2ce":{"t":"mov %edx,<_fini+0x853>(%rip)"},
 "+0x2d4":{"j":"+0x211","t":"jmp <(anonymous namespace)::beh()+0x211>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],

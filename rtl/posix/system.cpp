@@ -27,14 +27,30 @@ Transfer done(ssize_t moved)
 
 class Descriptor final : public Device {
 public:
-    // `ready` is what poll waits for: input to read, or room to write.
-    constexpr Descriptor(int fd, short ready) : fd_(fd), ready_(ready) {}
+    // `ready` is what poll waits for: input to read, or room to write. `asks_kind`: whether the
+    // open asks what kind of file the descriptor is, which only standard output (its lines)
+    // and standard input (its give-back) need.
+    constexpr Descriptor(int fd, short ready, bool asks_kind) : fd_(fd), ready_(ready), asks_kind_(asks_kind) {}
 
     int open(bool &character_device) override
     {
+        // Standard error takes each report whole and at once, whatever it is: nothing is asked
+        // of it, so that a report depends on its write alone.
+        if (!asks_kind_)
+            return 0;
         struct stat status;
-        if (fstat(fd_, &status) != 0)
-            return errno;
+        if (fstat(fd_, &status) != 0) {
+            // Only a descriptor that is not there fails the open. A sandbox may refuse the call
+            // itself (EPERM, or ENOSYS where its list of calls predates newfstatat) on one
+            // that is there: it is then taken for a plain stream, written a buffer at a time
+            // and read once, which holds for every kind, and its writes and reads tell whether
+            // it works.
+            if (errno == EBADF)
+                return EBADF;
+            character_device = false;
+            repositionable_ = false;
+            return 0;
+        }
         character_device = S_ISCHR(status.st_mode);
         // A file on disk, or the disk itself, is repositioned; a terminal, a pipe or a socket
         // is read once.
@@ -73,12 +89,13 @@ public:
 private:
     int fd_;
     short ready_;
+    bool asks_kind_;
     bool repositionable_ = false;
 };
 
-Descriptor output_descriptor{STDOUT_FILENO, POLLOUT};
-Descriptor input_descriptor{STDIN_FILENO, POLLIN};
-Descriptor error_descriptor{STDERR_FILENO, POLLOUT};
+Descriptor output_descriptor{STDOUT_FILENO, POLLOUT, true};
+Descriptor input_descriptor{STDIN_FILENO, POLLIN, true};
+Descriptor error_descriptor{STDERR_FILENO, POLLOUT, false};
 
 }  // namespace
 

@@ -12,6 +12,10 @@
                                 facts.js), no longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
+                                It names first what the pages say that no longer holds and
+                                the file to mend, and writes the whole diff to D/page.diff.
+  explain --out D               holds what page says to a table of changes planted into the
+                                committed facts: the names and the file to mend, in a few lines.
 
   reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
                                 copies of its folder under the names of PATHS reads the same
@@ -26,11 +30,11 @@ are written by scripts/binding-page.sh.
 """
 
 import argparse
+import copy
 import difflib
 import json
 import os
 import re
-import shlex
 import shutil
 import subprocess
 import sys
@@ -40,8 +44,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import binaries  # noqa: E402
 import calls  # noqa: E402
+import claims  # noqa: E402
+import compiler  # noqa: E402
 import facts  # noqa: E402
 import page  # noqa: E402
+import writing  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
 from names import FOLDER, LATE, RUNS, TISK, TYPES  # noqa: E402
 
@@ -105,12 +112,9 @@ def check(args):
     return 1 if broken else 0
 
 
-def differs(committed, text, committed_label, label):
-    """Prints how the committed text differs from the new one; true if it does."""
-    if committed == text:
-        return False
-    sys.stdout.writelines(difflib.unified_diff(committed.splitlines(True), text.splitlines(True), committed_label, label, n=2))
-    return True
+def diff(committed, text, committed_label, label):
+    """The unified diff of the committed text against the new one, as lines; none if they agree."""
+    return list(difflib.unified_diff(committed.splitlines(True), text.splitlines(True), committed_label, label, n=2))
 
 
 def without_line_numbers(text):
@@ -122,10 +126,91 @@ def without_line_numbers(text):
     return re.sub(r'"\d+\\t', '"…\\\\t', text)
 
 
+def changed_parts(committed, fresh, depth=2, path=()):
+    """The parts of the facts (programs.fauna, experiments.fauna_virtual_zvuky, ...) whose values
+    differ once the line numbers are left out, to the given depth."""
+    same = lambda a, b: without_line_numbers(json.dumps(a, sort_keys=True)) == without_line_numbers(json.dumps(b, sort_keys=True))  # noqa: E731
+    if same(committed, fresh):
+        return []
+    if depth == 0 or not isinstance(committed, dict) or not isinstance(fresh, dict):
+        return [".".join(path)]
+    return [part for key in sorted(set(committed) | set(fresh))
+            for part in changed_parts(committed.get(key), fresh.get(key), depth - 1, path + (key,))]
+
+
+def unmet(facts, platform):
+    """What the pages say that the facts no longer bear out, as (what, the file to mend) in the
+    order that a reader mends them: each experiment whose row in experiments.py says what it no
+    longer does, then each claim of the lesson, the reference and the explorer's reasons. A claim
+    that fails only because an experiment does is the experiment's."""
+    found = []
+    for name, experiment in EXPERIMENTS.items():
+        result = facts[platform].get("experiments", {}).get(name)
+        if result is not None and not holds(lambda: experiment["holds"](result)):
+            prints = " / ".join(result.get("edited", []))
+            found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says; it prints {prints}",
+                          ["tools/binding/experiments.py"]))
+    of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
+    for page_name, template, table in (("lesson", "lesson.md.in", claims.LESSON), ("reference", "reference.md.in", claims.REFERENCE)):
+        for name, claim in table.items():
+            said = failure(lambda: claim(facts))
+            if said is not None and said not in of_experiments:
+                found.append((f"the {page_name}'s claim {name}{': ' + said if said else ''}",
+                              ["tools/binding/claims.py", f"tools/binding/{template}"]))
+    for reason, (_, _, backed) in claims.REASONS.items():
+        for claim in backed:
+            said = failure(lambda: claim(facts))
+            if said is not None and said not in of_experiments:
+                found.append((f"the claim {claim.__name__} behind the explorer's reason {reason}", ["tools/binding/claims.py"]))
+    return found
+
+
+def failure(call):
+    """None if the call stands; else what its Unmet says, or the error that the facts' new shape
+    gave it."""
+    try:
+        call()
+        return None
+    except writing.Unmet as unmet:
+        return str(unmet)
+    except (KeyError, IndexError, TypeError, AttributeError, ValueError, StopIteration) as error:
+        return f"{type(error).__name__} {error}"
+
+
+def holds(call):
+    try:
+        return bool(call())
+    except (KeyError, IndexError, TypeError, AttributeError, ValueError):
+        return False
+
+
+def edited_files(source_dir):
+    """The files of the tree that differ from what is committed, outside docs/, where git can tell."""
+    try:
+        said = subprocess.run(["git", "-C", source_dir, "status", "--porcelain", "--untracked-files=no", "--", ".", ":!docs"],
+                              capture_output=True, text=True, timeout=60)
+    except (OSError, subprocess.TimeoutExpired):
+        return []
+    return [line[3:] for line in said.stdout.splitlines()] if said.returncode == 0 else []
+
+
+def without_commands(build):
+    """One line that says why the reader cannot read this build, where it did not list how it
+    compiles each file (a configure with CMAKE_EXPORT_COMPILE_COMMANDS=OFF); None where it did."""
+    if os.path.exists(os.path.join(build["binary_dir"], "compile_commands.json")):
+        return None
+    return (f"not read, {build['binary_dir']} has no compile_commands.json, from which the reader compiles the sources"
+            " again: configure without CMAKE_EXPORT_COMPILE_COMMANDS=OFF")
+
+
 def page_check(args):
     build = load_build(args.build)
+    if without_commands(build):
+        print(f"binding page: {without_commands(build)}")
+        return SKIPPED
+    platform = build["platform"]
     docs = os.path.join(build["source_dir"], "docs")
-    committed_path, explorer_path = facts.paths(docs, build["platform"])
+    committed_path, _ = facts.paths(docs, platform)
     with open(committed_path) as f:
         committed_text = f.read()
     recorded = json.loads(committed_text)["toolchain"]
@@ -138,33 +223,133 @@ def page_check(args):
             + ". scripts/binding-page.sh writes the page again from this toolchain."
         )
         return SKIPPED
-    os.makedirs(args.out, exist_ok=True)
-    text, explorer_text = facts.texts(page.platform_facts(build))
-    # What this build gives, beside the pages made from the committed facts below.
-    for name, made in ((os.path.basename(committed_path), text), (f"{build['platform']}.explorer.js", explorer_text)):
-        with open(os.path.join(args.out, name), "w") as f:
+    fresh = page.platform_facts(build)
+    said = explain(docs, platform, fresh, args.out, build["source_dir"])
+    print("\n".join(said) if said else f"binding page: the {platform} facts and the pages made from them are up to date")
+    return 1 if said else 0
+
+
+def explain(docs, platform, fresh, out, source_dir):
+    """What a reader must know when the fresh facts of platform, or the committed pages, are not
+    the committed ones, in a few lines: the parts of the facts that changed, what the pages say
+    that no longer holds and the file to mend it in, the file that holds the whole diff, and how
+    to undo or keep an edit. No line where all agree. The new facts and pages go into out."""
+    os.makedirs(out, exist_ok=True)
+    # The facts in their two homes: the pages' part, and the platform's part of facts.js.
+    text, explorer_text = facts.texts(fresh)
+    for name, made in ((f"{platform}.json", text), (f"{platform}.explorer.js", explorer_text)):
+        with open(os.path.join(out, name), "w") as f:
             f.write(made)
-    platforms, _ = facts.read_stored(docs)
-    committed_explorer = facts.platform_lines(build["platform"], platforms[build["platform"]]) if build["platform"] in platforms else ""
-    stale = differs(
-        without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives"
-    )
-    stale |= differs(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
-                     f"{explorer_path}, its part for {build['platform']}", "what this build gives")
-    for name, made in page.render(page.committed_facts(docs)).items():
+    committed_path, explorer_path = facts.paths(docs, platform)
+    with open(committed_path) as f:
+        committed_text = f.read()
+    stored, _ = facts.read_stored(docs)
+    committed_explorer = facts.platform_lines(platform, stored[platform]) if platform in stored else ""
+    # The whole diff goes to a file: shifted lines and the explorer's data make it thousands of
+    # lines long, and what broke must be the first thing that the terminal shows.
+    whole = diff(without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives")
+    whole += diff(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
+                  f"{explorer_path}, its part for {platform}", "what this build gives")
+    said, mend = [], []
+    committed = page.committed_facts(docs)
+    if whole:
+        parts = changed_parts(committed[platform], fresh)
+        said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/binding/{platform}.json"
+                    f" and docs/explorer/facts.js) in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
+        broken = unmet(dict(committed, **{platform: fresh}), platform)
+        if broken:
+            said.append("binding page: what the pages say that no longer holds:")
+            said += [f"  {what} (mend {' or '.join(where)})" for what, where in broken[:12]]
+            if len(broken) > 12:
+                said.append(f"  and {len(broken) - 12} more claims")
+            mend = list(dict.fromkeys(file for _, where in broken for file in where))
+            said.append(f"binding page: the {'file' if len(mend) == 1 else 'files'} to mend: {', '.join(mend)}")
+        else:
+            said.append("binding page: every claim of the pages still holds of them")
+    for name, made in page.render(committed).items():
         committed_page = ""
         if os.path.exists(os.path.join(docs, name)):
             with open(os.path.join(docs, name)) as f:
                 committed_page = f.read()
-        os.makedirs(os.path.dirname(os.path.join(args.out, name)), exist_ok=True)
-        with open(os.path.join(args.out, name), "w") as f:
+        os.makedirs(os.path.dirname(os.path.join(out, name)), exist_ok=True)
+        with open(os.path.join(out, name), "w") as f:
             f.write(made)
-        stale |= differs(committed_page, made, f"docs/{name}", "the page made from the committed facts")
-    if stale:
-        print("binding page: the pages under docs/ no longer show what the programs do; run scripts/binding-page.sh")
-        return 1
-    print(f"binding page: the {build['platform']} facts and the pages made from them are up to date")
-    return 0
+        lines = diff(committed_page, made, f"docs/{name}", "the page made from the committed facts")
+        if lines:
+            said.append(f"binding page: docs/{name} is not the page that the committed facts make"
+                        f" ({sum(line[0] in '+-' for line in lines) - 2} lines differ); `python3 tools/binding/page.py render` writes it")
+        whole += lines
+    if not whole:
+        return []
+    path = os.path.abspath(os.path.join(out, "page.diff"))
+    with open(path, "w") as f:
+        f.writelines(whole)
+    said.append(f"binding page: the whole diff ({len(whole)} lines): {path}")
+    edited = edited_files(source_dir)
+    if edited:
+        said.append(f"binding page: this tree's edits: {', '.join(edited[:8])}{' and more' if len(edited) > 8 else ''}")
+    keep = "mend what no longer holds, then run scripts/binding-page.sh" if mend else "run scripts/binding-page.sh"
+    said.append(f"binding page: to undo an edit, `git checkout FILE`; to keep it, {keep}, which writes the facts and the pages again")
+    return said
+
+
+# What explain must say when the facts change, each row a change planted into the committed
+# facts: what is planted, and the words that its lines must hold (a claim's or an experiment's
+# name, the file to mend) and must not.
+def bark(f):
+    f["experiments"]["fauna_virtual_zvuky"]["edited"][0] = "Pes   steka"
+
+
+def lose_the_dogs_table(f):
+    f["walkthrough"]["lines"] = [line.replace("<vtable for Pes+16>", "<vtable for Zvire+16>") for line in f["walkthrough"]["lines"]]
+
+
+def lose_the_class_dump(f):
+    f["class_dump"] = []
+
+
+EXPLAINED = [
+    ("nothing changed", lambda f: None, [], ["binding page"]),
+    ("the dog of fauna_virtual_zvuky barks, as with the README's edit", bark,
+     ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says; it prints Pes   steka / ",
+      "the file to mend: tools/binding/experiments.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
+      "to keep it, mend what no longer holds, then run scripts/binding-page.sh"],
+     ["the lesson's claim experiments", "fauna_cat_through_tisk"]),
+    ("gdb finds Zvire's table in the dog", lose_the_dogs_table,
+     ["the lesson's claim gdb (mend tools/binding/claims.py or tools/binding/lesson.md.in)",
+      "the files to mend: tools/binding/claims.py, tools/binding/lesson.md.in"],
+     ["experiments.py"]),
+    ("GCC's class dump is gone", lose_the_class_dump,
+     ["the reference's claim class_dump_entries (mend tools/binding/claims.py or tools/binding/reference.md.in)"],
+     ["lesson.md.in", "experiments.py"]),
+]
+
+
+def explain_check(args):
+    """Plants each row's change into the committed native facts and holds what explain says of it
+    to the row: a few lines, each named thing in them, and the whole diff in the file it names."""
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+    committed = page.committed_facts(docs)["x86-64"]
+    broken = 0
+    for label, plant, wanted, unwanted in EXPLAINED:
+        fresh = copy.deepcopy(committed)
+        plant(fresh)
+        out = os.path.join(args.out, label.replace(" ", "_"))
+        shutil.rmtree(out, ignore_errors=True)
+        said = explain(docs, "x86-64", fresh, out, args.out)
+        text = "\n".join(said)
+        problems = [f"no {w!r}" for w in wanted if w not in text] + [f"{u!r} said" for u in unwanted if u in text]
+        if len(said) > 20:
+            problems.append(f"{len(said)} lines")
+        if wanted:
+            named = re.search(r"the whole diff \(\d+ lines\): (.*)$", text, re.M)
+            if not named or not os.path.exists(named.group(1)):
+                problems.append("no file of the whole diff")
+        holds = not problems
+        print(f"binding {'ok  ' if holds else 'FAIL'} explain, {label}" + ("" if holds else f": {'; '.join(problems)}:\n{text}"))
+        broken += not holds
+    print(f"binding explain: {broken} rule(s) broken")
+    return 1 if broken else 0
 
 
 def experiments_check(args):
@@ -192,6 +377,9 @@ PATHS = [
 
 def reader_check(args):
     build = load_build(args.build)
+    if without_commands(build):
+        print(f"binding reader: {without_commands(build)}")
+        return SKIPPED
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
         source = os.path.join(build["source_dir"], "fauna1", "fauna1.cpp")
@@ -203,7 +391,7 @@ def reader_check(args):
         copy = os.path.join(args.out, folder, "fauna1")
         shutil.rmtree(copy, ignore_errors=True)
         shutil.copytree(os.path.join(build["source_dir"], "fauna1"), copy)
-        argv = shlex.split(command["command"])
+        argv = compiler.command_words(command["command"])
         argv[argv.index("-o") + 1] = os.path.join(copy, "fauna1.o")
         argv[argv.index(source)] = os.path.join(copy, "fauna1.cpp")
         binaries.run(argv + ["-g"], cwd=command["directory"])
@@ -254,13 +442,15 @@ def main():
     p = commands.add_parser("page")
     p.add_argument("--build", required=True)
     p.add_argument("--out", required=True)
+    e = commands.add_parser("explain")
+    e.add_argument("--out", required=True)
     r = commands.add_parser("reader")
     r.add_argument("--build", required=True)
     r.add_argument("--out", required=True)
     x = commands.add_parser("experiments")
     x.add_argument("--build", required=True)
     args = parser.parse_args()
-    return dict(check=check, page=page_check, reader=reader_check, experiments=experiments_check)[args.command](args)
+    return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check)[args.command](args)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@ control, action and expected effect is run in each engine that readers have: Chr
 WebKitGTK (WebKit) and Firefox (Gecko). The page is opened from the file with the network off.
 What the page shows is held against the binaries themselves (readelf, objdump, nm), not against
 the page's own facts. Each view is judged by axe-core and by a check that no two pieces of text
-overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder.
+overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder. The lesson and
+its reference are rows of the same table, as pages of their own: judged at both widths, and their
+links to each other followed.
 
   explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]...
 
@@ -285,7 +287,18 @@ class Firefox:
             self.ask("quit")
         except RuntimeError:
             pass
-        self.bridge.wait(timeout=30)
+        try:
+            self.bridge.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            # puppeteer starts Firefox in a process group of its own and ends that group when
+            # the bridge is terminated; a bridge killed outright would leave Firefox running.
+            self.bridge.terminate()
+            try:
+                self.bridge.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.bridge.kill()
+                self.bridge.wait()
+            raise RuntimeError("Firefox's bridge did not end within 30 s of its quit, and was ended")
 
 
 ENGINES = dict(chromium=Chromium, webkit=WebKit, firefox=Firefox)
@@ -957,7 +970,148 @@ def rows(build):
                         ("fn=constructor", ("constructor",)), ("walk=toString", ("toString",)), ("line=nosuch", ("nosuch",))):
         table.append((f"a bad link: {junk}", [("open", junk), ("rehash", junk)], [rendered, default_view(), note(*words)],
                       "bad-link" if junk == "program=constructor" else None))
-    return table
+    return table + page_rows()
+
+
+# ---- The lesson and its reference, as pages ------------------------------------------------------
+# Each opened from the file as a learner opens it, and judged at each width: axe-core, no text over
+# other text, the page no wider than the screen, and each picture's text at 10 px or more on the
+# screen. Each link from one to the other, or within one, is followed by a click and lands on its
+# anchor, in sight; none opens Markdown, which the browser shows as raw text from its top.
+
+PAGES = {"lesson": "binding.html", "reference": os.path.join("binding", "reference.html")}
+SMALLEST_TEXT = 10  # px on the screen: below about this, text that a picture scales down is not read
+
+# The pictures as drawn (the file that the engine chose for this width, its width on the screen,
+# and whether it loaded) once each has loaded or failed, the page's links and its text.
+PAGE_SHOWN = """
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+let before = "";
+for (let i = 0; i < 600; i++) {
+  await frame();
+  const now = [...document.images].map((img) => img.complete + img.currentSrc).join();
+  if (now === before && [...document.images].every((img) => img.complete)) break;
+  before = now;
+}
+return {
+  pictures: [...document.images].map((img) => [img.currentSrc, img.getBoundingClientRect().width, img.naturalWidth > 0]),
+  links: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")),
+  text: document.body.innerText,
+};
+"""
+
+
+def docs_of(ctx):
+    return os.path.normpath(os.path.join(os.path.dirname(ctx.page), ".."))
+
+
+def drawn_text(file):
+    """The smallest text of an SVG picture and the width that its sizes are given in."""
+    with open(file) as f:
+        svg = f.read()
+    box = re.search(r'viewBox="[-\d.]+ [-\d.]+ ([\d.]+) [\d.]+"', svg)
+    sizes = [float(size) for size in re.findall(r'font-size="([\d.]+)"', svg)]
+    return (min(sizes) if sizes else None), (float(box.group(1)) if box else None)
+
+
+def page_link_target(ctx, name, href):
+    """The file under docs/ that a relative link of page `name` opens, and its anchor."""
+    path, _, anchor = href.partition("#")
+    here = os.path.join(docs_of(ctx), PAGES[name])
+    return (os.path.normpath(os.path.join(os.path.dirname(here), urllib.parse.unquote(path))) if path else here), anchor
+
+
+def judge_page(runner, action, control):
+    """At each width, with every fold open: axe-core, no text over other text, no sideways pan,
+    each picture's text big enough to read; with a screenshot of the whole page."""
+    d, name = runner.driver, action[1]
+    d.open("file://" + os.path.join(docs_of(runner.ctx), PAGES[name]))
+    # Each fold opened, as a learner opens it: what it holds must read as well.
+    d.run("document.querySelectorAll('details').forEach((fold) => { fold.open = true; }); return true;")
+    for width in WIDTHS:
+        d.size(width)
+        runner.wait()
+        if not d.run("return typeof axe !== 'undefined'"):
+            d.run(runner.axe + "\nreturn true;")
+        layout = d.run(OVERLAPS)
+        at = f"{width} px" if layout["width"] == width else f"{layout['width']} px (asked for {width})"
+        serious = d.run(AXE)
+        runner.checks.check(not serious, f"{control} at {at}: axe-core finds nothing serious or critical", "; ".join(serious))
+        runner.checks.check(not layout["found"], f"{control} at {at}: no text over other text", "; ".join(layout["found"]))
+        runner.checks.check(layout["wide"] <= 0, f"{control} at {at}: the page is no wider than the screen", f"{layout['wide']} px too wide")
+        shown = d.run(PAGE_SHOWN)
+        # Neither page shows a backtick of its own: one on the screen is Markdown left unrendered.
+        raw = shown["text"].find("`")
+        runner.checks.check(raw < 0, f"{control} at {at}: no Markdown is left as raw text", repr(shown["text"][max(raw - 30, 0) : raw + 30]))
+        if name == "lesson":
+            runner.checks.check(bool(shown["pictures"]), f"{control} at {at}: the page shows its picture", "no picture")
+        for src, drawn, loaded in shown["pictures"]:
+            file = urllib.parse.unquote(urllib.parse.urlparse(src).path)
+            runner.checks.check(loaded and os.path.exists(file), f"{control} at {at}: the picture {os.path.basename(src)} is shown", src)
+            if not os.path.exists(file):
+                continue
+            smallest, across = drawn_text(file)
+            on_screen = smallest * drawn / across if smallest and across else None
+            runner.checks.check(on_screen is not None and on_screen >= SMALLEST_TEXT,
+                                f"{control} at {at}: the text of {os.path.basename(src)} is {SMALLEST_TEXT} px or more on the screen",
+                                f"{smallest} px drawn {drawn:.0f} px wide of {across}: {on_screen} px" if on_screen else f"no text size in {src}")
+        d.shot(os.path.join(runner.out, f"{runner.checks.engine.lower()}-{name}-{width}.png"))
+    d.size(WIDTHS[0])
+    runner.wait()
+
+
+def follow_page_links(runner, action, control):
+    """Each link of the page to a page of the lesson names a file that is there, none the Markdown
+    that has an HTML twin; each into the lesson's pages, the page's own anchors included, is
+    clicked and lands on its anchor, scrolled into sight."""
+    d, name, ctx = runner.driver, action[1], runner.ctx
+    url = "file://" + os.path.join(docs_of(ctx), PAGES[name])
+    d.open(url)
+    runner.wait()
+    hrefs = sorted(set(d.run(PAGE_SHOWN)["links"]))
+    pages = {os.path.join(docs_of(ctx), page) for page in PAGES.values()}
+    followed = 0
+    for href in hrefs:
+        if re.match(r"[a-z]+:", href):
+            continue
+        target, anchor = page_link_target(ctx, name, href)
+        runner.checks.check(os.path.exists(target), f"{control}: {href} names a file that is there", target)
+        runner.checks.check(not (target.endswith(".md") and os.path.exists(target[: -len(".md")] + ".html")),
+                            f"{control}: {href} opens the page, not its Markdown", target)
+        if target not in pages:
+            continue
+        with open(target) as f:
+            has = not anchor or f'id="{anchor}"' in f.read()
+        runner.checks.check(has, f"{control}: {href} names an anchor that its page has", f"{target} has no id {anchor!r}")
+        d.open(url)
+        runner.wait()
+        d.click(f'a[href="{href}"]')
+        runner.arrive(urllib.parse.quote(os.path.basename(target)) + (f"#{anchor}" if anchor else ""))
+        runner.wait()
+        at = d.run("""const el = arguments[0] ? document.getElementById(arguments[0]) : document.body;
+            return { path: decodeURIComponent(location.pathname), hash: location.hash,
+                     at: el ? [el.getBoundingClientRect().top, window.innerHeight, window.scrollY, document.documentElement.scrollHeight] : null };""", anchor)
+        runner.checks.check(at["path"] == target and at["hash"] == (f"#{anchor}" if anchor else ""),
+                            f"{control}: {href}, clicked, opens its page", f"{at['path']}{at['hash']}")
+        if at["at"] is None:
+            runner.checks.check(False, f"{control}: {href}, clicked, lands on its anchor", "no element with that id")
+            continue
+        top, height, scrolled, whole = at["at"]
+        # An anchor near the end of the page cannot come to the top: the page ends first.
+        runner.checks.check(-10 <= top < height and (top < 40 or scrolled + height >= whole - 1),
+                            f"{control}: {href}, clicked, lands on its anchor in sight", f"its anchor at {top:.0f} px of {height} px, the page scrolled {scrolled} px")
+        followed += 1
+    runner.checks.check(followed > 0, f"{control}: the page links into the lesson's pages", f"links {hrefs}")
+    d.open(runner.url)
+    runner.wait()
+
+
+PAGE_ACTIONS = {"judge page": judge_page, "follow page links": follow_page_links}
+
+
+def page_rows():
+    return [(f"the {name} as a page", [("judge page", name)], [], None) for name in PAGES] + \
+           [(f"the {name}'s links, followed", [("follow page links", name)], [], None) for name in PAGES]
 
 
 # ---- Running it ---------------------------------------------------------------------------------
@@ -1100,6 +1254,8 @@ class Runner:
             self.lesson_folds(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
+        elif kind in PAGE_ACTIONS:
+            PAGE_ACTIONS[kind](self, action, control)
         self.wait()
 
     def follow_lesson_links(self, control):
@@ -1273,7 +1429,7 @@ class Runner:
         try:
             for action in actions:
                 self.act(action, control)
-            shown = self.shown()
+            shown = self.shown() if expected else None  # a row on another page than the explorer
             for check in expected:
                 for holds, what, detail in check(shown, self.ctx):
                     self.checks.check(holds, f"{control}: {what}", detail)

@@ -33,8 +33,8 @@ import threading
 import time
 import tty
 
-from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, emulation, expect, expect_failed_allocation,
-                   matrix, named)
+from rules import (BIG, INPUTS, OUTPUTS, PLATFORMS, PROGRAMS, Expect, crossed, emulation, expect,
+                   expect_failed_allocation, matrix, named)
 
 # Python ignores SIGPIPE and SIGXFSZ in the runner, and a child inherits what is ignored and
 # what is blocked. Each program starts as a shell starts it, every signal at its default and
@@ -563,6 +563,7 @@ class Command:
     flags: tuple = ()
     around: tuple = ()  # the Linux tool that the program (and its emulator) is started through
     faulty_output: str = ""  # where that tool is, when it is faulty_output
+    refuse: str = ""  # where tests/support/refuse is, when that is the tool
 
     def for_cell(self, inp, out):
         """The command for the cell's streams: a missing stream, or a message-mode pipe, comes
@@ -575,7 +576,8 @@ class Command:
                 around += ("faulty_output",)
             at = around.index("faulty_output") + 1
             around = around[:at] + inp.around + around[at:]
-        around = tuple(self.faulty_output if word == "faulty_output" else word for word in around)
+        tools = {"faulty_output": self.faulty_output, "refuse": self.refuse}
+        around = tuple(tools.get(word, word) for word in around)
         command = dataclasses.replace(self, around=around)
         if not self.launcher:
             return command
@@ -811,6 +813,7 @@ def main():
     ap.add_argument("--emulator", default="", help="command prefix that runs the program")
     ap.add_argument("--launcher", default="", help="program that starts it with a missing standard handle")
     ap.add_argument("--faulty-output", default="", help="tests/support/faulty_output, built for this machine")
+    ap.add_argument("--refuse", help="tests/support/refuse, built for this machine (the one beside faulty_output)")
     ap.add_argument("--no-memory-check", action="store_true",
                     help="leave out the memory check, for builds whose memory is not the program's own")
     ap.add_argument("--jobs", type=int, help="how many cells run at once (4, or under wine one for each core)")
@@ -819,6 +822,9 @@ def main():
     if PLATFORMS[args.platform]["tools_around"] and not args.faulty_output:
         ap.error("the outputs of this platform need --faulty-output")
     args.faulty_output = args.faulty_output and os.path.abspath(args.faulty_output)
+    if args.refuse is None:
+        args.refuse = args.faulty_output and os.path.join(os.path.dirname(args.faulty_output), "refuse")
+    args.refuse = args.refuse and os.path.abspath(args.refuse)
     os.environ[MARK] = f"{os.getpid()}-{time.time_ns()}"
     for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(signum, stop)
@@ -840,7 +846,7 @@ def run_table(args):
     args.jobs = args.jobs or cells_at_once(emulator, args.program)
     timing = Timing(emulator)
     command = Command(prefix, os.path.abspath(args.exe), launcher=args.launcher and os.path.abspath(args.launcher),
-                      faulty_output=args.faulty_output)
+                      faulty_output=args.faulty_output, refuse=args.refuse)
     results = []
     with tempfile.TemporaryDirectory(prefix="e2e-") as workdir:
         big_file(workdir, BIG)
@@ -848,7 +854,8 @@ def run_table(args):
         inputs, outputs = matrix(args.platform)
         for inp in inputs:
             for out in outputs:
-                cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
+                if crossed(inp, out):
+                    cells.append((f"stdin={inp.name} stdout={out.name}", command, inp, out))
         # Arguments on the command line change nothing.
         with_arguments = dataclasses.replace(command, args=("-h", "--help", "x y"))
         cells.append(("arguments stdin=several_lines stdout=file", with_arguments,
@@ -920,7 +927,7 @@ def allocation_walk(args, prefix, workdir, timing, outputs):
     with the I/O report, and never go on to the allocation."""
     program_rules = PROGRAMS[args.program]
     full = [line + b"\r\n" for line in program_rules["lines"]]
-    command = Command(prefix, os.path.abspath(args.failing), faulty_output=args.faulty_output)
+    command = Command(prefix, os.path.abspath(args.failing), faulty_output=args.faulty_output, refuse=args.refuse)
     results = []
     lines_before = []  # how many lines each allocation comes after
     n = 0

@@ -197,6 +197,9 @@ class Output:
     # Windows only, tried under wine: standard error is the same handle, so the reports come
     # here too, after the lines
     also_stderr: bool = False
+    # The standard streams whose kind the system will not tell, as a sandbox that refuses fstat
+    # on them: each is taken for a plain stream, written a buffer at a time and read once
+    untold: tuple = ()
 
 
 INPUTS = [
@@ -258,6 +261,21 @@ def file_limited_to(size):
         size_limit=size,
         around=("prlimit", f"--fsize={size}", "--"),
     )
+
+
+STREAMS = ("stdin", "stdout", "stderr")  # by their descriptors, 0, 1 and 2
+
+# The piece that the run-time layer reads at a time.
+PIECE = 128
+
+
+def kind_untold(name, kind, streams, error, **fields):
+    """Standard output of this kind in a sandbox whose list of allowed calls lacks newfstatat,
+    as one written before the C library moved fstat onto it lacks it: fstat on the streams
+    named fails with the error, a descriptor that is there all the same."""
+    fds = tuple(word for stream in streams for word in ("--fd", str(STREAMS.index(stream))))
+    return Output(name, kind, character=False, untold=streams, around=("refuse", *fds, "newfstatat,fstat", error),
+                  **fields)
 
 
 OUTPUTS = [
@@ -329,6 +347,10 @@ OUTPUTS = [
         poll_fails=True,
         around=("faulty_output", "--poll-fails"),
     ),
+    kind_untold("file_whose_kind_no_stream_is_told", "file", STREAMS, "EPERM"),
+    kind_untold("pipe_whose_kind_alone_is_not_told", "pipe", ("stdout",), "ENOSYS"),
+    # Its writes fail, and the report still comes, although standard error is not told either.
+    kind_untold("full_whose_kind_no_stream_is_told", "full", STREAMS, "EPERM", fails="full"),
 ]
 
 
@@ -345,6 +367,14 @@ def matrix(platform):
         if (tools_around or not out.around) and (windows or not (out.kind == "no_wait_pipe" or out.also_stderr))
     ]
     return inputs, outputs
+
+
+def crossed(inp, out):
+    """Whether the case of standard input meets the case of standard output in a cell. A closed
+    standard input is not met with an fstat refused on descriptor 0: a program linked
+    dynamically (the sanitizers' build) has its libraries opened there by the loader, whose
+    fstat of them the sandbox refuses, and it stops before it starts."""
+    return not (inp.kind == "closed" and "stdin" in out.untold)
 
 
 def named(cases, name):
@@ -469,7 +499,7 @@ def expect(program, inp, out, platform):
         before_input=before_input,
         ends_after=ends_after,
         idle=waits_without_data(inp, out, quirks),
-        left=left_for_the_next_reader(program, platform, inp, reads),
+        left=left_for_the_next_reader(program, platform, inp, out, reads),
     )
 
 
@@ -503,7 +533,7 @@ def waits_without_data(inp, out, quirks):
     return (waits_for_input(inp, quirks) or retries_input or waits_for_output) and not inp.size and not out.poll_fails
 
 
-def left_for_the_next_reader(program, platform, inp, reads):
+def left_for_the_next_reader(program, platform, inp, out, reads):
     """What a shared input holds for the reader after the program: what follows the line that
     it took, or the character; all of it where the program never read. None for an input that
     nobody reads after the program."""
@@ -513,6 +543,11 @@ def left_for_the_next_reader(program, platform, inp, reads):
         return inp.data
     if not runtime(program, platform)["gives_back_read_ahead"]:
         return b""
+    if "stdin" in out.untold and PROGRAMS[program]["checks_io"]:
+        # The run-time layer reads a file whose kind it was not told once, as a pipe: what its
+        # one piece took past the line stays with the program. (fauna1's C library gives it back
+        # without asking what the file is.)
+        return inp.data[PIECE:]
     if PROGRAMS[program]["reads"] == "char":
         return inp.data[1:]
     return inp.data[inp.data.index(b"\n") + 1 :]

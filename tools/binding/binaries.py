@@ -9,10 +9,15 @@ calls in the code are is worked out in calls.py; the source lines beside them in
 """
 
 import bisect
+import hashlib
 import os
+import pickle
 import re
+import shutil
 import signal
 import subprocess
+import tempfile
+import threading
 
 from isa import X86, AArch64, Instruction, split_operands
 from names import PLATFORM, TISK, TYPES
@@ -31,8 +36,71 @@ def default_signals():
             pass  # the signals that the C library keeps for itself
 
 
+# Where what the reading tools print is kept from one read to the next (the build folder's
+# binding-cache, which page.py facts names), or None: the same tool over the same bytes prints
+# the same, so after a learner's edit only what the edit changed is read again. A key is the
+# command with the content of every file that it reads and of this reader itself.
+CACHE = None
+READERS = ("objdump", "nm", "readelf")
+
+
+def digest(path, known={}):
+    """The SHA-256 of a file's bytes, worked out once a process for each state of the file."""
+    state = os.stat(path)
+    key = (os.path.abspath(path), state.st_mtime_ns, state.st_size)
+    if key not in known:
+        with open(path, "rb") as f:
+            known[key] = hashlib.file_digest(f, "sha256").hexdigest()
+    return known[key]
+
+
+def cached(key, make):
+    """make()'s value, kept in CACHE under key with this reader's own code; made again where
+    CACHE is off, or where nothing is kept under the key."""
+    if CACHE is None or key is None:
+        return make()
+    name = hashlib.sha256(pickle.dumps((digest(__file__), key))).hexdigest()
+    path = os.path.join(CACHE, name[:2], name)
+    try:
+        with open(path, "rb") as f:
+            return pickle.load(f)
+    except (OSError, EOFError, pickle.UnpicklingError):
+        pass
+    value = make()
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with tempfile.NamedTemporaryFile(dir=os.path.dirname(path), delete=False) as f:
+        pickle.dump(value, f)
+    os.replace(f.name, path)  # a read that is stopped halfway leaves no half of an entry
+    return value
+
+
+def files_read(argv):
+    """The content of each file that a reading tool is given, and of the tool itself, or None
+    where the command is not one to keep: another program, or a file of a temporary folder,
+    whose entry no later read would find."""
+    tool = argv[0] if os.path.isabs(argv[0]) else shutil.which(argv[0])
+    if not tool or not any(os.path.basename(tool).endswith(name) for name in READERS):
+        return None
+    files = [a for a in argv[1:] if os.path.isfile(a)]
+    if any(os.path.abspath(f).startswith(tempfile.gettempdir() + os.sep) for f in files):
+        return None
+    return [digest(tool)] + [digest(f) for f in files]
+
+
 def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
     """Runs a program and returns its standard output; a failure ends this script."""
+    if CACHE is not None and stdin == subprocess.DEVNULL and env is None and cwd is None:
+        read = files_read(argv)
+        if read is not None:
+            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, stdin, text, env, cwd))
+    return run_now(argv, stdin, text, env, cwd)
+
+
+def run_now(argv, stdin, text, env, cwd):
+    # A function run in the child is not safe beside other threads (the child could deadlock
+    # before it starts the program), so the compiles that run side by side go without it: they
+    # are the compiler and objdump, which no inherited signal changes, not the programs.
+    alone = threading.current_thread() is threading.main_thread()
     result = subprocess.run(
         argv,
         stdin=stdin,
@@ -41,7 +109,7 @@ def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
         env=env,
         cwd=cwd,
         restore_signals=True,
-        preexec_fn=default_signals,
+        preexec_fn=default_signals if alone else None,
     )
     if result.returncode != 0:
         raise SystemExit(f"{' '.join(map(str, argv))} ended with status {result.returncode}:\n{result.stderr}")
@@ -90,17 +158,22 @@ class Binary:
         self.table_pointer_at = platform["table_pointer_at"]
         this = platform["registers"]["this"]
         self.isa = AArch64(this) if platform["architecture"] == "aarch64" else X86(self.pointer, this)
-        mangled = self._symbols(tools["nm"], [])
-        demangled = self._symbols(tools["nm"], ["-C"])
+        self.symbols = cached(("symbols", digest(shutil.which(tools["nm"]) or tools["nm"]), path, digest(path)),
+                              lambda: self._all_symbols(tools["nm"]))
+        self.addresses = sorted({s["address"] for s in self.symbols})
+
+    def _all_symbols(self, nm):
+        mangled = self._symbols(nm, [])
+        demangled = self._symbols(nm, ["-C"])
         # Symbols by address; several names can share one (an alias, a section's own symbol).
         # An absolute symbol (a PE file's version numbers, an import's ordinal) is a number, not
         # a place, and is left out.
-        self.symbols = []
+        symbols = []
         for (address, size, kind, raw), (_, _, _, name) in zip(mangled, demangled):
             if kind not in "aA":
-                self.symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
-        self.symbols.sort(key=lambda s: s["address"])
-        self.addresses = sorted({s["address"] for s in self.symbols})
+                symbols.append(dict(address=address, size=size, kind=kind, raw=raw, name=plain(name)))
+        symbols.sort(key=lambda s: s["address"])
+        return symbols
 
     def _symbols(self, nm, options):
         symbols = []
@@ -192,6 +265,10 @@ class Binary:
     def layout(self):
         """From the debug information: each animal type's size, where its members sit, and each
         member's type and size as the source declares it."""
+        tool = digest(shutil.which(self.objdump) or self.objdump)
+        return cached(("layout", tool, self.path, digest(self.path)), self._layout)
+
+    def _layout(self):
         dump = run([self.objdump, "--dwarf=info", self.path])
         dies, stack = {}, []
         for line in dump.splitlines():

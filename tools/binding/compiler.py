@@ -4,14 +4,24 @@ its account of the classes' layout and tables, and the sources compiled with -g,
 ties an optimized function's instructions to the lines that they came from.
 """
 
+import concurrent.futures
 import json
 import os
 import re
-import shlex
+import shutil
 import subprocess
 import tempfile
 
-from binaries import inline_listing, run
+from binaries import cached, digest, inline_listing, run
+
+
+def command_words(command):
+    """The words of a command of compile_commands.json, as make and then the shell take them.
+    CMake's Makefile generator writes a `$` there as make has it, `$$`, and a path that holds one
+    between double quotes as `\\$`, which shlex, unlike the shell, keeps as it is: the shell
+    itself splits it."""
+    said = subprocess.run(["sh", "-c", 'printf "%s\\0" ' + command.replace("$$", "$")], capture_output=True, check=True)
+    return [os.fsdecode(word) for word in said.stdout.split(b"\0")[:-1]]
 
 
 def without_numbers(line):
@@ -25,9 +35,13 @@ def without_numbers(line):
 def compile_again(build, source, options):
     """The source compiled again with the build's flags and the options, in a folder of its own:
     what the compiler wrote to standard error, and its dump files by their last suffix."""
+    argv = [build["compiler"], *build["flags"].split(), f"-I{os.path.join(build['source_dir'], 'rtl')}", *options, "-c", source]
+    return cached(compiled_again_key(build, source, argv), lambda: compile_now(argv))
+
+
+def compile_now(argv):
     with tempfile.TemporaryDirectory() as folder:
-        argv = [build["compiler"], *build["flags"].split(), f"-I{os.path.join(build['source_dir'], 'rtl')}"]
-        argv += [*options, "-c", source, "-o", os.path.join(folder, "x.o"), "-dumpdir", folder + "/"]
+        argv = argv + ["-o", os.path.join(folder, "x.o"), "-dumpdir", folder + "/"]
         result = subprocess.run(argv, cwd=folder, capture_output=True, text=True)
         if result.returncode != 0:
             raise SystemExit(f"{' '.join(argv)} ended with status {result.returncode}:\n{result.stderr}")
@@ -36,6 +50,38 @@ def compile_again(build, source, options):
             with open(os.path.join(folder, name), errors="replace") as f:
                 dumps[name.rsplit(".", 1)[-1]] = f.read()
     return result.stderr, dumps
+
+
+def compiled_again_key(build, source, argv):
+    """The key under which a compile of source by argv is kept: the command, this file's code and
+    the content of every file that the build's own compile of source depended on; None where the
+    build has no such compile with its list of them (the sources of a folder that it did not
+    build)."""
+    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
+        entry = next((c for c in json.load(f) if c["file"] == source and "-O0" not in c["command"]), None)
+    if entry is None:
+        return None
+    built = command_words(entry["command"])
+    depends = depended_on(os.path.join(entry["directory"], built[built.index("-o") + 1] + ".d"))
+    if depends is None:
+        return None
+    return ("compiled again", digest(__file__), argv, digest(shutil.which(argv[0]) or argv[0]), [(f, digest(f)) for f in depends])
+
+
+def depended_on(depfile):
+    """The files that the build's compiler listed in an object's dependency file (-MD), or None
+    where there is none or one of them is gone: the compile is then made again, not taken from
+    the cache. make's escapes are undone: a blank as "\\ ", a dollar as "$$"."""
+    try:
+        with open(depfile) as f:
+            text = f.read()
+    except OSError:
+        return None
+    words = re.split(r"(?<!\\)\s+", text.replace("\\\n", " ").strip())
+    files = [w.replace("\\ ", " ").replace("$$", "$") for w in words[1:] if w]
+    if not words or not words[0].endswith(":") or not all(os.path.isfile(f) for f in files):
+        return None
+    return sorted(files)
 
 
 def compiler_dump(build, folder=None):
@@ -72,18 +118,28 @@ def compiled_with_lines(build, files):
     database = os.path.join(build["binary_dir"], "compile_commands.json")
     with open(database) as f:
         commands = json.load(f)
-    listings = []
+    jobs = []
     with tempfile.TemporaryDirectory() as folder:
         for n, entry in enumerate(c for c in commands if c["file"] in files):
-            argv = shlex.split(entry["command"])
+            argv = command_words(entry["command"])
             if "-O0" in argv:
                 continue
+            depends = depended_on(os.path.join(entry["directory"], argv[argv.index("-o") + 1] + ".d"))
             out = os.path.join(folder, f"{n}.o")
             argv[argv.index("-o") + 1] = out
-            run(argv + ["-g"], cwd=entry["directory"])
-            listings.append(inline_listing(build["objdump"], out))
+
+            def listing(argv=argv, entry=entry, out=out):
+                run(argv + ["-g"], cwd=entry["directory"])
+                return inline_listing(build["objdump"], out)
+
+            key = None
+            if depends is not None:
+                key = ("listing", digest(__file__), argv[: argv.index("-o")] + argv[argv.index("-o") + 2 :], entry["directory"],
+                       digest(shutil.which(build["objdump"]) or build["objdump"]), [(f, digest(f)) for f in depends])
+            jobs.append((key, listing))
+        # The compiles are most of a read: they run side by side, one for each core.
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            listings = list(pool.map(lambda job: cached(*job), jobs))
     if not listings:
-        raise SystemExit(f"binaries: no command of {database} compiles {', '.join(files)}")
+        raise SystemExit(f"compiler: no command of {database} compiles {', '.join(files)}")
     return listings
-
-

@@ -263,6 +263,12 @@ def platform_facts(build, programs, experiments):
     that the pages are made from."""
     platform = build["platform"]
     result = dict(label=PLATFORMS[platform], views={}, steppers={}, experiments={})
+    if binaries.CACHE is not None:
+        # Every listing compiled at once, side by side, into the cache that the reads below take
+        # them from.
+        folders = [os.path.join(build["source_dir"], FOLDER[p]) for p in build["programs"]]
+        folders += [e["sources"] for e in build["experiments"].values()]
+        compiler.compiled_with_lines(build, [os.path.join(d, n) for d in folders for n in os.listdir(d) if n.endswith(".cpp")])
     for program, paths in build["programs"].items():
         folder = os.path.join(build["source_dir"], FOLDER[program])
         files = [os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".cpp")]

@@ -111,16 +111,21 @@ def committed_facts(docs=facts.DOCS):
 
 
 def render(found):
-    """Every page that the facts make, by its place under docs/: the lesson, and the same lesson
-    for the browser, the reference behind it, the lesson's picture, and the explorer's data with
-    the names and reasons that it shows."""
+    """Every page that the facts make, by its place under docs/: the lesson and the reference
+    behind it, each also as a page for the browser, the lesson's picture, also drawn for a
+    narrow screen, and the explorer's data with the names and reasons that it shows."""
     made = fill("lesson.md.in", claims.LESSON, found)
     explorer.demangled_labels(found)
+    full = reference.render(found)
+    twins = ("binding.md", "binding/reference.md")
+    narrow = {"binding/picture.svg": "binding/picture-narrow.svg"}
     pages = {
         "binding.md": made,
-        "binding.html": webpage.render(made),
-        os.path.join("binding", "reference.md"): reference.render(found),
+        "binding.html": webpage.render(made, "binding.md", twins, narrow),
+        os.path.join("binding", "reference.md"): full,
+        os.path.join("binding", "reference.html"): webpage.render(full, "binding/reference.md", twins, narrow),
         os.path.join("binding", "picture.svg"): picture.render(found),
+        os.path.join("binding", "picture-narrow.svg"): picture.render(found, narrow=True),
         os.path.join("explorer", "facts.js"): facts.js_text({p: facts.store(f)[1] for p, f in found.items()}, claims.reasons(found)),
     }
     return {name: refuted(name, page) for name, page in pages.items()}
@@ -129,6 +134,8 @@ def render(found):
 def facts_command(args):
     with open(args.build) as f:
         build = json.load(f)
+    # What the reading tools print of the build's files is kept in the build folder, by content.
+    binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
     read = platform_facts(build)
     facts.write(read, args.out or os.path.join(build["source_dir"], "docs"))
@@ -160,7 +167,9 @@ def render_command(args):
 def edit(args):
     experiment = EXPERIMENTS[args.experiment]
     shutil.rmtree(args.to, ignore_errors=True)
-    shutil.copytree(args.__dict__["from"], args.to)
+    # The copies are made now, and their times say so: a copy with its original's older time
+    # would leave make's outputs older than this script, and every build would make them again.
+    shutil.copytree(args.__dict__["from"], args.to, copy_function=shutil.copy)
     for file, old, new, count in experiment["edits"]:
         path = os.path.join(args.to, file)
         with open(path) as f:

@@ -11,6 +11,7 @@ and output on /dev/null.
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -144,12 +145,28 @@ WINE_PORT = 47213
 
 def private_network():
     """The command that runs a command in a network namespace of its own, with only a loopback
-    in it, or None where this machine cannot make one: as root, or as a user mapped to root."""
-    for argv in (["unshare", "--net"], ["unshare", "--net", "--map-root-user"]):
-        probe = subprocess.run(argv + ["ip", "link", "set", "lo", "up"], capture_output=True)
+    in it, or None where this machine cannot make one. As any user, the namespace comes with a
+    user namespace of its own, mapped to root inside it (unshare -rn), which most kernels allow;
+    as root, a network namespace alone. ip is in /usr/sbin, which a user's PATH often lacks."""
+    ip = shutil.which("ip", path=os.pathsep.join([os.environ.get("PATH", ""), "/usr/sbin", "/sbin"]))
+    if ip is None or shutil.which("unshare") is None:
+        return None
+    for argv in (["unshare", "--net", "--map-root-user"], ["unshare", "--net"]):
+        probe = subprocess.run(argv + [ip, "link", "set", "lo", "up"], capture_output=True)
         if probe.returncode == 0:
-            return argv + ["sh", "-c", 'ip link set lo up && exec "$@"', "sh"]
+            return argv + ["sh", "-c", f'{shlex.quote(ip)} link set lo up && exec "$@"', "sh"]
     return None
+
+
+# Where private_network finds none, what the machine lacks and how to give it one.
+NO_NAMESPACE = (
+    "record: no network namespace of its own can be made here, and wine's debugger stub must listen in one, out of"
+    " reach of the network and of other users. `unshare -rn true` shows why: where it fails as you, the kernel"
+    " allows no unprivileged user namespace (as root: `sysctl -w kernel.unprivileged_userns_clone=1`, or"
+    " `sysctl -w user.max_user_namespaces=10000`, or on Ubuntu 24.04"
+    " `sysctl -w kernel.apparmor_restrict_unprivileged_userns=0`); or run scripts/binding-page.sh as root;"
+    " `ip` (Debian: iproute2) and `unshare` (util-linux) are needed too"
+)
 
 
 def walk(binary, platform, symbol, stops, tables):
@@ -192,8 +209,7 @@ def walk(binary, platform, symbol, stops, tables):
             wrap = private_network()
             if wrap is None:
                 # Without the walk the explorer would show half of what it shows elsewhere.
-                raise SystemExit("record: no network namespace of its own can be made here (unshare --net), and "
-                                 "wine's debugger stub must listen in one: run scripts/binding-page.sh as root")
+                raise SystemExit(NO_NAMESPACE)
             # Wine copies its whole environment into the program's heap, and its sockets belong
             # to its server, which must start in the namespace too: a prefix of this run's own,
             # at a path of fixed length, and an environment of nothing else.

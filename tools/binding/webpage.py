@@ -1,8 +1,11 @@
-"""The lesson as a page for the browser: docs/binding.html, made from the lesson's Markdown so
-that a clone can be read straight from the file, with no network. Its anchors are the lesson's
-own <a id=...> anchors, and its links are the Markdown's, relative to docs/ as before."""
+"""The lesson and its reference as pages for the browser: docs/binding.html and
+docs/binding/reference.html, each made from its Markdown so that a clone can be read straight from
+the file, with no network. Their anchors are the Markdown's own <a id=...> anchors and the ids
+that a forge gives its headings, so that one link works on both; their links are the Markdown's,
+except that a link to a page that has its HTML twin goes to the twin."""
 
 import html
+import posixpath
 import re
 import sys
 
@@ -20,32 +23,30 @@ from claims import ANSWER
 STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
 code, pre { font-family: monospace; font-size: 0.92em; }
 pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px solid #ccc; }
-:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; }
+:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; overflow-wrap: break-word; }
 table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
 th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
 img { max-width: 100%; height: auto; }
 a { color: #0645ad; }
-details { margin: 0.5rem 0 1rem; padding: 0 0.8rem; border-left: 3px solid #999; }
-summary { cursor: pointer; font-weight: bold; padding: 0.2rem 0; }"""
+details.answer { margin: 0.5rem 0 1rem; padding: 0 0.8rem; border-left: 3px solid #999; }
+details.answer > summary { cursor: pointer; font-weight: bold; padding: 0.2rem 0; }"""
+# Below this width the wide picture would draw its 14 px text at less than 10 px.
+NARROW = "760px"
 
 
-def folded(body):
-    """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
-    the question above it first. The Markdown shows the answer after its question."""
-    mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
-    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
-                  r"<details><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>", body, flags=re.S)
-
-
-def scrollable(body):
-    """A listing wider than the page scrolls: the keyboard can reach it, as the mouse does."""
-    return body.replace("<pre>", '<pre tabindex="0">')
-
-
-def render(markdown_text):
-    """The page for one Markdown text: its first heading is the page's title."""
+def render(markdown_text, place="binding.md", twins=(), narrow=None):
+    """The page for one Markdown text, which stands at `place` under docs/: its first heading is
+    the page's title. `twins` are the Markdown pages under docs/ that have an HTML twin, and
+    `narrow` maps a picture under docs/ to the one drawn for a narrow screen."""
     title = re.search(r"^# (.+)$", markdown_text, re.M)
-    body = scrollable(folded(markdown.markdown(markdown_text, extensions=["tables", "fenced_code"], output_format="html")))
+    # A fold's contents are Markdown too, as a forge reads them; markdown="1" says so here.
+    folded = markdown_text.replace("<details>", '<details markdown="1">')
+    body = markdown.markdown(folded, extensions=["tables", "fenced_code", "md_in_html"], output_format="html")
+    # The fold's name stands first in it, as HTML wants it, not in a paragraph of its own.
+    body = re.sub(r"<p>(<summary>.*?</summary>)</p>", r"\1", body)
+    body = focusable_code(heading_ids(answers_folded(body)))
+    body = links_to_twins(body, place, set(twins))
+    body = narrow_pictures(body, place, narrow or {})
     return f"""<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -63,3 +64,67 @@ def render(markdown_text):
 </body>
 </html>
 """
+
+
+def heading_ids(body):
+    """Each heading gets the id that a forge gives it (lower case, punctuation dropped, each blank
+    a hyphen, a repeat numbered), so that the Markdown's links to headings land here too."""
+    taken = set(re.findall(r' id="([^"]+)"', body))
+    seen = {}
+
+    def identify(m):
+        words = html.unescape(re.sub(r"<[^>]+>", "", m.group(2)))
+        slug = re.sub(r"[^\w\- ]", "", words.lower()).replace(" ", "-")
+        n = seen.get(slug, 0)
+        seen[slug] = n + 1
+        unique = f"{slug}-{n}" if n else slug
+        # An anchor of the text's own keeps its name; the heading goes without an id.
+        if unique in taken:
+            return m.group(0)
+        return f'<h{m.group(1)} id="{unique}">{m.group(2)}</h{m.group(1)}>'
+
+    return re.sub(r"<h([1-6])>(.*?)</h\1>", identify, body)
+
+
+def answers_folded(body):
+    """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
+    the question above it first. The Markdown shows the answer after its question."""
+    mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
+    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
+                  r'<details class="answer"><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>', body, flags=re.S)
+
+
+def focusable_code(body):
+    """A listing or a table that is wider than the screen scrolls sideways, and a reader without
+    a mouse can scroll only what takes the keyboard's focus: each takes it, named for what it is."""
+    body = body.replace("<pre>", '<pre tabindex="0" role="group" aria-label="code">')
+    return body.replace("<table>", '<table tabindex="0">')
+
+
+def links_to_twins(body, place, twins):
+    """A link to a Markdown page that has an HTML twin goes to the twin, anchor and all: the
+    browser shows Markdown as raw text, from its top."""
+
+    def relink(m):
+        path, hash, anchor = m.group(1).partition("#")
+        if path and not re.match(r"[a-z]+:", path):
+            if posixpath.normpath(posixpath.join(posixpath.dirname(place), path)) in twins:
+                return f'href="{path[: -len(".md")]}.html{hash}{anchor}"'
+        return m.group(0)
+
+    return re.sub(r'href="([^"]*)"', relink, body)
+
+
+def narrow_pictures(body, place, narrow):
+    """A picture with a twin drawn for a narrow screen shows the twin there: scaled down to a
+    phone's width, the wide one's text would be too small to read."""
+
+    def choose(m):
+        src = m.group(1)
+        twin = narrow.get(posixpath.normpath(posixpath.join(posixpath.dirname(place), src)))
+        if not twin:
+            return m.group(0)
+        twin = posixpath.relpath(twin, posixpath.dirname(place) or ".")
+        return f'<picture><source media="(max-width: {NARROW})" srcset="{twin}">{m.group(0)}</picture>'
+
+    return re.sub(r'<img [^>]*src="([^"]+)"[^>]*>', choose, body)
