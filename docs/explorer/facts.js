@@ -13596,7 +13596,7 @@ window.EXPLORER = (function (stored) {
 "at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],
 "in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
-"+0x35":{"t":"lea <_fini+0x5ce>(%rip),%rsi"}}},
+"+0x35":{"t":"lea <_fini+0x58e>(%rip),%rsi"}}},
 {
 "at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
 "in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
@@ -13699,7 +13699,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
 "in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
-"+0xca":{"t":"lea <_fini+0x5d5>(%rip),%rdx"}}},
+"+0xca":{"t":"lea <_fini+0x595>(%rip),%rdx"}}},
 {
 "at":["beh.cpp:18"],
 "code":{
@@ -13835,7 +13835,7 @@ window.EXPLORER = (function (stored) {
 "at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],
 "in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
-"+0x178":{"t":"lea <_fini+0x5dd>(%rip),%rsi"}}},
+"+0x178":{"t":"lea <_fini+0x59d>(%rip),%rsi"}}},
 {
 "at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],
 "in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
@@ -14037,7 +14037,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x287":{"t":"lea <_fini+0x5d4>(%rip),%rdi"},
+"+0x287":{"t":"lea <_fini+0x594>(%rip),%rdi"},
 "+0x28e":{"t":"cmp %rdi,%rax"},
 "+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {
@@ -14167,7 +14167,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x337":{"t":"lea <_fini+0x5e5>(%rip),%rdi"},
+"+0x337":{"t":"lea <_fini+0x5a5>(%rip),%rdi"},
 "+0x33e":{"t":"cmp %rdi,%rax"},
 "+0x341":{"j":"+0x188","t":"jae <tri_zvirata()+0x188>"}}},
 {
@@ -14202,7 +14202,7 @@ window.EXPLORER = (function (stored) {
 "at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],
 "in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
 "code":{
-"+0x370":{"t":"lea <_fini+0x5dc>(%rip),%rdx"},
+"+0x370":{"t":"lea <_fini+0x59c>(%rip),%rdx"},
 "+0x377":{"t":"cmp %rdx,%rax"},
 "+0x37a":{"j":"+0xfb","t":"jae <tri_zvirata()+0xfb>"}}},
 {
