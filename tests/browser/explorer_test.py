@@ -1085,6 +1085,12 @@ def follow_page_links(runner, action, control):
         runner.checks.check(has, f"{control}: {href} names an anchor that its page has", f"{target} has no id {anchor!r}")
         d.open(url)
         runner.wait()
+        # A link in an experiment's folded answer is reached as a reader reaches it: the answer
+        # opened first, by its summary.
+        fold = f'details:not([open]):has(a[href="{href}"]) > summary'
+        if d.run("return document.querySelectorAll(arguments[0]).length", fold):
+            d.click(fold)
+            runner.wait()
         d.click(f'a[href="{href}"]')
         runner.arrive(urllib.parse.quote(os.path.basename(target)) + (f"#{anchor}" if anchor else ""))
         runner.wait()
