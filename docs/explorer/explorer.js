@@ -270,6 +270,10 @@ function render(v) {
       v.data.functions.forEach((f, i) => select.append(new Option(functionLabel(f), String(i))));
     });
     $("function").value = String(v.index);
+    // The menu's one term of its own is said where the menu first shows it.
+    const parts = v.data.functions.some((f) => f.part);
+    $("function-why").hidden = !parts;
+    $("function-why").textContent = parts ? "a split-off part is code that the compiler moved out of its function, the path it expects to run seldom" : "";
     setWhose("code-whose", v, `${whose(programName(v), v.build, v.platform)}: ${functionLabel(v.function)}.`);
     setWhose("objects-whose", v, `${whose(programName(v), v.build, v.platform)}.`);
     paint("source", which, () => renderSource(v));

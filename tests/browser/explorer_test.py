@@ -358,6 +358,7 @@ return {
   })(),
   sourceHeads: [...document.querySelectorAll("#source .file")].map((el) => el.textContent),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
+  partWhy: (() => { const el = document.getElementById("function-why"); return el && !el.hidden && el.getClientRects().length ? el.textContent : ""; })(),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
   zvire: [...document.querySelectorAll('#objects g.animal[data-type="Zvire"] text')].map((t) => t.textContent),
   lessonLinks: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")).filter((h) => /binding/.test(h)),
@@ -584,6 +585,12 @@ def panels_agree(program, kind, platform):
                 results.append((holds, f"{panel} names {program}, {word}, {shown['platformLabel']}", repr(text)))
         return results
     return check
+
+
+def parts_explained(shown, ctx):
+    """A menu that offers a split-off part says beside it what one is."""
+    offers = any(label.endswith(SPLIT) for _, label in shown["functions"])
+    return [(offers and "split-off part" in shown["partWhy"], "the function menu offers a split-off part and says what one is", repr(shown["partWhy"]))]
 
 
 def no_note(shown, ctx):
@@ -858,7 +865,7 @@ def rows(build):
         ("a jump into a split-off part, followed",
          [("open", "program=fauna_b&build=optimized&fn=tri_zvirata()"), ("note press",), ("click", '#instructions .jump[data-to="40111f"]'),
           ("until", "return /[#&]ins=40111f(&|$)/.test(location.hash)"), ("rest pointer",)],
-         [view("fauna_b", "optimized", function="tri_zvirata()", part=True), instruction_marked("40111f")], "fauna_b-O2-cold-part"),
+         [view("fauna_b", "optimized", function="tri_zvirata()", part=True), instruction_marked("40111f"), parts_explained], "fauna_b-O2-cold-part"),
         ("the source pane's keys",
          [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Home"]), ("line keys", "xfauna1x", "zvire.h", "= Zvuky();")],
          [view("xfauna1x", "unoptimized"), marks_line("xfauna1x", "zvire.h", "= Zvuky();")], "xfauna1x-O0-zvuky-line"),
