@@ -24,6 +24,9 @@ function esc(text) {
 // entry of the browser's history, so that Back and Forward walk through the views.
 
 const DEFAULTS = { ...NAMES.explorer.address };
+// An experiment's answer, its output and what became of its calls, stays folded until the
+// learner opens it, or an address does: answer=shown.
+const ANSWER_SHOWN = "shown";
 const BUILDS = NAMES.builds;
 const WALKS = Object.keys(NAMES.walks);
 // An experiment is one build: the menus offer nothing else while one is chosen, and say why.
@@ -71,6 +74,11 @@ function viewOf(hash, search) {
   if (!WALKS.includes(v.walk)) fallBack("walk", "walk");
 
   v.experiment = PROGRAMS.includes(v.program) ? null : own(experiments(), v.program);
+  if (v.answer !== "" && v.answer !== ANSWER_SHOWN) {
+    notes.push(say`No answer “${v.answer}”: answer=${ANSWER_SHOWN} opens an experiment's answer; it stays folded.`);
+    v.answer = "";
+  }
+  if (!v.experiment) v.answer = "";
   if (v.experiment) {
     if (v.platform !== EXPERIMENT_VIEW.platform || v.build !== EXPERIMENT_VIEW.build) {
       notes.push(say`The experiments are built ${EXPERIMENT_VIEW.why}: that is what is shown.`);
@@ -273,6 +281,8 @@ function render(v) {
     paint("objects", `${which}/${narrow}`, () => renderObjects(v));
     paint("library", which, () => renderLibrary(v));
     paint("experiment", which, () => renderExperiment(v));
+    const answer = $("experiment-answer");
+    if (answer) answer.open = v.answer === ANSWER_SHOWN;
     paint("optimizer", which, () => renderOptimizer(v));
     showMarks(v, paint("marks", `${which}/${v.fn}/${v.line}/${v.ins}`, () => {}));
   }
@@ -305,7 +315,7 @@ function renderSource(v) {
     if (!lines) continue;
     const head = document.createElement("div");
     head.className = "file";
-    head.textContent = (v.experiment ? "edited " : "") + `${FOLDER[v.source]}/${file}`;
+    head.textContent = (v.experiment && own(v.experiment.changed, file) ? "edited " : "") + `${FOLDER[v.source]}/${file}`;
     source.append(head);
     lines.forEach((text, i) => {
       const key = `${file}:${i + 1}`;
@@ -854,14 +864,6 @@ function reason(key) {
   return `${esc(text)} <a href="${LESSON}#${esc(anchor)}">Evidence in the lesson.</a>`;
 }
 
-function callSummary(calls) {
-  const parts = [];
-  for (const [slot, n] of Object.entries(calls.table || {})) parts.push(`${n}\u00d7 through the table (slot [${slot}])`);
-  for (const [what, n] of Object.entries(calls.devirtualized || {})) parts.push(`${n}\u00d7 devirtualized: ${what}`);
-  for (const [what, n] of Object.entries(calls.direct || {})) parts.push(`${n}\u00d7 direct: ${what}`);
-  return parts.length ? parts.join("; ") : "no call of Zvuky or Tisk left";
-}
-
 function renderOptimizer(v) {
   if (v.experiment) {
     $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}">${esc(whose(programName(v), "optimized", v.platform))}: see what the edit changed, above.</p>`;
@@ -906,18 +908,22 @@ function renderExperiment(v) {
   const parts = [];
   const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
   parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul>${edits}</ul>`);
-  parts.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
-  const fns = new Set([...Object.keys(original.calls), ...Object.keys(e.calls)]);
-  const calls = [...fns].map((fn) => `<li><b>${esc(fn)}</b>: ${esc(callSummary(original.calls[fn] || {}))} \u2192 edited: ${esc(callSummary(e.calls[fn] || {}))}</li>`);
-  parts.push(`<p>Calls in the optimized build, before \u2192 after:</p><ul id="experiment-calls">${calls.join("")}</ul>`);
-  const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
-  if (sizes.length) parts.push(`<p>The global animals:</p><ul>${sizes.join("")}</ul>`);
+  parts.push(`<p id="experiment-question"><b>${esc(e.question)}</b> Answer it first, then open the answer.</p>`);
+  const answer = [];
   const rows = [];
   for (let i = 0; i < Math.max(e.prints.length, e.original_prints.length); i++) {
     const a = e.original_prints[i] || "", b = e.prints[i] || "";
-    rows.push(`<tr><td class="mono">${esc(a.replace(/ /g, "\u2423"))}</td><td class="mono${a !== b ? " differs" : ""}">${esc(b.replace(/ /g, "\u2423"))}</td></tr>`);
+    rows.push(`<tr><td class="mono">${esc(a.replace(/ /g, "\u2423"))}</td><td class="mono${a !== b ? " differs" : ""}">${esc(b.replace(/ /g, "\u2423"))}${a !== b ? " \u2260" : ""}</td></tr>`);
   }
-  parts.push(`<table class="rw diff"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
+  answer.push(`<table class="rw diff" id="experiment-prints"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
+  // Each call beside the same call of the program, by its place; what became of it is the
+  // facts' own word (tools/binding/explorer.py pairs them, claims.py names each change).
+  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${esc(p.change)}</b></li>`);
+  answer.push(`<p>Each call of Zvuky or Tisk in the optimized build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
+  answer.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
+  const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
+  if (sizes.length) answer.push(`<p>The global animals:</p><ul>${sizes.join("")}</ul>`);
+  parts.push(`<details id="experiment-answer"><summary>The answer: what it prints, and what became of each call</summary>${answer.join("")}</details>`);
   $("experiment-body").innerHTML = parts.join("");
 }
 
@@ -926,6 +932,13 @@ function renderExperiment(v) {
 
 function start() {
   fillControls();
+  // A fold opened or closed is a choice of the learner, one history entry; drawing a view that
+  // sets the fold fires the event too, and changes nothing then.
+  document.addEventListener("toggle", (event) => {
+    if (event.target.id !== "experiment-answer" || !current) return;
+    const answer = event.target.open ? ANSWER_SHOWN : "";
+    if (answer !== current.answer) go({ answer });
+  }, true);
   paneKeys($("source"), ".row.src", (el) => ({ line: el.dataset.key, ins: "" }));
   paneKeys($("instructions"), ".row.ins", (el) => ({ ins: el.dataset.a, line: "" }));
   for (const kind of WALKS) $("walk-" + kind).addEventListener("click", () => chooseWalk(kind));

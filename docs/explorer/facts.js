@@ -38,7 +38,7 @@ window.EXPLORER = (function (stored) {
   }
   return facts;
 })(
-{"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi"},"debugger":"gdb","sysroot":""},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"debugger":"gdb-multiarch","sysroot":""},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"debugger":"gdb-multiarch","sysroot":"/usr/aarch64-linux-gnu"}},"walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":0}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
+{"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi"},"debugger":"gdb","sysroot":""},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"debugger":"gdb-multiarch","sysroot":""},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"debugger":"gdb-multiarch","sysroot":"/usr/aarch64-linux-gnu"}},"walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":0,"answer":""}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
 "reasons":{
 "devirtualized":{"anchor":"devirtualized","text":"The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly."},
 "direct":{"anchor":"two-calls","text":"Zvuky is not virtual here: the call names its function when the caller is compiled."},
@@ -4997,72 +4997,72 @@ window.EXPLORER = (function (stored) {
 "+0x3":{"t":"sub $0x30,%esp"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x6":{"t":"mov <(anonymous namespace)::pes>,%ebx"}}},
 {
 "at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE4sizeEv",
+"in":"std::__cxx11::basic_string<…>::size() const",
 "code":{
 "+0xc":{"t":"mov <(anonymous namespace)::pes+0x4>,%edx"}}},
 {
 "at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE8capacityEv",
+"in":"std::__cxx11::basic_string<…>::capacity() const",
 "code":{
 "+0x12":{"t":"cmp $<(anonymous namespace)::pes+0x8>,%ebx"},
 "+0x18":{"j":"+0x28","t":"je <tri_zvirata()+0x28>"},
 "+0x1a":{"t":"mov <(anonymous namespace)::pes+0x8>,%eax"}}},
 {
 "at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x1f":{"t":"cmp $0x5,%eax"},
 "+0x22":{"j":"+0x200","t":"jbe <tri_zvirata()+0x200>"}}},
 {
 "at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt4lessIPKcEclES1_S1_",
+"in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
 "+0x28":{"t":"mov $<.rdata>,%eax"}}},
 {
 "at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x2d":{"t":"cmp %ebx,%eax"},
 "+0x2f":{"j":"+0x260","t":"jae <tri_zvirata()+0x260>"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x35":{"t":"mov $0x2020,%ecx"},
 "+0x3a":{"t":"movl $0x20736550,(%ebx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x40":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x46":{"t":"mov %cx,0x4(%ebx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x4a":{"t":"movl $0x6,<(anonymous namespace)::pes+0x4>"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x54":{"t":"lea 0x20(%esp),%ebx"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x58":{"t":"movb $0x0,0x6(%esi)"}}},
 {
 "at":["zvire.h:19","beh.cpp:16"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x5c":{"t":"mov <(anonymous namespace)::pes+0x4>,%eax"},
 "+0x61":{"t":"movl $0x7,0x8(%esp)"},
@@ -5071,63 +5071,63 @@ window.EXPLORER = (function (stored) {
 "+0x70":{"t":"mov %esi,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x74":{"t":"movl $0x6e7a656e,0x20(%esp)"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x7c":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x80":{"t":"movl $0x656d616e,0x23(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x88":{"t":"movl $0x7,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x90":{"t":"movb $0x0,0x27(%esp)"}}},
 {
 "at":["zvire.h:19","beh.cpp:16"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x95":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x9a":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x9e":{"t":"cmp %ebx,%eax"},
 "+0xa0":{"j":"+0xb5","t":"je <tri_zvirata()+0xb5>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xa2":{"t":"mov 0x20(%esp),%edi"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xa6":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xa9":{"t":"lea 0x1(%edi),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xac":{"t":"mov %edx,0x4(%esp)"},
 "+0xb0":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -5138,55 +5138,55 @@ window.EXPLORER = (function (stored) {
 "+0xbc":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0xc1":{"t":"lea 0x8(%eax),%edx"}}},
 {
 "at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xc4":{"t":"movl $0x0,0x4(%eax)"}}},
 {
 "at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0xcb":{"t":"mov %edx,(%eax)"}}},
 {
 "at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xcd":{"t":"movb $0x0,0x8(%eax)"}}},
 {
 "at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0xd1":{"t":"cmp $<.rdata+0x7>,%edx"},
 "+0xd7":{"j":"+0x360","t":"je <tri_zvirata()+0x360>"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xdd":{"t":"movl $0x7269765a,0x8(%eax)"},
 "+0xe4":{"t":"movl $0x20206572,0x3(%edx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xeb":{"t":"movl $0x7,0x4(%eax)"}}},
 {
 "at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xf2":{"t":"movb $0x0,0x7(%edx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0xf6":{"t":"mov (%eax),%edx"},
 "+0xf8":{"t":"mov 0x4(%eax),%eax"}}},
 {
 "at":["zvire.h:19","beh.cpp:20"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xfb":{"t":"movl $0x7,0x8(%esp)"},
 "+0x103":{"t":"mov %ebx,0xc(%esp)"},
@@ -5194,119 +5194,119 @@ window.EXPLORER = (function (stored) {
 "+0x10a":{"t":"mov %edx,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x10e":{"t":"movl $0x6e7a656e,0x20(%esp)"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x116":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x11a":{"t":"movl $0x656d616e,0x23(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x122":{"t":"movl $0x7,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x12a":{"t":"movb $0x0,0x27(%esp)"}}},
 {
 "at":["zvire.h:19","beh.cpp:20"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x12f":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x134":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x138":{"t":"cmp %ebx,%eax"},
 "+0x13a":{"j":"+0x14f","t":"je <tri_zvirata()+0x14f>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x13c":{"t":"mov 0x20(%esp),%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x140":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x143":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x146":{"t":"mov %edx,0x4(%esp)"},
 "+0x14a":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x14f":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE4sizeEv",
+"in":"std::__cxx11::basic_string<…>::size() const",
 "code":{
 "+0x155":{"t":"mov <(anonymous namespace)::kocka+0x4>,%edx"}}},
 {
 "at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE8capacityEv",
+"in":"std::__cxx11::basic_string<…>::capacity() const",
 "code":{
 "+0x15b":{"t":"cmp $<(anonymous namespace)::kocka+0x8>,%esi"},
 "+0x161":{"j":"+0x171","t":"je <tri_zvirata()+0x171>"},
 "+0x163":{"t":"mov <(anonymous namespace)::kocka+0x8>,%eax"}}},
 {
 "at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x168":{"t":"cmp $0x7,%eax"},
 "+0x16b":{"j":"+0x2b0","t":"jbe <tri_zvirata()+0x2b0>"}}},
 {
 "at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt4lessIPKcEclES1_S1_",
+"in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
 "+0x171":{"t":"mov $<.rdata+0xf>,%eax"}}},
 {
 "at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x176":{"t":"cmp %esi,%eax"},
 "+0x178":{"j":"+0x310","t":"jae <tri_zvirata()+0x310>"}}},
 {
 "at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x17e":{"t":"movl $0x6b636f4b,(%esi)"},
 "+0x184":{"t":"movl $0x20202061,0x4(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x18b":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x191":{"t":"movb $0x0,0x8(%esi)"}}},
 {
 "at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x195":{"t":"mov $0x616b,%eax"}}},
 {
@@ -5318,28 +5318,28 @@ window.EXPLORER = (function (stored) {
 "+0x1ad":{"t":"mov %esi,0x4(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1b1":{"t":"movl $0x8,<(anonymous namespace)::kocka+0x4>"}}},
 {
 "at":["basic_string.h:200","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x1bb":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1bf":{"t":"movl $0x756f6e6d,0x20(%esp)"},
 "+0x1c7":{"t":"mov %ax,0x24(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1cc":{"t":"movl $0x6,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1d4":{"t":"movb $0x0,0x26(%esp)"}}},
 {
@@ -5348,33 +5348,33 @@ window.EXPLORER = (function (stored) {
 "+0x1d9":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1de":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x1e2":{"t":"cmp %ebx,%eax"},
 "+0x1e4":{"j":"+0x1f9","t":"je <tri_zvirata()+0x1f9>"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1e6":{"t":"mov 0x20(%esp),%edi"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1ea":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1ed":{"t":"lea 0x1(%edi),%edx"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1f0":{"t":"mov %edx,0x4(%esp)"},
 "+0x1f4":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -5388,320 +5388,320 @@ window.EXPLORER = (function (stored) {
 "+0x1ff":{"t":"ret"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x200":{"t":"lea (%eax,%eax,1),%ebx"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x203":{"t":"lea 0x1(%ebx),%eax"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x206":{"t":"cmp $0x6,%ebx"},
 "+0x209":{"j":"+0x215","t":"ja <tri_zvirata()+0x215>"}}},
 {
 "at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x20b":{"t":"mov $0x6,%ebx"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x210":{"t":"mov $0x7,%eax"}}},
 {
 "at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x215":{"t":"mov %eax,(%esp)"},
 "+0x218":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x21d":{"t":"mov $0x2020,%edx"},
 "+0x222":{"t":"movl $0x20736550,(%eax)"}}},
 {
 "at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x228":{"t":"mov %eax,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x22a":{"t":"mov %dx,0x4(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x22e":{"t":"mov <(anonymous namespace)::pes>,%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x233":{"t":"cmp $<(anonymous namespace)::pes+0x8>,%eax"},
 "+0x238":{"j":"+0x24f","t":"je <tri_zvirata()+0x24f>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x23a":{"t":"mov <(anonymous namespace)::pes+0x8>,%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x240":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x243":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x246":{"t":"mov %edx,0x4(%esp)"},
 "+0x24a":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEPc",
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
 "code":{
 "+0x24f":{"t":"mov %esi,<(anonymous namespace)::pes>"}}},
 {
 "at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_capacityEj",
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned int)",
 "code":{
 "+0x255":{"t":"mov %ebx,<(anonymous namespace)::pes+0x8>"}}},
 {
 "at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x25b":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"}}},
 {
 "at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x260":{"t":"lea (%ebx,%edx,1),%ecx"},
 "+0x263":{"t":"cmp %eax,%ecx"},
 "+0x265":{"j":"+0x35","t":"jb <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x26b":{"t":"cmp $0x5,%edx"},
 "+0x26e":{"j":"+0x35","t":"ja <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x274":{"t":"cmp $<.rdata+0x6>,%ecx"},
 "+0x27a":{"j":"+0x35","t":"jae <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x280":{"t":"cmp $<.rdata>,%ecx"},
 "+0x286":{"j":"+0x3a0","t":"ja <tri_zvirata()+0x3a0>"}}},
 {
 "at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x28c":{"t":"sub %edx,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x28e":{"t":"mov 0x6(%eax),%edx"}}},
 {
 "at":["basic_string.tcc:526","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x291":{"t":"add $0x6,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x294":{"t":"mov %edx,(%ebx)"},
 "+0x296":{"t":"movzwl 0x4(%eax),%eax"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x29a":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2a0":{"t":"mov %ax,0x4(%ebx)"},
 "+0x2a4":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"},
 "+0x2a9":{"t":"lea 0x0(%esi,%eiz,1),%esi"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b0":{"t":"lea (%eax,%eax,1),%edi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b3":{"t":"lea 0x1(%edi),%eax"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b6":{"t":"cmp $0x8,%edi"},
 "+0x2b9":{"j":"+0x2c5","t":"ja <tri_zvirata()+0x2c5>"}}},
 {
 "at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x2bb":{"t":"mov $0x8,%edi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2c0":{"t":"mov $0x9,%eax"}}},
 {
 "at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x2c5":{"t":"mov %eax,(%esp)"},
 "+0x2c8":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2cd":{"t":"movl $0x6b636f4b,(%eax)"}}},
 {
 "at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x2d3":{"t":"mov %eax,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2d5":{"t":"movl $0x20202061,0x4(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x2dc":{"t":"mov <(anonymous namespace)::kocka>,%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x2e1":{"t":"cmp $<(anonymous namespace)::kocka+0x8>,%eax"},
 "+0x2e6":{"j":"+0x2fd","t":"je <tri_zvirata()+0x2fd>"}}},
 {
 "at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2e8":{"t":"mov <(anonymous namespace)::kocka+0x8>,%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2ee":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2f1":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2f4":{"t":"mov %edx,0x4(%esp)"},
 "+0x2f8":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEPc",
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
 "code":{
 "+0x2fd":{"t":"mov %esi,<(anonymous namespace)::kocka>"}}},
 {
 "at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_capacityEj",
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned int)",
 "code":{
 "+0x303":{"t":"mov %edi,<(anonymous namespace)::kocka+0x8>"}}},
 {
 "at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x309":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"},
 "+0x30e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x310":{"t":"lea (%esi,%edx,1),%ecx"},
 "+0x313":{"t":"cmp %eax,%ecx"},
 "+0x315":{"j":"+0x17e","t":"jb <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x31b":{"t":"cmp $0x7,%edx"},
 "+0x31e":{"j":"+0x17e","t":"ja <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x324":{"t":"cmp $<.rdata+0x17>,%ecx"},
 "+0x32a":{"j":"+0x17e","t":"jae <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x330":{"t":"cmp $<.rdata+0xf>,%ecx"},
 "+0x336":{"j":"+0x3e8","t":"ja <tri_zvirata()+0x3e8>"}}},
 {
 "at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x33c":{"t":"sub %edx,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x33e":{"t":"mov 0x8(%eax),%edx"}}},
 {
 "at":["basic_string.tcc:526","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x341":{"t":"add $0x8,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x344":{"t":"mov %edx,(%esi)"},
 "+0x346":{"t":"mov 0x4(%eax),%eax"},
 "+0x349":{"t":"mov %eax,0x4(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x34c":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x352":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"},
 "+0x357":{"t":"lea 0x0(%esi,%eiz,1),%esi"},
 "+0x35e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x360":{"t":"cmp $<.rdata+0xe>,%edx"},
 "+0x366":{"j":"+0x380","t":"jb <tri_zvirata()+0x380>"}}},
 {
 "at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x368":{"t":"movl $0x7269765a,0x8(%eax)"},
 "+0x36f":{"t":"movl $0x20206572,<.rdata+0xa>"},
@@ -5709,7 +5709,7 @@ window.EXPLORER = (function (stored) {
 "+0x37e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x380":{"t":"mov <.rdata+0xe>,%ecx"},
 "+0x386":{"t":"mov %ecx,0x8(%eax)"},
@@ -5719,19 +5719,19 @@ window.EXPLORER = (function (stored) {
 "+0x39a":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3a0":{"t":"mov %ecx,%esi"},
 "+0x3a2":{"t":"sub $<.rdata>,%esi"}}},
 {
 "at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_moveEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned int)",
 "code":{
 "+0x3a8":{"t":"cmp $<.rdata+0x1>,%ecx"},
 "+0x3ae":{"j":"+0x43a","t":"je <tri_zvirata()+0x43a>"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x3b4":{"t":"mov %esi,0x8(%esp)"},
 "+0x3b8":{"t":"movl $<.rdata>,0x4(%esp)"},
@@ -5739,49 +5739,49 @@ window.EXPLORER = (function (stored) {
 "+0x3c3":{"t":"call <memcpy>"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3c8":{"t":"mov $0x6,%eax"},
 "+0x3cd":{"t":"sub %esi,%eax"},
 "+0x3cf":{"t":"add %ebx,%esi"}}},
 {
 "at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_copyEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3d1":{"t":"cmp $0x1,%eax"},
 "+0x3d4":{"j":"+0x429","t":"je <tri_zvirata()+0x429>"}}},
 {
 "at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3d6":{"t":"test %eax,%eax"},
 "+0x3d8":{"j":"+0x445","t":"jne <tri_zvirata()+0x445>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x3da":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3e0":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"},
 "+0x3e5":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3e8":{"t":"mov %ecx,%edi"},
 "+0x3ea":{"t":"sub $<.rdata+0xf>,%edi"}}},
 {
 "at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_moveEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned int)",
 "code":{
 "+0x3f0":{"t":"cmp $<.rdata+0x10>,%ecx"},
 "+0x3f6":{"j":"+0x46e","t":"je <tri_zvirata()+0x46e>"}}},
 {
 "at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x3f8":{"t":"mov %edi,0x8(%esp)"},
 "+0x3fc":{"t":"movl $<.rdata+0xf>,0x4(%esp)"},
@@ -5789,64 +5789,64 @@ window.EXPLORER = (function (stored) {
 "+0x407":{"t":"call <memcpy>"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x40c":{"t":"mov $0x8,%eax"},
 "+0x411":{"t":"sub %edi,%eax"},
 "+0x413":{"t":"add %esi,%edi"}}},
 {
 "at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_copyEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned int)",
 "code":{
 "+0x415":{"t":"cmp $0x1,%eax"},
 "+0x418":{"j":"+0x45d","t":"je <tri_zvirata()+0x45d>"}}},
 {
 "at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x41a":{"t":"test %eax,%eax"},
 "+0x41c":{"j":"+0x479","t":"jne <tri_zvirata()+0x479>"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x41e":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x424":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x429":{"t":"movzbl 0x6(%ebx),%eax"},
 "+0x42d":{"t":"mov %al,(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x42f":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x435":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x43a":{"t":"movb $0x50,(%ebx)"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x43d":{"t":"lea 0x1(%ebx),%esi"},
 "+0x440":{"t":"mov $0x5,%eax"},
 "+0x445":{"t":"add $0x6,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x448":{"t":"mov %eax,0x8(%esp)"},
 "+0x44c":{"t":"mov %ebx,0x4(%esp)"},
@@ -5855,35 +5855,35 @@ window.EXPLORER = (function (stored) {
 "+0x458":{"j":"+0x3da","t":"jmp <tri_zvirata()+0x3da>"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x45d":{"t":"movzbl 0x8(%esi),%eax"},
 "+0x461":{"t":"mov %al,(%edi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x463":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x469":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x46e":{"t":"movb $0x4b,(%esi)"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x471":{"t":"lea 0x1(%esi),%edi"},
 "+0x474":{"t":"mov $0x7,%eax"},
 "+0x479":{"t":"add $0x8,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x47c":{"t":"mov %eax,0x8(%esp)"},
 "+0x480":{"t":"mov %esi,0x4(%esp)"},
@@ -5892,19 +5892,19 @@ window.EXPLORER = (function (stored) {
 "+0x48c":{"j":"+0x41e","t":"jmp <tri_zvirata()+0x41e>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x48e":{"t":"mov %eax,%esi"},
 "+0x490":{"j":"+0x1c930","t":"jmp <tri_zvirata() [clone .cold]>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x495":{"t":"mov %eax,%esi"},
 "+0x497":{"t":"jmp <tri_zvirata() [clone .cold]+0x23>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x49c":{"t":"mov %eax,%esi"},
 "+0x49e":{"t":"jmp <tri_zvirata() [clone .cold]+0x46>"},
@@ -5915,115 +5915,115 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x0":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4":{"t":"cmp %ebx,%edx"},
 "+0x6":{"j":"+0x1b","t":"je <tri_zvirata() [clone .cold]+0x1b>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x8":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xc":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xf":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x12":{"t":"mov %eax,0x4(%esp)"},
 "+0x16":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:20","beh.cpp:16"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x1b":{"t":"mov %esi,(%esp)"},
 "+0x1e":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x23":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x27":{"t":"cmp %ebx,%edx"},
 "+0x29":{"j":"+0x3e","t":"je <tri_zvirata() [clone .cold]+0x3e>"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2b":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2f":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x32":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x35":{"t":"mov %eax,0x4(%esp)"},
 "+0x39":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","beh.cpp:23"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x3e":{"t":"mov %esi,(%esp)"},
 "+0x41":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x46":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4a":{"t":"cmp %ebx,%edx"},
 "+0x4c":{"j":"+0x61","t":"je <tri_zvirata() [clone .cold]+0x61>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x4e":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x52":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x55":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x58":{"t":"mov %eax,0x4(%esp)"},
 "+0x5c":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:20","beh.cpp:20"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x61":{"t":"mov %esi,(%esp)"},
 "+0x64":{"t":"call <_Unwind_Resume>"},
@@ -6370,13 +6370,13 @@ window.EXPLORER = (function (stored) {
 "+0x7":{"t":"sub $0x24,%esp"}}},
 {
 "at":["char_traits.h:395","zvire.h:19"],
-"in":"ZNSt11char_traitsIcE6lengthEPKc",
+"in":"std::char_traits<…>::length(char const*)",
 "code":{
 "+0xa":{"t":"mov %esi,(%esp)"},
 "+0xd":{"t":"call <strlen>"}}},
 {
 "at":["ostream:620","zvire.h:19"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_PKc",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)",
 "code":{
 "+0x12":{"t":"mov %esi,0x4(%esp)"},
 "+0x16":{"t":"mov %eax,0x8(%esp)"},
@@ -6408,25 +6408,25 @@ window.EXPLORER = (function (stored) {
 "+0x49":{"j":"+0x106","t":"je <Zvire::Tisk() const+0x106>"}}},
 {
 "at":["ostream:525","zvire.h:26"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_c",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char)",
 "code":{
 "+0x4f":{"t":"mov <std::cout>,%eax"},
 "+0x54":{"t":"movb $0xa,0x1f(%esp)"}}},
 {
 "at":["ios_base.h:752","zvire.h:26"],
-"in":"ZNKSt8ios_base5widthEv",
+"in":"std::ios_base::width() const",
 "code":{
 "+0x59":{"t":"mov -0xc(%eax),%eax"}}},
 {
 "at":["ostream:525","zvire.h:26"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_c",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char)",
 "code":{
 "+0x5c":{"t":"mov <std::cout+0x8>(%eax),%eax"},
 "+0x62":{"t":"test %eax,%eax"},
 "+0x64":{"j":"+0x90","t":"je <Zvire::Tisk() const+0x90>"}}},
 {
 "at":["ostream:526","zvire.h:26"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_c",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char)",
 "code":{
 "+0x66":{"t":"lea 0x1f(%esp),%eax"},
 "+0x6a":{"t":"movl $0x1,0x8(%esp)"},
@@ -6444,7 +6444,7 @@ window.EXPLORER = (function (stored) {
 "+0x8f":{"t":"nop"}}},
 {
 "at":["ostream:527","zvire.h:26"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_c",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char)",
 "code":{
 "+0x90":{"t":"movl $0xa,(%esp)"},
 "+0x97":{"t":"mov $<std::cout>,%ecx"},
@@ -6460,7 +6460,7 @@ window.EXPLORER = (function (stored) {
 "+0xaa":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["ostream:620","zvire.h:21"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_PKc",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)",
 "code":{
 "+0xb0":{"t":"movl $0x8,0x8(%esp)"},
 "+0xb8":{"t":"movl $<.rdata>,0x4(%esp)"},
@@ -6476,7 +6476,7 @@ window.EXPLORER = (function (stored) {
 "+0xd5":{"j":"+0x40","t":"jne <Zvire::Tisk() const+0x40>"}}},
 {
 "at":["ostream:620","zvire.h:23"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_PKc",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)",
 "code":{
 "+0xdb":{"t":"movl $0x6,0x8(%esp)"},
 "+0xe3":{"t":"movl $<.rdata+0x9>,0x4(%esp)"},
@@ -6492,7 +6492,7 @@ window.EXPLORER = (function (stored) {
 "+0x100":{"j":"+0x4f","t":"jne <Zvire::Tisk() const+0x4f>"}}},
 {
 "at":["ostream:620","zvire.h:25"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_PKc",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)",
 "code":{
 "+0x106":{"t":"movl $0x7,0x8(%esp)"},
 "+0x10e":{"t":"movl $<.rdata+0x10>,0x4(%esp)"},
@@ -6500,7 +6500,7 @@ window.EXPLORER = (function (stored) {
 "+0x11d":{"t":"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>"}}},
 {
 "at":["ostream:622","zvire.h:25"],
-"in":"ZStlsISt11char_traitsIcEERSt13basic_ostreamIcT_ES5_PKc",
+"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)",
 "code":{
 "+0x122":{"j":"+0x4f","t":"jmp <Zvire::Tisk() const+0x4f>"},
 "+0x127":{"t":"nop"},
@@ -6529,17 +6529,17 @@ window.EXPLORER = (function (stored) {
 "+0xe":{"t":"lea 0x8(%esp),%ecx"}}},
 {
 "at":["zvire.h:30","fauna1.cpp:8"],
-"in":"ZN3PesC4Ev",
+"in":"Pes::Pes()",
 "code":{
 "+0x12":{"t":"movl $<vtable for Pes+0x8>,0x8(%esp)"}}},
 {
 "at":["zvire.h:36","fauna1.cpp:9"],
-"in":"ZN5KockaC4Ev",
+"in":"Kocka::Kocka()",
 "code":{
 "+0x1a":{"t":"movl $<vtable for Kocka+0x8>,0x14(%esp)"}}},
 {
 "at":["zvire.h:32","fauna1.cpp:11"],
-"in":"ZN3Pes11InicializujEv",
+"in":"Pes::Inicializuj()",
 "code":{
 "+0x22":{"t":"movl $0x736570,0xc(%esp)"}}},
 {
@@ -6548,7 +6548,7 @@ window.EXPLORER = (function (stored) {
 "+0x2a":{"j":"-0x8d2b0","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {
 "at":["zvire.h:38","fauna1.cpp:13"],
-"in":"ZN5Kocka11InicializujEv",
+"in":"Kocka::Inicializuj()",
 "code":{
 "+0x2f":{"t":"mov $0x61,%eax"}}},
 {
@@ -6557,7 +6557,7 @@ window.EXPLORER = (function (stored) {
 "+0x34":{"t":"lea 0x14(%esp),%ecx"}}},
 {
 "at":["zvire.h:38","fauna1.cpp:13"],
-"in":"ZN5Kocka11InicializujEv",
+"in":"Kocka::Inicializuj()",
 "code":{
 "+0x38":{"t":"movl $0x6b636f6b,0x18(%esp)"},
 "+0x40":{"t":"mov %ax,0x1c(%esp)"}}},
@@ -6896,67 +6896,67 @@ window.EXPLORER = (function (stored) {
 "+0x5":{"j":"+0x280","t":"call <tri_zvirata()>"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0xa":{"t":"mov <(anonymous namespace)::zvire>,%ebx"}}},
 {
 "at":["basic_string.h:1064","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE4sizeEv",
+"in":"std::__cxx11::basic_string<…>::size() const",
 "code":{
 "+0x10":{"t":"mov <(anonymous namespace)::zvire+0x4>,%edx"}}},
 {
 "at":["basic_string.h:1134","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE8capacityEv",
+"in":"std::__cxx11::basic_string<…>::capacity() const",
 "code":{
 "+0x16":{"t":"cmp $<(anonymous namespace)::zvire+0x8>,%ebx"},
 "+0x1c":{"t":"je 40161c <main::{lambda()"},
 "+0x1e":{"t":"mov <(anonymous namespace)::zvire+0x8>,%eax"}}},
 {
 "at":["basic_string.tcc:485","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x23":{"t":"cmp $0x6,%eax"},
 "+0x26":{"t":"jbe 4016b8 <main::{lambda()"}}},
 {
 "at":["stl_function.h:457","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt4lessIPKcEclES1_S1_",
+"in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
 "+0x2c":{"t":"mov $<.rdata>,%eax"}}},
 {
 "at":["basic_string.h:411","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x31":{"t":"cmp %ebx,%eax"},
 "+0x33":{"t":"jae 401720 <main::{lambda()"}}},
 {
 "at":["char_traits.h:419","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x39":{"t":"movl $0x7269765a,(%ebx)"},
 "+0x3f":{"t":"movl $0x20206572,0x3(%ebx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x46":{"t":"mov <(anonymous namespace)::zvire>,%ebx"}}},
 {
 "at":["basic_string.h:229","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x4c":{"t":"movl $0x7,<(anonymous namespace)::zvire+0x4>"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x56":{"t":"lea 0x20(%esp),%esi"}}},
 {
 "at":["char_traits.h:354","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x5a":{"t":"movb $0x0,0x7(%ebx)"}}},
 {
 "at":["zvire.h:19","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x5e":{"t":"mov <(anonymous namespace)::zvire+0x4>,%eax"},
 "+0x63":{"t":"movl $0x7,0x8(%esp)"},
@@ -6965,63 +6965,63 @@ window.EXPLORER = (function (stored) {
 "+0x72":{"t":"mov %ebx,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x76":{"t":"movl $0x6e7a656e,0x20(%esp)"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x7e":{"t":"mov %esi,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x82":{"t":"movl $0x656d616e,0x23(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x8a":{"t":"movl $0x7,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x92":{"t":"movb $0x0,0x27(%esp)"}}},
 {
 "at":["zvire.h:19","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x97":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x9c":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0xa0":{"t":"cmp %esi,%eax"},
 "+0xa2":{"t":"je 4016a7 <main::{lambda()"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xa4":{"t":"mov 0x20(%esp),%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xa8":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xab":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xae":{"t":"mov %edx,0x4(%esp)"},
 "+0xb2":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -7039,174 +7039,174 @@ window.EXPLORER = (function (stored) {
 "+0xc1":{"t":"lea 0x0(%esi,%eiz,1),%esi"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0xc8":{"t":"lea (%eax,%eax,1),%esi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0xcb":{"t":"lea 0x1(%esi),%eax"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0xce":{"t":"cmp $0x7,%esi"},
 "+0xd1":{"t":"ja 4016cd <main::{lambda()"}}},
 {
 "at":["basic_string.tcc:327","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0xd3":{"t":"mov $0x7,%esi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0xd8":{"t":"mov $0x8,%eax"}}},
 {
 "at":["new_allocator.h:137","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0xdd":{"t":"mov %eax,(%esp)"},
 "+0xe0":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xe5":{"t":"movl $0x7269765a,(%eax)"}}},
 {
 "at":["new_allocator.h:137","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0xeb":{"t":"mov %eax,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xed":{"t":"movl $0x20206572,0x3(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0xf4":{"t":"mov <(anonymous namespace)::zvire>,%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0xf9":{"t":"cmp $<(anonymous namespace)::zvire+0x8>,%eax"},
 "+0xfe":{"t":"je 401705 <main::{lambda()"}}},
 {
 "at":["basic_string.h:292","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x100":{"t":"mov <(anonymous namespace)::zvire+0x8>,%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x106":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x109":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x10c":{"t":"mov %edx,0x4(%esp)"},
 "+0x110":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:224","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEPc",
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
 "code":{
 "+0x115":{"t":"mov %ebx,<(anonymous namespace)::zvire>"}}},
 {
 "at":["basic_string.h:261","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_capacityEj",
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned int)",
 "code":{
 "+0x11b":{"t":"mov %esi,<(anonymous namespace)::zvire+0x8>"}}},
 {
 "at":["basic_string.tcc:341","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x121":{"t":"jmp 40163c <main::{lambda()"},
 "+0x126":{"t":"lea 0x0(%esi,%eiz,1),%esi"},
 "+0x12d":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.h:411","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x130":{"t":"lea (%ebx,%edx,1),%ecx"},
 "+0x133":{"t":"cmp %eax,%ecx"},
 "+0x135":{"t":"jb 401629 <main::{lambda()"}}},
 {
 "at":["basic_string.tcc:513","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x13b":{"t":"cmp $0x6,%edx"},
 "+0x13e":{"t":"ja 401629 <main::{lambda()"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x144":{"t":"cmp $<.rdata+0x7>,%ecx"},
 "+0x14a":{"t":"jae 401629 <main::{lambda()"}}},
 {
 "at":["basic_string.tcc:521","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x150":{"t":"cmp $<.rdata>,%ecx"},
 "+0x156":{"t":"ja 401768 <main::{lambda()"}}},
 {
 "at":["basic_string.tcc:525","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x158":{"t":"sub %edx,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x15a":{"t":"mov 0x7(%eax),%edx"}}},
 {
 "at":["basic_string.tcc:526","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x15d":{"t":"add $0x7,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x160":{"t":"mov %edx,(%ebx)"},
 "+0x162":{"t":"mov 0x3(%eax),%eax"},
 "+0x165":{"t":"mov %eax,0x3(%ebx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x168":{"t":"mov <(anonymous namespace)::zvire>,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x16e":{"t":"jmp 40163c <main::{lambda()"},
 "+0x173":{"t":"lea 0x0(%esi,%eiz,1),%esi"},
 "+0x177":{"t":"nop"}}},
 {
 "at":["basic_string.tcc:530","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x178":{"t":"mov %ecx,%esi"},
 "+0x17a":{"t":"sub $<.rdata>,%esi"}}},
 {
 "at":["basic_string.h:430","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_moveEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned int)",
 "code":{
 "+0x180":{"t":"cmp $<.rdata+0x1>,%ecx"},
 "+0x186":{"t":"je 4017a9 <main::{lambda()"}}},
 {
 "at":["char_traits.h:419","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x188":{"t":"mov %esi,0x8(%esp)"},
 "+0x18c":{"t":"movl $<.rdata>,0x4(%esp)"},
@@ -7214,48 +7214,48 @@ window.EXPLORER = (function (stored) {
 "+0x197":{"t":"call <memcpy>"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x19c":{"t":"mov $0x7,%eax"},
 "+0x1a1":{"t":"sub %esi,%eax"},
 "+0x1a3":{"t":"add %ebx,%esi"}}},
 {
 "at":["basic_string.h:420","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_copyEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1a5":{"t":"cmp $0x1,%eax"},
 "+0x1a8":{"t":"je 4017c9 <main::{lambda()"}}},
 {
 "at":["char_traits.h:425","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1aa":{"t":"test %eax,%eax"},
 "+0x1ac":{"t":"jne 4017b4 <main::{lambda()"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1ae":{"t":"mov <(anonymous namespace)::zvire>,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1b4":{"t":"jmp 40163c <main::{lambda()"}}},
 {
 "at":["char_traits.h:354","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1b9":{"t":"movb $0x5a,(%ebx)"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x1bc":{"t":"lea 0x1(%ebx),%esi"},
 "+0x1bf":{"t":"mov $0x6,%eax"},
 "+0x1c4":{"t":"add $0x7,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1c7":{"t":"mov %eax,0x8(%esp)"},
 "+0x1cb":{"t":"mov %ebx,0x4(%esp)"},
@@ -7264,23 +7264,23 @@ window.EXPLORER = (function (stored) {
 "+0x1d7":{"t":"jmp 40179e <main::{lambda()"}}},
 {
 "at":["char_traits.h:354","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1d9":{"t":"movzbl 0x7(%ebx),%eax"},
 "+0x1dd":{"t":"mov %al,(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1df":{"t":"mov <(anonymous namespace)::zvire>,%ebx"}}},
 {
 "at":["char_traits.h:355","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1e5":{"t":"jmp 40163c <main::{lambda()"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1ea":{"t":"mov %eax,%ebx"},
 "+0x1ec":{"t":"jmp 41e170 <main::{lambda()"},
@@ -7311,72 +7311,72 @@ window.EXPLORER = (function (stored) {
 "+0x3":{"t":"sub $0x30,%esp"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x6":{"t":"mov <(anonymous namespace)::pes>,%ebx"}}},
 {
 "at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE4sizeEv",
+"in":"std::__cxx11::basic_string<…>::size() const",
 "code":{
 "+0xc":{"t":"mov <(anonymous namespace)::pes+0x4>,%edx"}}},
 {
 "at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE8capacityEv",
+"in":"std::__cxx11::basic_string<…>::capacity() const",
 "code":{
 "+0x12":{"t":"cmp $<(anonymous namespace)::pes+0x8>,%ebx"},
 "+0x18":{"j":"+0x28","t":"je <tri_zvirata()+0x28>"},
 "+0x1a":{"t":"mov <(anonymous namespace)::pes+0x8>,%eax"}}},
 {
 "at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x1f":{"t":"cmp $0x5,%eax"},
 "+0x22":{"j":"+0x200","t":"jbe <tri_zvirata()+0x200>"}}},
 {
 "at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt4lessIPKcEclES1_S1_",
+"in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
 "+0x28":{"t":"mov $<.rdata>,%eax"}}},
 {
 "at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x2d":{"t":"cmp %ebx,%eax"},
 "+0x2f":{"j":"+0x260","t":"jae <tri_zvirata()+0x260>"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x35":{"t":"mov $0x2020,%ecx"},
 "+0x3a":{"t":"movl $0x20736550,(%ebx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x40":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x46":{"t":"mov %cx,0x4(%ebx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x4a":{"t":"movl $0x6,<(anonymous namespace)::pes+0x4>"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x54":{"t":"lea 0x20(%esp),%ebx"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x58":{"t":"movb $0x0,0x6(%esi)"}}},
 {
 "at":["zvire.h:19","beh.cpp:16"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x5c":{"t":"mov <(anonymous namespace)::pes+0x4>,%eax"},
 "+0x61":{"t":"movl $0x7,0x8(%esp)"},
@@ -7385,63 +7385,63 @@ window.EXPLORER = (function (stored) {
 "+0x70":{"t":"mov %esi,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x74":{"t":"movl $0x6e7a656e,0x20(%esp)"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x7c":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x80":{"t":"movl $0x656d616e,0x23(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x88":{"t":"movl $0x7,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x90":{"t":"movb $0x0,0x27(%esp)"}}},
 {
 "at":["zvire.h:19","beh.cpp:16"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x95":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x9a":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x9e":{"t":"cmp %ebx,%eax"},
 "+0xa0":{"j":"+0xb5","t":"je <tri_zvirata()+0xb5>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xa2":{"t":"mov 0x20(%esp),%edi"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xa6":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xa9":{"t":"lea 0x1(%edi),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xac":{"t":"mov %edx,0x4(%esp)"},
 "+0xb0":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -7452,55 +7452,55 @@ window.EXPLORER = (function (stored) {
 "+0xbc":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0xc1":{"t":"lea 0x8(%eax),%edx"}}},
 {
 "at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xc4":{"t":"movl $0x0,0x4(%eax)"}}},
 {
 "at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0xcb":{"t":"mov %edx,(%eax)"}}},
 {
 "at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xcd":{"t":"movb $0x0,0x8(%eax)"}}},
 {
 "at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0xd1":{"t":"cmp $<.rdata+0x7>,%edx"},
 "+0xd7":{"j":"+0x360","t":"je <tri_zvirata()+0x360>"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xdd":{"t":"movl $0x7269765a,0x8(%eax)"},
 "+0xe4":{"t":"movl $0x20206572,0x3(%edx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xeb":{"t":"movl $0x7,0x4(%eax)"}}},
 {
 "at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xf2":{"t":"movb $0x0,0x7(%edx)"}}},
 {
 "at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0xf6":{"t":"mov (%eax),%edx"},
 "+0xf8":{"t":"mov 0x4(%eax),%eax"}}},
 {
 "at":["zvire.h:19","beh.cpp:20"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xfb":{"t":"movl $0x7,0x8(%esp)"},
 "+0x103":{"t":"mov %ebx,0xc(%esp)"},
@@ -7508,119 +7508,119 @@ window.EXPLORER = (function (stored) {
 "+0x10a":{"t":"mov %edx,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x10e":{"t":"movl $0x6e7a656e,0x20(%esp)"}}},
 {
 "at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x116":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x11a":{"t":"movl $0x656d616e,0x23(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x122":{"t":"movl $0x7,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x12a":{"t":"movb $0x0,0x27(%esp)"}}},
 {
 "at":["zvire.h:19","beh.cpp:20"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x12f":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x134":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x138":{"t":"cmp %ebx,%eax"},
 "+0x13a":{"j":"+0x14f","t":"je <tri_zvirata()+0x14f>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x13c":{"t":"mov 0x20(%esp),%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x140":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x143":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x146":{"t":"mov %edx,0x4(%esp)"},
 "+0x14a":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x14f":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE4sizeEv",
+"in":"std::__cxx11::basic_string<…>::size() const",
 "code":{
 "+0x155":{"t":"mov <(anonymous namespace)::kocka+0x4>,%edx"}}},
 {
 "at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE8capacityEv",
+"in":"std::__cxx11::basic_string<…>::capacity() const",
 "code":{
 "+0x15b":{"t":"cmp $<(anonymous namespace)::kocka+0x8>,%esi"},
 "+0x161":{"j":"+0x171","t":"je <tri_zvirata()+0x171>"},
 "+0x163":{"t":"mov <(anonymous namespace)::kocka+0x8>,%eax"}}},
 {
 "at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x168":{"t":"cmp $0x7,%eax"},
 "+0x16b":{"j":"+0x2b0","t":"jbe <tri_zvirata()+0x2b0>"}}},
 {
 "at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt4lessIPKcEclES1_S1_",
+"in":"std::less<…>::operator()(char const*, char const*) const",
 "code":{
 "+0x171":{"t":"mov $<.rdata+0xf>,%eax"}}},
 {
 "at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x176":{"t":"cmp %esi,%eax"},
 "+0x178":{"j":"+0x310","t":"jae <tri_zvirata()+0x310>"}}},
 {
 "at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x17e":{"t":"movl $0x6b636f4b,(%esi)"},
 "+0x184":{"t":"movl $0x20202061,0x4(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x18b":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x191":{"t":"movb $0x0,0x8(%esi)"}}},
 {
 "at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x195":{"t":"mov $0x616b,%eax"}}},
 {
@@ -7632,28 +7632,28 @@ window.EXPLORER = (function (stored) {
 "+0x1ad":{"t":"mov %esi,0x4(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1b1":{"t":"movl $0x8,<(anonymous namespace)::kocka+0x4>"}}},
 {
 "at":["basic_string.h:200","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x1bb":{"t":"mov %ebx,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1bf":{"t":"movl $0x756f6e6d,0x20(%esp)"},
 "+0x1c7":{"t":"mov %ax,0x24(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1cc":{"t":"movl $0x6,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:32","beh.cpp:23"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1d4":{"t":"movb $0x0,0x26(%esp)"}}},
 {
@@ -7662,33 +7662,33 @@ window.EXPLORER = (function (stored) {
 "+0x1d9":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1de":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x1e2":{"t":"cmp %ebx,%eax"},
 "+0x1e4":{"j":"+0x1f9","t":"je <tri_zvirata()+0x1f9>"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1e6":{"t":"mov 0x20(%esp),%edi"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1ea":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1ed":{"t":"lea 0x1(%edi),%edx"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1f0":{"t":"mov %edx,0x4(%esp)"},
 "+0x1f4":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -7702,320 +7702,320 @@ window.EXPLORER = (function (stored) {
 "+0x1ff":{"t":"ret"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x200":{"t":"lea (%eax,%eax,1),%ebx"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x203":{"t":"lea 0x1(%ebx),%eax"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x206":{"t":"cmp $0x6,%ebx"},
 "+0x209":{"j":"+0x215","t":"ja <tri_zvirata()+0x215>"}}},
 {
 "at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x20b":{"t":"mov $0x6,%ebx"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x210":{"t":"mov $0x7,%eax"}}},
 {
 "at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x215":{"t":"mov %eax,(%esp)"},
 "+0x218":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x21d":{"t":"mov $0x2020,%edx"},
 "+0x222":{"t":"movl $0x20736550,(%eax)"}}},
 {
 "at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x228":{"t":"mov %eax,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x22a":{"t":"mov %dx,0x4(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x22e":{"t":"mov <(anonymous namespace)::pes>,%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x233":{"t":"cmp $<(anonymous namespace)::pes+0x8>,%eax"},
 "+0x238":{"j":"+0x24f","t":"je <tri_zvirata()+0x24f>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x23a":{"t":"mov <(anonymous namespace)::pes+0x8>,%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x240":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x243":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x246":{"t":"mov %edx,0x4(%esp)"},
 "+0x24a":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEPc",
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
 "code":{
 "+0x24f":{"t":"mov %esi,<(anonymous namespace)::pes>"}}},
 {
 "at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_capacityEj",
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned int)",
 "code":{
 "+0x255":{"t":"mov %ebx,<(anonymous namespace)::pes+0x8>"}}},
 {
 "at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x25b":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"}}},
 {
 "at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x260":{"t":"lea (%ebx,%edx,1),%ecx"},
 "+0x263":{"t":"cmp %eax,%ecx"},
 "+0x265":{"j":"+0x35","t":"jb <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x26b":{"t":"cmp $0x5,%edx"},
 "+0x26e":{"j":"+0x35","t":"ja <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x274":{"t":"cmp $<.rdata+0x6>,%ecx"},
 "+0x27a":{"j":"+0x35","t":"jae <tri_zvirata()+0x35>"}}},
 {
 "at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x280":{"t":"cmp $<.rdata>,%ecx"},
 "+0x286":{"j":"+0x3a0","t":"ja <tri_zvirata()+0x3a0>"}}},
 {
 "at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x28c":{"t":"sub %edx,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x28e":{"t":"mov 0x6(%eax),%edx"}}},
 {
 "at":["basic_string.tcc:526","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x291":{"t":"add $0x6,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x294":{"t":"mov %edx,(%ebx)"},
 "+0x296":{"t":"movzwl 0x4(%eax),%eax"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x29a":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2a0":{"t":"mov %ax,0x4(%ebx)"},
 "+0x2a4":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"},
 "+0x2a9":{"t":"lea 0x0(%esi,%eiz,1),%esi"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b0":{"t":"lea (%eax,%eax,1),%edi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b3":{"t":"lea 0x1(%edi),%eax"}}},
 {
 "at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2b6":{"t":"cmp $0x8,%edi"},
 "+0x2b9":{"j":"+0x2c5","t":"ja <tri_zvirata()+0x2c5>"}}},
 {
 "at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x2bb":{"t":"mov $0x8,%edi"}}},
 {
 "at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERjj",
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned int&, unsigned int)",
 "code":{
 "+0x2c0":{"t":"mov $0x9,%eax"}}},
 {
 "at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x2c5":{"t":"mov %eax,(%esp)"},
 "+0x2c8":{"t":"call <operator new(unsigned int)>"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2cd":{"t":"movl $0x6b636f4b,(%eax)"}}},
 {
 "at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE8allocateEjPKv",
+"in":"std::__new_allocator<…>::allocate(unsigned int, void const*)",
 "code":{
 "+0x2d3":{"t":"mov %eax,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2d5":{"t":"movl $0x20202061,0x4(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x2dc":{"t":"mov <(anonymous namespace)::kocka>,%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x2e1":{"t":"cmp $<(anonymous namespace)::kocka+0x8>,%eax"},
 "+0x2e6":{"j":"+0x2fd","t":"je <tri_zvirata()+0x2fd>"}}},
 {
 "at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2e8":{"t":"mov <(anonymous namespace)::kocka+0x8>,%ecx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2ee":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2f1":{"t":"lea 0x1(%ecx),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2f4":{"t":"mov %edx,0x4(%esp)"},
 "+0x2f8":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEPc",
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
 "code":{
 "+0x2fd":{"t":"mov %esi,<(anonymous namespace)::kocka>"}}},
 {
 "at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_capacityEj",
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned int)",
 "code":{
 "+0x303":{"t":"mov %edi,<(anonymous namespace)::kocka+0x8>"}}},
 {
 "at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_mutateEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x309":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"},
 "+0x30e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x310":{"t":"lea (%esi,%edx,1),%ecx"},
 "+0x313":{"t":"cmp %eax,%ecx"},
 "+0x315":{"j":"+0x17e","t":"jb <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x31b":{"t":"cmp $0x7,%edx"},
 "+0x31e":{"j":"+0x17e","t":"ja <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x324":{"t":"cmp $<.rdata+0x17>,%ecx"},
 "+0x32a":{"j":"+0x17e","t":"jae <tri_zvirata()+0x17e>"}}},
 {
 "at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x330":{"t":"cmp $<.rdata+0xf>,%ecx"},
 "+0x336":{"j":"+0x3e8","t":"ja <tri_zvirata()+0x3e8>"}}},
 {
 "at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x33c":{"t":"sub %edx,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x33e":{"t":"mov 0x8(%eax),%edx"}}},
 {
 "at":["basic_string.tcc:526","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x341":{"t":"add $0x8,%eax"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x344":{"t":"mov %edx,(%esi)"},
 "+0x346":{"t":"mov 0x4(%eax),%eax"},
 "+0x349":{"t":"mov %eax,0x4(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x34c":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x352":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"},
 "+0x357":{"t":"lea 0x0(%esi,%eiz,1),%esi"},
 "+0x35e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x360":{"t":"cmp $<.rdata+0xe>,%edx"},
 "+0x366":{"j":"+0x380","t":"jb <tri_zvirata()+0x380>"}}},
 {
 "at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x368":{"t":"movl $0x7269765a,0x8(%eax)"},
 "+0x36f":{"t":"movl $0x20206572,<.rdata+0xa>"},
@@ -8023,7 +8023,7 @@ window.EXPLORER = (function (stored) {
 "+0x37e":{"t":"xchg %ax,%ax"}}},
 {
 "at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x380":{"t":"mov <.rdata+0xe>,%ecx"},
 "+0x386":{"t":"mov %ecx,0x8(%eax)"},
@@ -8033,19 +8033,19 @@ window.EXPLORER = (function (stored) {
 "+0x39a":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3a0":{"t":"mov %ecx,%esi"},
 "+0x3a2":{"t":"sub $<.rdata>,%esi"}}},
 {
 "at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_moveEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned int)",
 "code":{
 "+0x3a8":{"t":"cmp $<.rdata+0x1>,%ecx"},
 "+0x3ae":{"j":"+0x43a","t":"je <tri_zvirata()+0x43a>"}}},
 {
 "at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x3b4":{"t":"mov %esi,0x8(%esp)"},
 "+0x3b8":{"t":"movl $<.rdata>,0x4(%esp)"},
@@ -8053,49 +8053,49 @@ window.EXPLORER = (function (stored) {
 "+0x3c3":{"t":"call <memcpy>"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3c8":{"t":"mov $0x6,%eax"},
 "+0x3cd":{"t":"sub %esi,%eax"},
 "+0x3cf":{"t":"add %ebx,%esi"}}},
 {
 "at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_copyEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3d1":{"t":"cmp $0x1,%eax"},
 "+0x3d4":{"j":"+0x429","t":"je <tri_zvirata()+0x429>"}}},
 {
 "at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3d6":{"t":"test %eax,%eax"},
 "+0x3d8":{"j":"+0x445","t":"jne <tri_zvirata()+0x445>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x3da":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3e0":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"},
 "+0x3e5":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x3e8":{"t":"mov %ecx,%edi"},
 "+0x3ea":{"t":"sub $<.rdata+0xf>,%edi"}}},
 {
 "at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_moveEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned int)",
 "code":{
 "+0x3f0":{"t":"cmp $<.rdata+0x10>,%ecx"},
 "+0x3f6":{"j":"+0x46e","t":"je <tri_zvirata()+0x46e>"}}},
 {
 "at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x3f8":{"t":"mov %edi,0x8(%esp)"},
 "+0x3fc":{"t":"movl $<.rdata+0xf>,0x4(%esp)"},
@@ -8103,64 +8103,64 @@ window.EXPLORER = (function (stored) {
 "+0x407":{"t":"call <memcpy>"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x40c":{"t":"mov $0x8,%eax"},
 "+0x411":{"t":"sub %edi,%eax"},
 "+0x413":{"t":"add %esi,%edi"}}},
 {
 "at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_S_copyEPcPKcj",
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned int)",
 "code":{
 "+0x415":{"t":"cmp $0x1,%eax"},
 "+0x418":{"j":"+0x45d","t":"je <tri_zvirata()+0x45d>"}}},
 {
 "at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x41a":{"t":"test %eax,%eax"},
 "+0x41c":{"j":"+0x479","t":"jne <tri_zvirata()+0x479>"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x41e":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x424":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x429":{"t":"movzbl 0x6(%ebx),%eax"},
 "+0x42d":{"t":"mov %al,(%esi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x42f":{"t":"mov <(anonymous namespace)::pes>,%esi"}}},
 {
 "at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x435":{"j":"+0x4a","t":"jmp <tri_zvirata()+0x4a>"}}},
 {
 "at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x43a":{"t":"movb $0x50,(%ebx)"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x43d":{"t":"lea 0x1(%ebx),%esi"},
 "+0x440":{"t":"mov $0x5,%eax"},
 "+0x445":{"t":"add $0x6,%ebx"}}},
 {
 "at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x448":{"t":"mov %eax,0x8(%esp)"},
 "+0x44c":{"t":"mov %ebx,0x4(%esp)"},
@@ -8169,35 +8169,35 @@ window.EXPLORER = (function (stored) {
 "+0x458":{"j":"+0x3da","t":"jmp <tri_zvirata()+0x3da>"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x45d":{"t":"movzbl 0x8(%esi),%eax"},
 "+0x461":{"t":"mov %al,(%edi)"}}},
 {
 "at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x463":{"t":"mov <(anonymous namespace)::kocka>,%esi"}}},
 {
 "at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x469":{"j":"+0x191","t":"jmp <tri_zvirata()+0x191>"}}},
 {
 "at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x46e":{"t":"movb $0x4b,(%esi)"}}},
 {
 "at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x471":{"t":"lea 0x1(%esi),%edi"},
 "+0x474":{"t":"mov $0x7,%eax"},
 "+0x479":{"t":"add $0x8,%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x47c":{"t":"mov %eax,0x8(%esp)"},
 "+0x480":{"t":"mov %esi,0x4(%esp)"},
@@ -8206,19 +8206,19 @@ window.EXPLORER = (function (stored) {
 "+0x48c":{"j":"+0x41e","t":"jmp <tri_zvirata()+0x41e>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x48e":{"t":"mov %eax,%esi"},
 "+0x490":{"j":"+0x1c990","t":"jmp <tri_zvirata() [clone .cold]>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x495":{"t":"mov %eax,%esi"},
 "+0x497":{"t":"jmp <tri_zvirata() [clone .cold]+0x23>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x49c":{"t":"mov %eax,%esi"},
 "+0x49e":{"t":"jmp <tri_zvirata() [clone .cold]+0x46>"},
@@ -8234,34 +8234,34 @@ window.EXPLORER = (function (stored) {
 "+0x0":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4":{"t":"cmp %esi,%edx"},
 "+0x6":{"t":"je 41e18b <main::{lambda()"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x8":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xc":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xf":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x12":{"t":"mov %eax,0x4(%esp)"},
 "+0x16":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x1b":{"t":"mov %ebx,(%esp)"},
 "+0x1e":{"t":"call <_Unwind_Resume>"},
@@ -8279,115 +8279,115 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x0":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4":{"t":"cmp %ebx,%edx"},
 "+0x6":{"j":"+0x1b","t":"je <tri_zvirata() [clone .cold]+0x1b>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x8":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xc":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xf":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x12":{"t":"mov %eax,0x4(%esp)"},
 "+0x16":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:20","beh.cpp:16"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x1b":{"t":"mov %esi,(%esp)"},
 "+0x1e":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","beh.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x23":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x27":{"t":"cmp %ebx,%edx"},
 "+0x29":{"j":"+0x3e","t":"je <tri_zvirata() [clone .cold]+0x3e>"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2b":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x2f":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","beh.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x32":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","beh.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x35":{"t":"mov %eax,0x4(%esp)"},
 "+0x39":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","beh.cpp:23"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x3e":{"t":"mov %esi,(%esp)"},
 "+0x41":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x46":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4a":{"t":"cmp %ebx,%edx"},
 "+0x4c":{"j":"+0x61","t":"je <tri_zvirata() [clone .cold]+0x61>"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x4e":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x52":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x55":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x58":{"t":"mov %eax,0x4(%esp)"},
 "+0x5c":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:20","beh.cpp:20"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x61":{"t":"mov %esi,(%esp)"},
 "+0x64":{"t":"call <_Unwind_Resume>"},
@@ -8762,54 +8762,54 @@ window.EXPLORER = (function (stored) {
 "+0x2":{"t":"sub $0x34,%esp"}}},
 {
 "at":["char_traits.h:354","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x5":{"t":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x13>"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:15"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xc":{"t":"movl $<(anonymous namespace)::misto_pro_psa>,(%esp)"},
 "+0x13":{"t":"lea 0x18(%esp),%ecx"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x17":{"t":"movl $0x20736550,<(anonymous namespace)::misto_pro_psa+0xc>"}}},
 {
 "at":["basic_string.h:204","zvire.h:10","zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0x21":{"t":"movl $<(anonymous namespace)::misto_pro_psa+0xc>,<(anonymous namespace)::misto_pro_psa+0x4>"}}},
 {
 "at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZN3PesC4Ev",
+"in":"Pes::Pes()",
 "code":{
 "+0x2b":{"t":"movl $<vtable for Pes+0x8>,<(anonymous namespace)::misto_pro_psa>"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x35":{"t":"movl $0x20202020,<(anonymous namespace)::misto_pro_psa+0xf>"}}},
 {
 "at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x3f":{"t":"movl $0x7,<(anonymous namespace)::misto_pro_psa+0x8>"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:15"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x49":{"j":"+0x1ba70","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"},
 "+0x4e":{"t":"sub $0x4,%esp"}}},
 {
 "at":["string_view:139","zvire.h:25","xfauna1x.cpp:15"],
-"in":"ZNSt17basic_string_viewIcSt11char_traitsIcEEC4EPKcj",
+"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned int)",
 "code":{
 "+0x51":{"t":"mov 0x1c(%esp),%eax"}}},
 {
 "at":["zvire.h:25","xfauna1x.cpp:15"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x55":{"t":"movl $0x7,(%esp)"},
 "+0x5c":{"t":"movl $<(anonymous namespace)::misto_pro_psa+0xc>,0x4(%esp)"},
@@ -8819,121 +8819,121 @@ window.EXPLORER = (function (stored) {
 "+0x70":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x75":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x79":{"t":"lea 0x20(%esp),%esi"},
 "+0x7d":{"t":"cmp %esi,%eax"},
 "+0x7f":{"j":"+0x94","t":"je <(anonymous namespace)::beh()+0x94>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x81":{"t":"mov 0x20(%esp),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x85":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x88":{"t":"add $0x1,%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x8b":{"t":"mov %edx,0x4(%esp)"},
 "+0x8f":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["rtl/rtl.h:40","xfauna1x.cpp:17"],
-"in":"ZN3rtl8allocateI5ZvireEERNS_7StorageIT_EEv",
+"in":"rtl::Storage<…>& rtl::allocate<…>()",
 "code":{
 "+0x94":{"t":"movl $0x1c,(%esp)"},
 "+0x9b":{"t":"call <rtl::allocate(unsigned int)>"}}},
 {
 "at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZN5ZvireC4Ev",
+"in":"Zvire::Zvire()",
 "code":{
 "+0xa0":{"t":"movl $<vtable for Zvire+0x8>,(%eax)"}}},
 {
 "at":["rtl/rtl.h:40","xfauna1x.cpp:17"],
-"in":"ZN3rtl8allocateI5ZvireEERNS_7StorageIT_EEv",
+"in":"rtl::Storage<…>& rtl::allocate<…>()",
 "code":{
 "+0xa6":{"t":"mov %eax,%ebx"}}},
 {
 "at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0xa8":{"t":"lea 0xc(%eax),%eax"}}},
 {
 "at":["basic_string.h:204","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0xab":{"t":"mov %eax,0x4(%ebx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xae":{"t":"movl $0x0,0x8(%ebx)"}}},
 {
 "at":["char_traits.h:354","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xb5":{"t":"movb $0x0,0xc(%ebx)"}}},
 {
 "at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0xb9":{"t":"cmp $<.rdata>,%eax"},
 "+0xbe":{"j":"+0x260","t":"je <(anonymous namespace)::beh()+0x260>"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xc4":{"t":"movl $0x7269765a,0xc(%ebx)"},
 "+0xcb":{"t":"movl $0x20206572,0x3(%eax)"}}},
 {
 "at":["basic_string.h:229","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0xd2":{"t":"movl $0x7,0x8(%ebx)"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:17"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xd9":{"kind":"table","note":"the hidden return slot, passed in %ecx: the address where Zvuky builds the std::string it returns","role":"return slot","t":"lea 0x18(%esp),%ecx"}}},
 {
 "at":["char_traits.h:354","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0xdd":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%eax)"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:17"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xe1":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%ebx),%eax"},
 "+0xe3":{"kind":"table","note":"this, the object's address, passed in (%esp)","role":"this","t":"mov %ebx,(%esp)"},
 "+0xe6":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:17"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0xe8":{"t":"mov 0x4(%ebx),%eax"},
 "+0xeb":{"t":"mov 0x8(%ebx),%edx"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:17"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xee":{"t":"sub $0x4,%esp"}}},
 {
 "at":["zvire.h:25","xfauna1x.cpp:17"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0xf1":{"t":"mov 0x1c(%esp),%ecx"},
 "+0xf5":{"t":"mov %edx,(%esp)"},
@@ -8944,33 +8944,33 @@ window.EXPLORER = (function (stored) {
 "+0x108":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x10d":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x111":{"t":"cmp %esi,%eax"},
 "+0x113":{"j":"+0x128","t":"je <(anonymous namespace)::beh()+0x128>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x115":{"t":"mov 0x20(%esp),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x119":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x11c":{"t":"add $0x1,%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x11f":{"t":"mov %edx,0x4(%esp)"},
 "+0x123":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -8980,7 +8980,7 @@ window.EXPLORER = (function (stored) {
 "+0x128":{"t":"movl $0x6,0x8(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x130":{"t":"mov $0x616b,%eax"}}},
 {
@@ -8991,53 +8991,53 @@ window.EXPLORER = (function (stored) {
 "+0x140":{"t":"movl $<(anonymous namespace)::misto_pro_kocku+0xc>,0x4(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x148":{"t":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0xc>"}}},
 {
 "at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0x152":{"t":"movl $<(anonymous namespace)::misto_pro_kocku+0xc>,<(anonymous namespace)::misto_pro_kocku+0x4>"}}},
 {
 "at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZN5KockaC4Ev",
+"in":"Kocka::Kocka()",
 "code":{
 "+0x15c":{"t":"movl $<vtable for Kocka+0x8>,<(anonymous namespace)::misto_pro_kocku>"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x166":{"t":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0xf>"}}},
 {
 "at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x170":{"t":"movl $0x7,<(anonymous namespace)::misto_pro_kocku+0x8>"}}},
 {
 "at":["char_traits.h:354","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x17a":{"t":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x13>"}}},
 {
 "at":["basic_string.h:200","zvire.h:51","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0x181":{"t":"mov %esi,0x18(%esp)"}}},
 {
 "at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x185":{"t":"movl $0x756f6e6d,0x20(%esp)"},
 "+0x18d":{"t":"mov %ax,0x24(%esp)"}}},
 {
 "at":["basic_string.h:229","zvire.h:51","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x192":{"t":"movl $0x6,0x1c(%esp)"}}},
 {
 "at":["char_traits.h:354","zvire.h:51","xfauna1x.cpp:21"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x19a":{"t":"movb $0x0,0x26(%esp)"}}},
 {
@@ -9046,39 +9046,39 @@ window.EXPLORER = (function (stored) {
 "+0x19f":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","xfauna1x.cpp:21"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x1a4":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x1a8":{"t":"cmp %esi,%eax"},
 "+0x1aa":{"j":"+0x1bf","t":"je <(anonymous namespace)::beh()+0x1bf>"}}},
 {
 "at":["basic_string.h:292","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1ac":{"t":"mov 0x20(%esp),%edx"}}},
 {
 "at":["new_allocator.h:158","xfauna1x.cpp:21"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1b0":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x1b3":{"t":"add $0x1,%edx"}}},
 {
 "at":["new_allocator.h:158","xfauna1x.cpp:21"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x1b6":{"t":"mov %edx,0x4(%esp)"},
 "+0x1ba":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZN3rtl8allocateI5KockaEERNS_7StorageIT_EEv",
+"in":"rtl::Storage<…>& rtl::allocate<…>()",
 "code":{
 "+0x1bf":{"t":"movl $0x1c,(%esp)"},
 "+0x1c6":{"t":"call <rtl::allocate(unsigned int)>"},
@@ -9092,7 +9092,7 @@ window.EXPLORER = (function (stored) {
 "zvire.h:48",
 "zvire.h:49",
 "xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0x1cd":{"t":"lea 0xc(%eax),%eax"}}},
 {
@@ -9104,7 +9104,7 @@ window.EXPLORER = (function (stored) {
 "zvire.h:48",
 "zvire.h:49",
 "xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcOS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
 "code":{
 "+0x1d0":{"t":"mov %eax,0x4(%ebx)"}}},
 {
@@ -9116,7 +9116,7 @@ window.EXPLORER = (function (stored) {
 "zvire.h:48",
 "zvire.h:49",
 "xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1d3":{"t":"movl $0x0,0x8(%ebx)"}}},
 {
@@ -9128,62 +9128,62 @@ window.EXPLORER = (function (stored) {
 "zvire.h:48",
 "zvire.h:49",
 "xfauna1x.cpp:23"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1da":{"t":"movb $0x0,0xc(%ebx)"}}},
 {
 "at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZN5KockaC4Ev",
+"in":"Kocka::Kocka()",
 "code":{
 "+0x1de":{"t":"movl $<vtable for Kocka+0x8>,(%ebx)"}}},
 {
 "at":["basic_string.h:411","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE11_M_disjunctEPKc",
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
 "code":{
 "+0x1e4":{"t":"cmp $<.rdata+0x8>,%eax"},
 "+0x1e9":{"j":"+0x280","t":"je <(anonymous namespace)::beh()+0x280>"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x1ef":{"t":"movl $0x6b636f4b,0xc(%ebx)"},
 "+0x1f6":{"t":"movl $0x2020616b,0x3(%eax)"}}},
 {
 "at":["basic_string.h:229","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x1fd":{"t":"movl $0x7,0x8(%ebx)"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:23"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x204":{"kind":"table","note":"the hidden return slot, passed in %ecx: the address where Zvuky builds the std::string it returns","role":"return slot","t":"lea 0x18(%esp),%ecx"}}},
 {
 "at":["char_traits.h:354","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x208":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%eax)"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:23"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x20c":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%ebx),%eax"},
 "+0x20e":{"kind":"table","note":"this, the object's address, passed in (%esp)","role":"this","t":"mov %ebx,(%esp)"},
 "+0x211":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%eax)"}}},
 {
 "at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x213":{"t":"mov 0x4(%ebx),%eax"},
 "+0x216":{"t":"mov 0x8(%ebx),%edx"}}},
 {
 "at":["zvire.h:24","xfauna1x.cpp:23"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x219":{"t":"sub $0x4,%esp"}}},
 {
 "at":["zvire.h:25","xfauna1x.cpp:23"],
-"in":"ZNK5Zvire4TiskEv",
+"in":"Zvire::Tisk() const",
 "code":{
 "+0x21c":{"t":"mov 0x1c(%esp),%ecx"},
 "+0x220":{"t":"mov %edx,(%esp)"},
@@ -9194,33 +9194,33 @@ window.EXPLORER = (function (stored) {
 "+0x233":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x238":{"t":"mov 0x18(%esp),%eax"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x23c":{"t":"cmp %esi,%eax"},
 "+0x23e":{"j":"+0x253","t":"je <(anonymous namespace)::beh()+0x253>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x240":{"t":"mov 0x20(%esp),%esi"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x244":{"t":"mov %eax,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x247":{"t":"lea 0x1(%esi),%edx"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x24a":{"t":"mov %edx,0x4(%esp)"},
 "+0x24e":{"t":"call <operator delete(void*, unsigned int)>"}}},
@@ -9237,13 +9237,13 @@ window.EXPLORER = (function (stored) {
 "+0x25d":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x260":{"t":"cmp $<.rdata+0x7>,%eax"},
 "+0x265":{"j":"+0x2b0","t":"jb <(anonymous namespace)::beh()+0x2b0>"}}},
 {
 "at":["char_traits.h:419","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x267":{"t":"movl $0x7269765a,0xc(%ebx)"},
 "+0x26e":{"t":"movl $0x20206572,<.rdata+0x3>"},
@@ -9251,14 +9251,14 @@ window.EXPLORER = (function (stored) {
 "+0x27d":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_replaceEjjPKcj",
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned int, unsigned int, char const*, unsigned int)",
 "code":{
 "+0x280":{"t":"mov $<.rdata+0x8>,%edx"},
 "+0x285":{"t":"cmp $<.rdata+0xf>,%edx"},
 "+0x28b":{"j":"+0x2d0","t":"jb <(anonymous namespace)::beh()+0x2d0>"}}},
 {
 "at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt11char_traitsIcE4moveEPcPKcj",
+"in":"std::char_traits<…>::move(char*, char const*, unsigned int)",
 "code":{
 "+0x28d":{"t":"movl $0x6b636f4b,<.rdata+0x8>"},
 "+0x297":{"t":"movl $0x2020616b,<.rdata+0xb>"},
@@ -9267,7 +9267,7 @@ window.EXPLORER = (function (stored) {
 "+0x2ad":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2b0":{"t":"mov <.rdata+0x7>,%edx"},
 "+0x2b6":{"t":"mov %edx,0xc(%ebx)"},
@@ -9277,7 +9277,7 @@ window.EXPLORER = (function (stored) {
 "+0x2ca":{"t":"lea 0x0(%esi),%esi"}}},
 {
 "at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x2d0":{"t":"mov <.rdata+0xf>,%edx"},
 "+0x2d6":{"t":"mov %edx,<.rdata+0x8>"},
@@ -9286,25 +9286,25 @@ window.EXPLORER = (function (stored) {
 "+0x2e8":{"j":"+0x1fd","t":"jmp <(anonymous namespace)::beh()+0x1fd>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x2ed":{"t":"mov %eax,%ebx"},
 "+0x2ef":{"j":"+0x1c7d0","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x2f4":{"t":"mov %eax,%ebx"},
 "+0x2f6":{"t":"jmp <(anonymous namespace)::beh() [clone .cold]+0x23>"}}},
 {
 "at":["basic_string.h:234","xfauna1x.cpp:21"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x2fb":{"t":"mov %eax,%ebx"},
 "+0x2fd":{"t":"jmp <(anonymous namespace)::beh() [clone .cold]+0x4a>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x302":{"t":"mov %eax,%ebx"},
 "+0x304":{"t":"jmp <(anonymous namespace)::beh() [clone .cold]+0x6d>"},
@@ -9320,12 +9320,12 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:241","zvire.h:43"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0x0":{"t":"lea 0x8(%ecx),%edx"}}},
 {
 "at":["char_traits.h:431","zvire.h:43"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3":{"t":"movl $0x6b657473,0x8(%ecx)"}}},
 {
@@ -9334,22 +9334,22 @@ window.EXPLORER = (function (stored) {
 "+0xa":{"t":"mov %ecx,%eax"}}},
 {
 "at":["basic_string.h:200","zvire.h:43"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0xc":{"t":"mov %edx,(%ecx)"}}},
 {
 "at":["char_traits.h:431","zvire.h:43"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xe":{"t":"movb $0x61,0xc(%ecx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:43"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x12":{"t":"movl $0x5,0x4(%ecx)"}}},
 {
 "at":["char_traits.h:354","zvire.h:43"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x19":{"t":"movb $0x0,0xd(%ecx)"}}},
 {
@@ -9361,12 +9361,12 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:241","zvire.h:51"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0x0":{"t":"lea 0x8(%ecx),%edx"}}},
 {
 "at":["char_traits.h:431","zvire.h:51"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3":{"t":"movl $0x756f6e6d,0x8(%ecx)"}}},
 {
@@ -9375,23 +9375,23 @@ window.EXPLORER = (function (stored) {
 "+0xa":{"t":"mov %ecx,%eax"}}},
 {
 "at":["basic_string.h:200","zvire.h:51"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0xc":{"t":"mov %edx,(%ecx)"}}},
 {
 "at":["char_traits.h:431","zvire.h:51"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xe":{"t":"mov $0x616b,%edx"},
 "+0x13":{"t":"mov %dx,0xc(%ecx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:51"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x17":{"t":"movl $0x6,0x4(%ecx)"}}},
 {
 "at":["char_traits.h:354","zvire.h:51"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1e":{"t":"movb $0x0,0xe(%ecx)"}}},
 {
@@ -9414,12 +9414,12 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:241","zvire.h:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE13_M_local_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_local_data()",
 "code":{
 "+0x0":{"t":"lea 0x8(%ecx),%edx"}}},
 {
 "at":["char_traits.h:431","zvire.h:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0x3":{"t":"movl $0x6e7a656e,0x8(%ecx)"}}},
 {
@@ -9428,22 +9428,22 @@ window.EXPLORER = (function (stored) {
 "+0xa":{"t":"mov %ecx,%eax"}}},
 {
 "at":["basic_string.h:200","zvire.h:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_Alloc_hiderC4EPcRKS3_",
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
 "code":{
 "+0xc":{"t":"mov %edx,(%ecx)"}}},
 {
 "at":["char_traits.h:431","zvire.h:20"],
-"in":"ZNSt11char_traitsIcE4copyEPcPKcj",
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned int)",
 "code":{
 "+0xe":{"t":"movl $0x656d616e,0xb(%ecx)"}}},
 {
 "at":["basic_string.h:229","zvire.h:20"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_lengthEj",
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)",
 "code":{
 "+0x15":{"t":"movl $0x7,0x4(%ecx)"}}},
 {
 "at":["char_traits.h:354","zvire.h:20"],
-"in":"ZNSt11char_traitsIcE6assignERcRKc",
+"in":"std::char_traits<…>::assign(char&, char const&)",
 "code":{
 "+0x1c":{"t":"movb $0x0,0xf(%ecx)"}}},
 {
@@ -9468,154 +9468,154 @@ window.EXPLORER = (function (stored) {
 "code":[
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x0":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4":{"t":"cmp %esi,%edx"},
 "+0x6":{"j":"+0x1b","t":"je <(anonymous namespace)::beh() [clone .cold]+0x1b>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x8":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0xc":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0xf":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x12":{"t":"mov %eax,0x4(%esp)"},
 "+0x16":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:23"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x1b":{"t":"mov %ebx,(%esp)"},
 "+0x1e":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x23":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x27":{"t":"lea 0x20(%esp),%eax"},
 "+0x2b":{"t":"cmp %eax,%edx"},
 "+0x2d":{"j":"+0x42","t":"je <(anonymous namespace)::beh() [clone .cold]+0x42>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x2f":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x33":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x36":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x39":{"t":"mov %eax,0x4(%esp)"},
 "+0x3d":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:15"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x42":{"t":"mov %ebx,(%esp)"},
 "+0x45":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","xfauna1x.cpp:21"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x4a":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x4e":{"t":"cmp %esi,%edx"},
 "+0x50":{"j":"+0x65","t":"je <(anonymous namespace)::beh() [clone .cold]+0x65>"}}},
 {
 "at":["basic_string.h:292","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x52":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","xfauna1x.cpp:21"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x56":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","xfauna1x.cpp:21"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x59":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","xfauna1x.cpp:21"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x5c":{"t":"mov %eax,0x4(%esp)"},
 "+0x60":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","xfauna1x.cpp:21"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x65":{"t":"mov %ebx,(%esp)"},
 "+0x68":{"t":"call <_Unwind_Resume>"}}},
 {
 "at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNKSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE7_M_dataEv",
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
 "code":{
 "+0x6d":{"t":"mov 0x18(%esp),%edx"}}},
 {
 "at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv",
+"in":"std::__cxx11::basic_string<…>::_M_dispose()",
 "code":{
 "+0x71":{"t":"cmp %esi,%edx"},
 "+0x73":{"j":"+0x88","t":"je <(anonymous namespace)::beh() [clone .cold]+0x88>"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x75":{"t":"mov 0x20(%esp),%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x79":{"t":"mov %edx,(%esp)"}}},
 {
 "at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_destroyEj",
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)",
 "code":{
 "+0x7c":{"t":"add $0x1,%eax"}}},
 {
 "at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSt15__new_allocatorIcE10deallocateEPcj",
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)",
 "code":{
 "+0x7f":{"t":"mov %eax,0x4(%esp)"},
 "+0x83":{"t":"call <operator delete(void*, unsigned int)>"}}},
 {
 "at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:17"],
-"in":"ZNSaIcED4Ev",
+"in":"std::allocator<…>::~allocator()",
 "code":{
 "+0x88":{"t":"mov %ebx,(%esp)"},
 "+0x8b":{"t":"call <_Unwind_Resume>"}}}]}},
@@ -10130,8 +10130,59 @@ window.EXPLORER = (function (stored) {
 "+0x52":{"t":"ret"}}}]}},
 "original_prints":["pes steka","kocka mnouka"],
 "original_sizes":{},
+"pairs":[
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:20",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:22",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:22",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:12",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:14",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
 "prints":["pes nezname","kocka nezname"],
 "program":"fauna1",
+"question":"What do the dog and the cat print now?",
 "sizes":{},
 "sources":{
 "zvire.h":[
@@ -11155,8 +11206,10 @@ window.EXPLORER = (function (stored) {
 "+0x482":{"t":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
+"pairs":[],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   nezname"],
 "program":"fauna",
+"question":"What does the cat print now?",
 "sizes":{"kocka":32,"pes":32},
 "sources":{
 "beh.cpp":[
@@ -11187,6 +11240,1022 @@ window.EXPLORER = (function (stored) {
 "",
 "void cekej() { rtl::skip_line(); }"]},
 "title":"fauna, the cat printed through Tisk",
+"types":{
+"Kocka":{"fields":{},"members":{},"size":32,"table":null},
+"Pes":{"fields":{},"members":{},"size":32,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_dog_zvuky":{
+"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"changed":{"zvire.h":{"lines":[27],"was":{"27":"};"}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x0":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x4":{"t":"cmp %rbx,%rdi"},
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x9":{"t":"mov 0x10(%rsp),%rax"},
+"+0xe":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x12":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x17":{"t":"mov %rbp,%rdi"},
+"+0x1a":{"t":"call <_Unwind_Resume>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x1f":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x23":{"t":"cmp %rbx,%rdi"},
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x28":{"t":"mov 0x10(%rsp),%rax"},
+"+0x2d":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x31":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x36":{"t":"mov %rbp,%rdi"},
+"+0x39":{"t":"call <_Unwind_Resume>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x3e":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x42":{"t":"cmp %rbx,%rdi"},
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{
+"at":["basic_string.h:292","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x47":{"t":"mov 0x10(%rsp),%rax"},
+"+0x4c":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","beh.cpp:23"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x50":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","beh.cpp:23"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x55":{"t":"mov %rbp,%rdi"},
+"+0x58":{"t":"call <_Unwind_Resume>"}}}]},
+"tri_zvirata()":{
+"a":"4018b0",
+"code":[
+{
+"at":["beh.cpp:14"],
+"code":{
+"+0x0":{"t":"push %r13"},
+"+0x2":{"t":"push %r12"}}},
+{
+"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x4":{"t":"lea <(anonymous namespace)::pes+0x10>(%rip),%r12"}}},
+{
+"at":["beh.cpp:14"],
+"code":{
+"+0xb":{"t":"push %rbp"},
+"+0xc":{"t":"push %rbx"},
+"+0xd":{"t":"sub $0x28,%rsp"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x11":{"t":"mov <(anonymous namespace)::pes>(%rip),%rcx"}}},
+{
+"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::size() const",
+"code":{
+"+0x18":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x1f":{"t":"cmp %r12,%rcx"},
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":{"t":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"}}},
+{
+"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2b":{"t":"cmp $0x5,%rax"},
+"+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
+{
+"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],
+"in":"std::less<…>::operator()(char const*, char const*) const",
+"code":{
+"+0x35":{"t":"lea <_fini+0x68e>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x3c":{"t":"cmp %rcx,%rsi"},
+"+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x45":{"t":"mov $0x2020,%esi"},
+"+0x4a":{"t":"movl $0x20736550,(%rcx)"},
+"+0x50":{"t":"mov %si,0x4(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x54":{"t":"mov <(anonymous namespace)::pes>(%rip),%rbx"}}},
+{
+"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x5b":{"t":"movq $0x6,<(anonymous namespace)::pes+0x8>(%rip)"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x66":{"t":"mov $0x7,%edx"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x6b":{"t":"movb $0x0,0x6(%rbx)"}}},
+{
+"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x6f":{"t":"lea 0x10(%rsp),%rbx"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x74":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"},
+"+0x7b":{"t":"mov <(anonymous namespace)::pes>(%rip),%rsi"},
+"+0x82":{"t":"mov %rbx,%rcx"}}},
+{
+"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x85":{"t":"mov %rbx,(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x89":{"t":"movl $0x6e7a656e,0x10(%rsp)"}}},
+{
+"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x91":{"t":"movq $0x7,0x8(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x9a":{"t":"movl $0x656d616e,0x13(%rsp)"}}},
+{
+"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0xa2":{"t":"movb $0x0,0x17(%rsp)"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0xa7":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0xac":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0xb0":{"t":"cmp %rbx,%rdi"},
+"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0xb5":{"t":"mov 0x10(%rsp),%rax"},
+"+0xba":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0xbe":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["beh.cpp:18"],
+"code":{
+"+0xc3":{"t":"mov $0x20,%edi"},
+"+0xc8":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0xcd":{"t":"lea <_fini+0x695>(%rip),%rcx"}}},
+{
+"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_M_local_data",
+"code":{
+"+0xd4":{"t":"lea 0x10(%rax),%rdx"}}},
+{
+"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0xd8":{"t":"movq $0x0,0x8(%rax)"}}},
+{
+"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
+"code":{
+"+0xe0":{"t":"mov %rdx,(%rax)"}}},
+{
+"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0xe3":{"t":"movb $0x0,0x10(%rax)"}}},
+{
+"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0xe7":{"t":"cmp %rcx,%rdx"},
+"+0xea":{"j":"+0x380","t":"je <tri_zvirata()+0x380>"}}},
+{
+"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0xf0":{"t":"movl $0x7269765a,0x10(%rax)"},
+"+0xf7":{"t":"movl $0x20206572,0x3(%rdx)"}}},
+{
+"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0xfe":{"t":"movq $0x7,0x8(%rax)"}}},
+{
+"at":["zvire.h:19","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x106":{"t":"mov %rbx,%rcx"}}},
+{
+"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x109":{"t":"movb $0x0,0x7(%rdx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x10d":{"t":"mov (%rax),%rsi"}}},
+{
+"at":["zvire.h:19","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x110":{"t":"mov $0x7,%edx"},
+"+0x115":{"t":"mov 0x8(%rax),%rdi"}}},
+{
+"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x119":{"t":"mov %rbx,(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x11d":{"t":"movl $0x6e7a656e,0x10(%rsp)"}}},
+{
+"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x125":{"t":"movq $0x7,0x8(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x12e":{"t":"movl $0x656d616e,0x13(%rsp)"}}},
+{
+"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x136":{"t":"movb $0x0,0x17(%rsp)"}}},
+{
+"at":["zvire.h:19","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x13b":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x140":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x144":{"t":"cmp %rbx,%rdi"},
+"+0x147":{"j":"+0x157","t":"je <tri_zvirata()+0x157>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x149":{"t":"mov 0x10(%rsp),%rax"},
+"+0x14e":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x152":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x157":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rcx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x15e":{"t":"lea <(anonymous namespace)::kocka+0x10>(%rip),%r13"}}},
+{
+"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::size() const",
+"code":{
+"+0x165":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x16c":{"t":"cmp %r13,%rcx"},
+"+0x16f":{"j":"+0x182","t":"je <tri_zvirata()+0x182>"},
+"+0x171":{"t":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"}}},
+{
+"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x178":{"t":"cmp $0x7,%rax"},
+"+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
+{
+"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],
+"in":"std::less<…>::operator()(char const*, char const*) const",
+"code":{
+"+0x182":{"t":"lea <_fini+0x69d>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x189":{"t":"cmp %rcx,%rsi"},
+"+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x192":{"t":"movabs $0x202020616b636f4b,%rax"},
+"+0x19c":{"t":"mov %rax,(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x19f":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}}},
+{
+"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x1a6":{"t":"mov $0x616b,%eax"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1ab":{"t":"mov $0x6,%edx"},
+"+0x1b0":{"t":"mov %rbx,%rcx"},
+"+0x1b3":{"t":"mov %rbp,%rsi"}}},
+{
+"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x1b6":{"t":"movq $0x8,<(anonymous namespace)::kocka+0x8>(%rip)"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x1c1":{"t":"movb $0x0,0x8(%rbp)"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1c5":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}}},
+{
+"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x1cc":{"t":"mov %rbx,(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x1d0":{"t":"movl $0x756f6e6d,0x10(%rsp)"},
+"+0x1d8":{"t":"mov %ax,0x14(%rsp)"}}},
+{
+"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x1dd":{"t":"movq $0x6,0x8(%rsp)"}}},
+{
+"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x1e6":{"t":"movb $0x0,0x16(%rsp)"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1eb":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x1f0":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x1f4":{"t":"cmp %rbx,%rdi"},
+"+0x1f7":{"j":"+0x207","t":"je <tri_zvirata()+0x207>"}}},
+{
+"at":["basic_string.h:292","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x1f9":{"t":"mov 0x10(%rsp),%rax"},
+"+0x1fe":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","beh.cpp:23"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x202":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["beh.cpp:24"],
+"code":{
+"+0x207":{"t":"add $0x28,%rsp"},
+"+0x20b":{"t":"pop %rbx"},
+"+0x20c":{"t":"pop %rbp"},
+"+0x20d":{"t":"pop %r12"},
+"+0x20f":{"t":"pop %r13"},
+"+0x211":{"t":"ret"},
+"+0x212":{"t":"nopw 0x0(%rax,%rax,1)"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x218":{"t":"lea (%rax,%rax,1),%rbp"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x21c":{"t":"lea 0x1(%rbp),%rdi"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x220":{"t":"cmp $0x6,%rbp"},
+"+0x224":{"j":"+0x230","t":"ja <tri_zvirata()+0x230>"}}},
+{
+"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x226":{"t":"mov $0x6,%ebp"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x22b":{"t":"mov $0x7,%edi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x230":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x235":{"t":"mov <(anonymous namespace)::pes>(%rip),%rdi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x23c":{"t":"mov $0x2020,%edx"},
+"+0x241":{"t":"movl $0x20736550,(%rax)"}}},
+{
+"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x247":{"t":"mov %rax,%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x24a":{"t":"mov %dx,0x4(%rax)"}}},
+{
+"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x24e":{"t":"cmp %r12,%rdi"},
+"+0x251":{"j":"+0x263","t":"je <tri_zvirata()+0x263>"}}},
+{
+"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x253":{"t":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"},
+"+0x25a":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x25e":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
+"code":{
+"+0x263":{"t":"mov %rbx,<(anonymous namespace)::pes>(%rip)"}}},
+{
+"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)",
+"code":{
+"+0x26a":{"t":"mov %rbp,<(anonymous namespace)::pes+0x10>(%rip)"}}},
+{
+"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x271":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x276":{"t":"cs nopw 0x0(%rax,%rax,1)"}}},
+{
+"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x280":{"t":"lea (%rcx,%rdx,1),%rax"},
+"+0x284":{"t":"cmp %rsi,%rax"},
+"+0x287":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x28d":{"t":"cmp $0x5,%rdx"},
+"+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x297":{"t":"lea <_fini+0x694>(%rip),%rdi"},
+"+0x29e":{"t":"cmp %rdi,%rax"},
+"+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2a7":{"t":"cmp %rax,%rsi"},
+"+0x2aa":{"j":"+0x3a8","t":"jb <tri_zvirata()+0x3a8>"}}},
+{
+"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2b0":{"t":"sub %rdx,%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2b3":{"t":"mov 0x6(%rsi),%edx"},
+"+0x2b6":{"t":"mov %edx,(%rcx)"},
+"+0x2b8":{"t":"movzwl 0xa(%rsi),%eax"},
+"+0x2bc":{"t":"mov %ax,0x4(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x2c0":{"t":"mov <(anonymous namespace)::pes>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2c7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2cc":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2d0":{"t":"lea (%rax,%rax,1),%r12"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2d4":{"t":"lea 0x1(%r12),%rdi"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2d9":{"t":"cmp $0x8,%r12"},
+"+0x2dd":{"j":"+0x2ea","t":"ja <tri_zvirata()+0x2ea>"}}},
+{
+"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2df":{"t":"mov $0x8,%r12d"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2e5":{"t":"mov $0x9,%edi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x2ea":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x2ef":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rdi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x2f6":{"t":"mov %rax,%rbp"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2f9":{"t":"movabs $0x202020616b636f4b,%rax"},
+"+0x303":{"t":"mov %rax,0x0(%rbp)"}}},
+{
+"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x307":{"t":"cmp %r13,%rdi"},
+"+0x30a":{"j":"+0x31c","t":"je <tri_zvirata()+0x31c>"}}},
+{
+"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x30c":{"t":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"},
+"+0x313":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x317":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
+"code":{
+"+0x31c":{"t":"mov %rbp,<(anonymous namespace)::kocka>(%rip)"}}},
+{
+"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)",
+"code":{
+"+0x323":{"t":"mov %r12,<(anonymous namespace)::kocka+0x10>(%rip)"}}},
+{
+"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x32a":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x32f":{"t":"nop"}}},
+{
+"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x330":{"t":"lea (%rcx,%rdx,1),%rax"},
+"+0x334":{"t":"cmp %rsi,%rax"},
+"+0x337":{"j":"+0x192","t":"jb <tri_zvirata()+0x192>"}}},
+{
+"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x33d":{"t":"cmp $0x7,%rdx"},
+"+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x347":{"t":"lea <_fini+0x6a5>(%rip),%rdi"},
+"+0x34e":{"t":"cmp %rdi,%rax"},
+"+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
+{
+"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x357":{"t":"cmp %rax,%rsi"},
+"+0x35a":{"j":"+0x3f0","t":"jb <tri_zvirata()+0x3f0>"}}},
+{
+"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x360":{"t":"sub %rdx,%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x363":{"t":"mov 0x8(%rsi),%rax"},
+"+0x367":{"t":"mov %rax,(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x36a":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x376":{"t":"cs nopw 0x0(%rax,%rax,1)"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x380":{"t":"lea <_fini+0x69c>(%rip),%rcx"},
+"+0x387":{"t":"cmp %rcx,%rdx"},
+"+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
+{
+"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x390":{"t":"mov 0x17(%rax),%esi"},
+"+0x393":{"t":"mov 0x1a(%rax),%ecx"},
+"+0x396":{"t":"mov %esi,0x10(%rax)"},
+"+0x399":{"t":"mov %ecx,0x3(%rdx)"},
+"+0x39c":{"j":"+0xfe","t":"jmp <tri_zvirata()+0xfe>"},
+"+0x3a1":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3a8":{"t":"sub %rsi,%rax"},
+"+0x3ab":{"t":"mov %rax,%rbx"}}},
+{
+"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)",
+"code":{
+"+0x3ae":{"t":"cmp $0x1,%rax"},
+"+0x3b2":{"j":"+0x43f","t":"je <tri_zvirata()+0x43f>"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3b8":{"t":"mov %rcx,%rdi"},
+"+0x3bb":{"t":"mov %rax,%rdx"},
+"+0x3be":{"t":"call <_init+0x38>"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3c3":{"t":"mov $0x6,%edx"},
+"+0x3c8":{"t":"sub %rbx,%rdx"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3cb":{"t":"mov %rax,%rcx"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3ce":{"t":"lea (%rax,%rbx,1),%rdi"}}},
+{
+"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3d2":{"t":"cmp $0x1,%rdx"},
+"+0x3d6":{"j":"+0x42d","t":"je <tri_zvirata()+0x42d>"}}},
+{
+"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3d8":{"t":"test %rdx,%rdx"},
+"+0x3db":{"j":"+0x44b","t":"jne <tri_zvirata()+0x44b>"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x3dd":{"t":"mov <(anonymous namespace)::pes>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3e4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3e9":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3f0":{"t":"sub %rsi,%rax"},
+"+0x3f3":{"t":"mov %rax,%rbp"}}},
+{
+"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)",
+"code":{
+"+0x3f6":{"t":"cmp $0x1,%rax"},
+"+0x3fa":{"j":"+0x468","t":"je <tri_zvirata()+0x468>"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3fc":{"t":"mov %rcx,%rdi"},
+"+0x3ff":{"t":"mov %rax,%rdx"},
+"+0x402":{"t":"call <_init+0x38>"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x407":{"t":"mov $0x8,%edx"},
+"+0x40c":{"t":"sub %rbp,%rdx"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x40f":{"t":"mov %rax,%rcx"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x412":{"t":"lea (%rax,%rbp,1),%rdi"}}},
+{
+"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)",
+"code":{
+"+0x416":{"t":"cmp $0x1,%rdx"},
+"+0x41a":{"j":"+0x456","t":"je <tri_zvirata()+0x456>"}}},
+{
+"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x41c":{"t":"test %rdx,%rdx"},
+"+0x41f":{"j":"+0x474","t":"jne <tri_zvirata()+0x474>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x421":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x428":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x42d":{"t":"movzbl 0x6(%rax),%eax"},
+"+0x431":{"t":"mov %al,(%rdi)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x433":{"t":"mov <(anonymous namespace)::pes>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x43a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x43f":{"t":"movb $0x50,(%rcx)"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x442":{"t":"lea 0x1(%rcx),%rdi"},
+"+0x446":{"t":"mov $0x5,%edx"},
+"+0x44b":{"t":"lea 0x6(%rcx),%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x44f":{"t":"call <_init+0x38>"},
+"+0x454":{"j":"+0x3dd","t":"jmp <tri_zvirata()+0x3dd>"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x456":{"t":"movzbl 0x8(%rax),%eax"},
+"+0x45a":{"t":"mov %al,(%rdi)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x45c":{"t":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}}},
+{
+"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x463":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x468":{"t":"movb $0x4b,(%rcx)"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x46b":{"t":"lea 0x1(%rcx),%rdi"},
+"+0x46f":{"t":"mov $0x7,%edx"},
+"+0x474":{"t":"lea 0x8(%rcx),%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x478":{"t":"call <_init+0x38>"},
+"+0x47d":{"j":"+0x421","t":"jmp <tri_zvirata()+0x421>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x47f":{"t":"mov %rax,%rbp"},
+"+0x482":{"j":"-0x7b0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x487":{"t":"mov %rax,%rbp"},
+"+0x48a":{"t":"jmp <tri_zvirata() [clone .cold]+0x1f>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x48f":{"t":"mov %rax,%rbp"},
+"+0x492":{"t":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}}]}},
+"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"original_sizes":{"kocka":32,"pes":32},
+"pairs":[],
+"prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"program":"fauna",
+"question":"What does the dog print now?",
+"sizes":{"kocka":32,"pes":32},
+"sources":{
+"zvire.h":[
+"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
+"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
+"#pragma once",
+"",
+"#include <string>",
+"",
+"#include \"rtl.h\"",
+"",
+"class Zvire {",
+"public:",
+"    std::string jmeno;",
+"",
+"    void Inicializuj() { jmeno = \"Zvire  \"; }",
+"    std::string Zvuky() const { return \"nezname\"; }",
+"",
+"    void Tisk() const",
+"    {",
+"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
+"        rtl::write_line(jmeno, zvuk);",
+"    }",
+"};",
+"",
+"// The dog has no sound of its own: it keeps Zvire's.",
+"class Pes : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Pes   \"; }",
+"    std::string Zvuky() const { return \"steka\"; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Kocka   \"; }",
+"    std::string Zvuky() const { return \"mnouka\"; }",
+"};"]},
+"title":"fauna, the dog given its own Zvuky",
 "types":{
 "Kocka":{"fields":{},"members":{},"size":32,"table":null},
 "Pes":{"fields":{},"members":{},"size":32,"table":null},
@@ -12255,8 +13324,17 @@ window.EXPLORER = (function (stored) {
 "+0x24":{"t":"ret"}}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"through the table",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
+"question":"What do the cat and the dog print now?",
 "sizes":{"kocka":40,"pes":40},
 "sources":{
 "beh.cpp":[
@@ -12352,6 +13430,1198 @@ window.EXPLORER = (function (stored) {
 ["offset to the whole object","0"],
 ["type's identity","typeinfo for Pes"],
 ["[0]","Zvire::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_dog_zvuky":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"changed":{
+"zvire.h":{"lines":[14,27],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }","27":"};"}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x0":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x4":{"t":"cmp %rbp,%rdi"},
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x9":{"t":"mov 0x10(%rsp),%rax"},
+"+0xe":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x12":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x17":{"t":"mov %rbx,%rdi"},
+"+0x1a":{"t":"call <_Unwind_Resume>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x1f":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x23":{"t":"cmp %rbp,%rdi"},
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x28":{"t":"mov 0x10(%rsp),%rax"},
+"+0x2d":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x31":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x36":{"t":"mov %rbx,%rdi"},
+"+0x39":{"t":"call <_Unwind_Resume>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x3e":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x42":{"t":"cmp %rbp,%rdi"},
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{
+"at":["basic_string.h:292","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x47":{"t":"mov 0x10(%rsp),%rax"},
+"+0x4c":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","beh.cpp:23"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x50":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["allocator.h:174","beh.cpp:23"],
+"in":"std::allocator<…>::~allocator",
+"code":{
+"+0x55":{"t":"mov %rbx,%rdi"},
+"+0x58":{"t":"call <_Unwind_Resume>"}}}]},
+"tri_zvirata()":{
+"a":"4018e0",
+"code":[
+{
+"at":["beh.cpp:14"],
+"code":{
+"+0x0":{"t":"push %r13"},
+"+0x2":{"t":"push %r12"}}},
+{
+"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x4":{"t":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}}},
+{
+"at":["beh.cpp:14"],
+"code":{
+"+0xb":{"t":"push %rbp"},
+"+0xc":{"t":"push %rbx"},
+"+0xd":{"t":"sub $0x28,%rsp"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x11":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}}},
+{
+"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::size() const",
+"code":{
+"+0x18":{"t":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x1f":{"t":"cmp %r12,%rcx"},
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":{"t":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}}},
+{
+"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2b":{"t":"cmp $0x5,%rax"},
+"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
+{
+"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],
+"in":"std::less<…>::operator()(char const*, char const*) const",
+"code":{
+"+0x35":{"t":"lea <_fini+0x58e>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x3c":{"t":"cmp %rcx,%rsi"},
+"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x45":{"t":"mov $0x2020,%esi"},
+"+0x4a":{"t":"movl $0x20736550,(%rcx)"},
+"+0x50":{"t":"mov %si,0x4(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x54":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}}},
+{
+"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x5b":{"t":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}}},
+{
+"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x66":{"t":"lea 0x10(%rsp),%rbp"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x6b":{"t":"mov $0x5,%edx"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x70":{"t":"movb $0x0,0x6(%rbx)"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x74":{"t":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi"},
+"+0x7b":{"t":"mov %rbp,%rcx"},
+"+0x7e":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x85":{"t":"mov %rbp,(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:27","zvire.h:18","beh.cpp:16"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x89":{"t":"movl $0x6b657473,0x10(%rsp)"},
+"+0x91":{"t":"movb $0x61,0x14(%rsp)"}}},
+{
+"at":["basic_string.h:229","zvire.h:27","zvire.h:18","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x96":{"t":"movq $0x5,0x8(%rsp)"}}},
+{
+"at":["char_traits.h:354","zvire.h:27","zvire.h:18","beh.cpp:16"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x9f":{"t":"movb $0x0,0x15(%rsp)"}}},
+{
+"at":["zvire.h:19","beh.cpp:16"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0xa4":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0xa9":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0xad":{"t":"cmp %rbp,%rdi"},
+"+0xb0":{"j":"+0xc0","t":"je <tri_zvirata()+0xc0>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0xb2":{"t":"mov 0x10(%rsp),%rax"},
+"+0xb7":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0xbb":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["beh.cpp:18"],
+"code":{
+"+0xc0":{"t":"mov $0x28,%edi"},
+"+0xc5":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0xca":{"t":"lea <_fini+0x595>(%rip),%rdx"}}},
+{
+"at":["beh.cpp:18"],
+"code":{
+"+0xd1":{"t":"mov %rax,%rbx"}}},
+{
+"at":["zvire.h:9","beh.cpp:18"],
+"in":"Zvire::Zvire",
+"code":{
+"+0xd4":{"t":"lea <vtable for Zvire+0x10>(%rip),%rax"},
+"+0xdb":{"t":"mov %rax,(%rbx)"}}},
+{
+"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_M_local_data",
+"code":{
+"+0xde":{"t":"lea 0x18(%rbx),%rax"}}},
+{
+"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)",
+"code":{
+"+0xe2":{"t":"mov %rax,0x8(%rbx)"}}},
+{
+"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0xe6":{"t":"movq $0x0,0x10(%rbx)"}}},
+{
+"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0xee":{"t":"movb $0x0,0x18(%rbx)"}}},
+{
+"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0xf2":{"t":"cmp %rdx,%rax"},
+"+0xf5":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
+{
+"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0xfb":{"t":"movl $0x7269765a,0x18(%rbx)"},
+"+0x102":{"t":"movl $0x20206572,0x3(%rax)"}}},
+{
+"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x109":{"t":"movq $0x7,0x10(%rbx)"}}},
+{
+"at":["zvire.h:18","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x111":{"t":"mov %rsp,%rdi"},
+"+0x114":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
+{
+"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x117":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{
+"at":["zvire.h:18","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x11b":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x11e":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{
+"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x120":{"t":"mov 0x8(%rbx),%rsi"}}},
+{
+"at":["string_view:139","zvire.h:19","beh.cpp:20"],
+"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)",
+"code":{
+"+0x124":{"t":"mov 0x10(%rbx),%rdi"}}},
+{
+"at":["zvire.h:19","beh.cpp:20"],
+"in":"Zvire::Tisk() const",
+"code":{
+"+0x128":{"t":"mov 0x8(%rsp),%rdx"},
+"+0x12d":{"t":"mov (%rsp),%rcx"},
+"+0x131":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x136":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x13a":{"t":"cmp %rbp,%rdi"},
+"+0x13d":{"j":"+0x14d","t":"je <tri_zvirata()+0x14d>"}}},
+{
+"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x13f":{"t":"mov 0x10(%rsp),%rax"},
+"+0x144":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x148":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x14d":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x154":{"t":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}}},
+{
+"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::size() const",
+"code":{
+"+0x15b":{"t":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}}},
+{
+"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::capacity() const",
+"code":{
+"+0x162":{"t":"cmp %r13,%rcx"},
+"+0x165":{"j":"+0x178","t":"je <tri_zvirata()+0x178>"},
+"+0x167":{"t":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}}},
+{
+"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x16e":{"t":"cmp $0x7,%rax"},
+"+0x172":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
+{
+"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],
+"in":"std::less<…>::operator()(char const*, char const*) const",
+"code":{
+"+0x178":{"t":"lea <_fini+0x59d>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x17f":{"t":"cmp %rcx,%rsi"},
+"+0x182":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x188":{"t":"movabs $0x202020616b636f4b,%rax"},
+"+0x192":{"t":"mov %rax,(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x195":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x19c":{"t":"mov $0x616b,%eax"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1a1":{"t":"mov $0x6,%edx"},
+"+0x1a6":{"t":"mov %rbp,%rcx"}}},
+{
+"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x1a9":{"t":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x1b4":{"t":"movb $0x0,0x8(%rbx)"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1b8":{"t":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi"},
+"+0x1bf":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}}},
+{
+"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0x1c6":{"t":"mov %rbp,(%rsp)"}}},
+{
+"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x1ca":{"t":"movl $0x756f6e6d,0x10(%rsp)"},
+"+0x1d2":{"t":"mov %ax,0x14(%rsp)"}}},
+{
+"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x1d7":{"t":"movq $0x6,0x8(%rsp)"}}},
+{
+"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x1e0":{"t":"movb $0x0,0x16(%rsp)"}}},
+{
+"at":["beh.cpp:23"],
+"code":{
+"+0x1e5":{"t":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x1ea":{"t":"mov (%rsp),%rdi"}}},
+{
+"at":["basic_string.h:285","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x1ee":{"t":"cmp %rbp,%rdi"},
+"+0x1f1":{"j":"+0x201","t":"je <tri_zvirata()+0x201>"}}},
+{
+"at":["basic_string.h:292","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x1f3":{"t":"mov 0x10(%rsp),%rax"},
+"+0x1f8":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","beh.cpp:23"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x1fc":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["beh.cpp:24"],
+"code":{
+"+0x201":{"t":"add $0x28,%rsp"},
+"+0x205":{"t":"pop %rbx"},
+"+0x206":{"t":"pop %rbp"},
+"+0x207":{"t":"pop %r12"},
+"+0x209":{"t":"pop %r13"},
+"+0x20b":{"t":"ret"},
+"+0x20c":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x210":{"t":"lea (%rax,%rax,1),%rbp"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x214":{"t":"lea 0x1(%rbp),%rdi"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x218":{"t":"cmp $0x6,%rbp"},
+"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
+{
+"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x21e":{"t":"mov $0x6,%ebp"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x223":{"t":"mov $0x7,%edi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x228":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x22d":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x234":{"t":"mov $0x2020,%edx"},
+"+0x239":{"t":"movl $0x20736550,(%rax)"}}},
+{
+"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x23f":{"t":"mov %rax,%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x242":{"t":"mov %dx,0x4(%rax)"}}},
+{
+"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x246":{"t":"cmp %r12,%rdi"},
+"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
+{
+"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x24b":{"t":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"},
+"+0x252":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x256":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
+"code":{
+"+0x25b":{"t":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}}},
+{
+"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)",
+"code":{
+"+0x262":{"t":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}}},
+{
+"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x26e":{"t":"xchg %ax,%ax"}}},
+{
+"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x270":{"t":"lea (%rcx,%rdx,1),%rax"},
+"+0x274":{"t":"cmp %rsi,%rax"},
+"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x27d":{"t":"cmp $0x5,%rdx"},
+"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x287":{"t":"lea <_fini+0x594>(%rip),%rdi"},
+"+0x28e":{"t":"cmp %rdi,%rax"},
+"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{
+"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x297":{"t":"cmp %rax,%rsi"},
+"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
+{
+"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2a0":{"t":"sub %rdx,%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2a3":{"t":"mov 0x6(%rsi),%edx"},
+"+0x2a6":{"t":"mov %edx,(%rcx)"},
+"+0x2a8":{"t":"movzwl 0xa(%rsi),%eax"},
+"+0x2ac":{"t":"mov %ax,0x4(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x2b0":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2bc":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2c0":{"t":"lea (%rax,%rax,1),%r12"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2c4":{"t":"lea 0x1(%r12),%rdi"}}},
+{
+"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2c9":{"t":"cmp $0x8,%r12"},
+"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
+{
+"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x2cf":{"t":"mov $0x8,%r12d"}}},
+{
+"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)",
+"code":{
+"+0x2d5":{"t":"mov $0x9,%edi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x2da":{"t":"call <operator new(unsigned long)>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x2df":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}}},
+{
+"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)",
+"code":{
+"+0x2e6":{"t":"mov %rax,%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x2e9":{"t":"movabs $0x202020616b636f4b,%rax"},
+"+0x2f3":{"t":"mov %rax,(%rbx)"}}},
+{
+"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_dispose",
+"code":{
+"+0x2f6":{"t":"cmp %r13,%rdi"},
+"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
+{
+"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)",
+"code":{
+"+0x2fb":{"t":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"},
+"+0x302":{"t":"lea 0x1(%rax),%rsi"}}},
+{
+"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],
+"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)",
+"code":{
+"+0x306":{"t":"call <operator delete(void*, unsigned long)>"}}},
+{
+"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data(char*)",
+"code":{
+"+0x30b":{"t":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}}},
+{
+"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)",
+"code":{
+"+0x312":{"t":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}}},
+{
+"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x319":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
+"+0x31e":{"t":"xchg %ax,%ax"}}},
+{
+"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const",
+"code":{
+"+0x320":{"t":"lea (%rcx,%rdx,1),%rax"},
+"+0x324":{"t":"cmp %rsi,%rax"},
+"+0x327":{"j":"+0x188","t":"jb <tri_zvirata()+0x188>"}}},
+{
+"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x32d":{"t":"cmp $0x7,%rdx"},
+"+0x331":{"j":"+0x188","t":"ja <tri_zvirata()+0x188>"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x337":{"t":"lea <_fini+0x5a5>(%rip),%rdi"},
+"+0x33e":{"t":"cmp %rdi,%rax"},
+"+0x341":{"j":"+0x188","t":"jae <tri_zvirata()+0x188>"}}},
+{
+"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x347":{"t":"cmp %rax,%rsi"},
+"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
+{
+"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x350":{"t":"sub %rdx,%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x353":{"t":"mov 0x8(%rsi),%rax"},
+"+0x357":{"t":"mov %rax,(%rcx)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x35a":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x361":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
+"+0x366":{"t":"cs nopw 0x0(%rax,%rax,1)"}}},
+{
+"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x370":{"t":"lea <_fini+0x59c>(%rip),%rdx"},
+"+0x377":{"t":"cmp %rdx,%rax"},
+"+0x37a":{"j":"+0xfb","t":"jae <tri_zvirata()+0xfb>"}}},
+{
+"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x380":{"t":"mov 0x1f(%rbx),%ecx"},
+"+0x383":{"t":"mov 0x22(%rbx),%edx"},
+"+0x386":{"t":"mov %ecx,0x18(%rbx)"},
+"+0x389":{"t":"mov %edx,0x3(%rax)"},
+"+0x38c":{"j":"+0x109","t":"jmp <tri_zvirata()+0x109>"},
+"+0x391":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x398":{"t":"sub %rsi,%rax"},
+"+0x39b":{"t":"mov %rax,%rbx"}}},
+{
+"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)",
+"code":{
+"+0x39e":{"t":"cmp $0x1,%rax"},
+"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3a8":{"t":"mov %rcx,%rdi"},
+"+0x3ab":{"t":"mov %rax,%rdx"},
+"+0x3ae":{"t":"call <_init+0x38>"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3b3":{"t":"mov $0x6,%edx"},
+"+0x3b8":{"t":"sub %rbx,%rdx"}}},
+{
+"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3bb":{"t":"mov %rax,%rcx"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3be":{"t":"lea (%rax,%rbx,1),%rdi"}}},
+{
+"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3c2":{"t":"cmp $0x1,%rdx"},
+"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
+{
+"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3c8":{"t":"test %rdx,%rdx"},
+"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x3cd":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3d9":{"t":"nopl 0x0(%rax)"}}},
+{
+"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3e0":{"t":"sub %rsi,%rax"},
+"+0x3e3":{"t":"mov %rax,%rbx"}}},
+{
+"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)",
+"code":{
+"+0x3e6":{"t":"cmp $0x1,%rax"},
+"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3ec":{"t":"mov %rcx,%rdi"},
+"+0x3ef":{"t":"mov %rax,%rdx"},
+"+0x3f2":{"t":"call <_init+0x38>"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x3f7":{"t":"mov $0x8,%edx"},
+"+0x3fc":{"t":"sub %rbx,%rdx"}}},
+{
+"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::move(char*, char const*, unsigned long)",
+"code":{
+"+0x3ff":{"t":"mov %rax,%rcx"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x402":{"t":"lea (%rax,%rbx,1),%rdi"}}},
+{
+"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)",
+"code":{
+"+0x406":{"t":"cmp $0x1,%rdx"},
+"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
+{
+"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x40c":{"t":"test %rdx,%rdx"},
+"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x411":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x418":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x41d":{"t":"movzbl 0x6(%rax),%eax"},
+"+0x421":{"t":"mov %al,(%rdi)"}}},
+{
+"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x423":{"t":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{
+"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x42f":{"t":"movb $0x50,(%rcx)"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x432":{"t":"lea 0x1(%rcx),%rdi"},
+"+0x436":{"t":"mov $0x5,%edx"},
+"+0x43b":{"t":"lea 0x6(%rcx),%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x43f":{"t":"call <_init+0x38>"},
+"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x446":{"t":"movzbl 0x8(%rax),%eax"},
+"+0x44a":{"t":"mov %al,(%rdi)"}}},
+{
+"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x44c":{"t":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}}},
+{
+"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x453":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
+{
+"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x458":{"t":"movb $0x4b,(%rcx)"}}},
+{
+"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],
+"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)",
+"code":{
+"+0x45b":{"t":"lea 0x1(%rcx),%rdi"},
+"+0x45f":{"t":"mov $0x7,%edx"},
+"+0x464":{"t":"lea 0x8(%rcx),%rsi"}}},
+{
+"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x468":{"t":"call <_init+0x38>"},
+"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x46f":{"t":"mov %rax,%rbx"},
+"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{
+"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x477":{"t":"mov %rax,%rbx"},
+"+0x47a":{"t":"jmp <tri_zvirata() [clone .cold]+0x1f>"}}},
+{
+"at":["basic_string.h:234","beh.cpp:23"],
+"in":"std::__cxx11::basic_string<…>::_M_data() const",
+"code":{
+"+0x47f":{"t":"mov %rax,%rbx"},
+"+0x482":{"t":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}}]},
+"Pes::Zvuky() const":{
+"a":"401e00",
+"code":[
+{
+"at":["basic_string.h:241","zvire.h:27"],
+"in":"std::__cxx11::basic_string<…>::_M_local_data",
+"code":{
+"+0x0":{"t":"lea 0x10(%rdi),%rdx"}}},
+{
+"at":["char_traits.h:431","zvire.h:27"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x4":{"t":"movb $0x61,0x14(%rdi)"}}},
+{
+"at":["zvire.h:27"],
+"code":{
+"+0x8":{"t":"mov %rdi,%rax"}}},
+{
+"at":["basic_string.h:200","zvire.h:27"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0xb":{"t":"mov %rdx,(%rdi)"}}},
+{
+"at":["char_traits.h:431","zvire.h:27"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0xe":{"t":"movl $0x6b657473,0x10(%rdi)"}}},
+{
+"at":["basic_string.h:229","zvire.h:27"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x15":{"t":"movq $0x5,0x8(%rdi)"}}},
+{
+"at":["char_traits.h:354","zvire.h:27"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x1d":{"t":"movb $0x0,0x15(%rdi)"}}},
+{
+"at":["zvire.h:27"],
+"code":{
+"+0x21":{"t":"ret"}}}]},
+"Zvire::Zvuky() const":{
+"a":"401e30",
+"code":[
+{
+"at":["basic_string.h:241","zvire.h:14"],
+"in":"std::__cxx11::basic_string<…>::_M_local_data",
+"code":{
+"+0x0":{"t":"lea 0x10(%rdi),%rdx"}}},
+{
+"at":["char_traits.h:431","zvire.h:14"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x4":{"t":"movl $0x6e7a656e,0x10(%rdi)"}}},
+{
+"at":["zvire.h:14"],
+"code":{
+"+0xb":{"t":"mov %rdi,%rax"}}},
+{
+"at":["basic_string.h:200","zvire.h:14"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0xe":{"t":"mov %rdx,(%rdi)"}}},
+{
+"at":["char_traits.h:431","zvire.h:14"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x11":{"t":"movl $0x656d616e,0x13(%rdi)"}}},
+{
+"at":["basic_string.h:229","zvire.h:14"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x18":{"t":"movq $0x7,0x8(%rdi)"}}},
+{
+"at":["char_traits.h:354","zvire.h:14"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x20":{"t":"movb $0x0,0x17(%rdi)"}}},
+{
+"at":["zvire.h:14"],
+"code":{
+"+0x24":{"t":"ret"}}}]},
+"Kocka::Zvuky() const":{
+"a":"401e60",
+"code":[
+{
+"at":["basic_string.h:241","zvire.h:33"],
+"in":"std::__cxx11::basic_string<…>::_M_local_data",
+"code":{
+"+0x0":{"t":"lea 0x10(%rdi),%rdx"}}},
+{
+"at":["char_traits.h:431","zvire.h:33"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x4":{"t":"movl $0x756f6e6d,0x10(%rdi)"}}},
+{
+"at":["zvire.h:33"],
+"code":{
+"+0xb":{"t":"mov %rdi,%rax"}}},
+{
+"at":["basic_string.h:200","zvire.h:33"],
+"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)",
+"code":{
+"+0xe":{"t":"mov %rdx,(%rdi)"}}},
+{
+"at":["char_traits.h:431","zvire.h:33"],
+"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)",
+"code":{
+"+0x11":{"t":"mov $0x616b,%edx"},
+"+0x16":{"t":"mov %dx,0x14(%rdi)"}}},
+{
+"at":["basic_string.h:229","zvire.h:33"],
+"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)",
+"code":{
+"+0x1a":{"t":"movq $0x6,0x8(%rdi)"}}},
+{
+"at":["char_traits.h:354","zvire.h:33"],
+"in":"std::char_traits<…>::assign(char&, char const&)",
+"code":{
+"+0x22":{"t":"movb $0x0,0x16(%rdi)"}}},
+{
+"at":["zvire.h:33"],
+"code":{
+"+0x26":{"t":"ret"}}}]}},
+"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"original_sizes":{"kocka":32,"pes":32},
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"through the table",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
+"prints":["Pes   steka","Zvire  nezname","Kocka   mnouka"],
+"program":"fauna",
+"question":"What does the dog print now?",
+"sizes":{"kocka":40,"pes":40},
+"sources":{
+"zvire.h":[
+"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
+"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
+"#pragma once",
+"",
+"#include <string>",
+"",
+"#include \"rtl.h\"",
+"",
+"class Zvire {",
+"public:",
+"    std::string jmeno;",
+"",
+"    void Inicializuj() { jmeno = \"Zvire  \"; }",
+"    virtual std::string Zvuky() const { return \"nezname\"; }",
+"",
+"    void Tisk() const",
+"    {",
+"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
+"        rtl::write_line(jmeno, zvuk);",
+"    }",
+"};",
+"",
+"// The dog has no sound of its own: it keeps Zvire's.",
+"class Pes : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Pes   \"; }",
+"    std::string Zvuky() const { return \"steka\"; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Kocka   \"; }",
+"    std::string Zvuky() const { return \"mnouka\"; }",
+"};"]},
+"title":"fauna, the dog's own Zvuky, made virtual",
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
 "Zvire":{
 "fields":{"jmeno":{"size":32,"type":"std::string"}},
 "members":{"_vptr.Zvire":0,"jmeno":8},
@@ -13426,8 +15696,17 @@ window.EXPLORER = (function (stored) {
 "+0x24":{"t":"ret"}}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"through the table",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
+"question":"What does the dog print now, and what happens to the objects?",
 "sizes":{"kocka":40,"pes":40},
 "sources":{
 "zvire.h":[
@@ -14316,8 +16595,31 @@ window.EXPLORER = (function (stored) {
 "+0x24":{"t":"ret"}}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Pes::Zvuky() const",
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"}],
 "prints":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
 "program":"xfauna1x",
+"question":"What does the third line say now?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[
@@ -15133,8 +17435,31 @@ window.EXPLORER = (function (stored) {
 "+0x24":{"t":"ret"}}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"}],
 "prints":["steka","nezname","mnouka","mnouka"],
 "program":"xfauna1x",
+"question":"What do the lines say now, and which optimized calls of `Zvuky` are left?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "zvire.h":[
@@ -15997,8 +18322,31 @@ window.EXPLORER = (function (stored) {
 "+0x24":{"t":"ret"}}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Pes::Zvuky() const",
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"became direct",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Zvire::Zvuky() const",
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"}],
 "prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "program":"xfauna1x",
+"question":"Does what it prints change? And the optimized call of the `Zvire`'s `Zvuky`?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[

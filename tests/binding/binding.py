@@ -312,7 +312,9 @@ EXPLAINED = [
     ("nothing changed", lambda f: None, [], ["binding page"]),
     ("the dog of fauna_virtual_zvuky barks, as with the README's edit", bark,
      ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says; it prints Pes   steka / ",
-      "the file to mend: tools/binding/experiments.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
+      # The lesson gives that experiment as one of the two reasons why fauna's dog says nezname.
+      "the lesson's claim early_dog: with fauna_virtual_zvuky the line `Pes   nezname` becomes `Pes   steka`, where the page says it stays",
+      "the files to mend: tools/binding/experiments.py, tools/binding/claims.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
       "to keep it, mend what no longer holds, then run scripts/binding-page.sh"],
      ["the lesson's claim experiments", "fauna_cat_through_tisk"]),
     ("gdb finds Zvire's table in the dog", lose_the_dogs_table,
@@ -320,7 +322,7 @@ EXPLAINED = [
       "the files to mend: tools/binding/claims.py, tools/binding/lesson.md.in"],
      ["experiments.py"]),
     ("GCC's class dump is gone", lose_the_class_dump,
-     ["the reference's claim class_dump_entries (mend tools/binding/claims.py or tools/binding/reference.md.in)"],
+     ["the reference's claim class_dump_values (mend tools/binding/claims.py or tools/binding/reference.md.in)"],
      ["lesson.md.in", "experiments.py"]),
 ]
 

@@ -225,6 +225,10 @@ class WebKit(Selenium):
 class Firefox:
     """Firefox over WebDriver BiDi, through a small Node bridge to puppeteer-core."""
     name = "Firefox"
+    # Keys sent over WebDriver BiDi reach the page's own handlers, but Firefox (153 ESR) takes no
+    # default action for them: Enter on a focused button or summary clicks nothing, as a
+    # person's key would. What the page does by default is then asked for by a click.
+    default_actions_by_keys = False
 
     def __init__(self, out, npm):
         firefox = os.environ.get("FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") or "firefox-esr"
@@ -344,6 +348,15 @@ return {
   tables: document.querySelectorAll("#objects g.with-table").length, objectsNote: text("#objects-note"),
   calls: [...document.querySelectorAll('#instructions .row.ins[data-role="call"]')].map((el) => [el.dataset.kind || "", el.textContent, (el.querySelector(".jump") || {dataset: {}}).dataset.to || ""]),
   experimentCalls: text("#experiment-calls"),
+  answer: (() => {
+    const d = document.getElementById("experiment-answer");
+    if (!d || !d.getClientRects().length) return null;
+    // A closed fold shows its summary alone: the fold is no taller than it.
+    return {open: d.open, below: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height,
+            question: text("#experiment-question"), prints: [...d.querySelectorAll("#experiment-prints tbody tr td:last-child")].map((td) => td.innerText),
+            pairs: [...d.querySelectorAll("#experiment-calls li")].map((li) => li.innerText)};
+  })(),
+  sourceHeads: [...document.querySelectorAll("#source .file")].map((el) => el.textContent),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
   partWhy: (() => { const el = document.getElementById("function-why"); return el && !el.hidden && el.getClientRects().length ? el.textContent : ""; })(),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
@@ -390,6 +403,9 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   const owner = node.parentElement;
   if (owner.closest("select, script, style, .hidden, [hidden], [aria-hidden=true]")) continue;
   if (getComputedStyle(owner).visibility === "hidden") continue;
+  // A closed fold shows its summary alone; an engine may still lay out what it folds away.
+  const fold = owner.closest("details");
+  if (fold && !fold.open && !owner.closest("summary")) continue;
   const clip = clipOf(owner);
   let rects;
   if (owner.closest("svg")) rects = [owner.getBoundingClientRect()];
@@ -714,8 +730,68 @@ def tables(n):
 
 
 def calls_through_table(shown, ctx):
-    return [(any(kind == "table" for kind, _, _ in shown["calls"]) and "through the table" in (shown["experimentCalls"] or "").split("edited:")[-1],
+    return [(any(kind == "table" for kind, _, _ in shown["calls"]) and "\u2192 through the table" in (shown["experimentCalls"] or ""),
              "the edited program's call goes through the table", repr(shown["experimentCalls"]))]
+
+
+def printed(exe):
+    """What a program prints with standard input at its end, line by line."""
+    out = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
+    return [line for line in out.split("\r\n") if line]
+
+
+def answer_folded(shown, ctx):
+    a = shown["answer"]
+    return [(a is not None and not a["open"] and a["below"] < 1 and (a["question"] or "").split("?")[0] != (a["question"] or ""),
+             "the experiment asks its question and keeps its answer folded", repr(a and {k: a[k] for k in ("open", "below", "question")}))]
+
+
+def answer_shown(experiment, changes=()):
+    """The answer, open: the lines that the built experiment prints, and each call beside the
+    program's with what became of it, as the binaries have them."""
+    def check(shown, ctx):
+        a = shown["answer"] or {}
+        prints = [" ".join(cell.replace("\u2423", " ").replace("\u2260", "").split()) for cell in a.get("prints", [])]
+        wanted = [" ".join(line.split()) for line in printed(ctx.build["experiments"][experiment]["exe"])]
+        results = [(a.get("open") and a.get("below", 0) > 0, f"{experiment}'s answer is open", repr({k: a.get(k) for k in ("open", "below")})),
+                   (prints == wanted, f"{experiment}'s answer shows what it prints", f"{prints} on the screen, {wanted} from the program")]
+        pairs = a.get("pairs", [])
+        for what, change in changes:
+            # The call as the binaries make it: by name in each where the screen says "direct".
+            said = [p for p in pairs if what in p and p.endswith(change)]
+            results.append((len(said) == 1, f"{experiment}: the call of {what} is said to be {change}", str(pairs)))
+            for binary, side in ((ctx.build["programs"][ctx.build["experiments"][experiment]["program"]]["optimized"], 0),
+                                 (ctx.build["experiments"][experiment]["exe"], 1)):
+                # "fn, the call at file:line (in file:line): before → after: change"
+                text = said[0].split("): ", 1)[-1].rsplit(": " + change, 1)[0].split(" \u2192 ")[side] if said else ""
+                if text.startswith("direct: "):
+                    name = text[len("direct: "):]
+                    calls = [line.replace("[abi:cxx11]", "") for line in output(["objdump", "-d", "-C", "--no-show-raw-insn", binary]).splitlines()
+                             if re.search(r"\scall\s", line)]
+                    results.append((any(line.endswith(f"<{name}>") for line in calls), f"{os.path.basename(binary)} calls {name} by name", text))
+        return results
+    return check
+
+
+def edited_heads(experiment):
+    """Only the files that the edit changed are headed "edited": as the copy's files differ from the program's."""
+    def check(shown, ctx):
+        e = ctx.build["experiments"][experiment]
+        folder = os.path.join(ctx.build["source_dir"], FOLDER[e["program"]])
+        results = []
+        for head in shown["sourceHeads"]:
+            name = head.split("/")[-1]
+            with open(os.path.join(folder, name)) as f, open(os.path.join(e["sources"], name)) as g:
+                changed = f.read() != g.read()
+            results.append((head.startswith("edited ") == changed, f"{head}: headed edited only if the edit changed it", f"changed: {changed}"))
+        return results or [(False, "the source pane heads its files", "no heading")]
+    return check
+
+
+def address_has(part):
+    def check(shown, ctx):
+        return [(part in shown["hash"], f"the address says {part}", shown["hash"])]
+    return check
 
 
 def fauna_calls_by_name(shown, ctx):
@@ -815,6 +891,14 @@ def rows(build):
         ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
          [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+        ("an experiment's answer, folded when it opens", [("open", ""), ("choose", "#program", "fauna_dog_zvuky"), ("keep", "folded")],
+         [answer_folded, edited_heads("fauna_dog_zvuky")], None),
+        ("its answer, opened by its summary", [("click", "#experiment-answer > summary")],
+         [answer_shown("fauna_dog_zvuky"), address_has("answer=shown")], "experiment-answer-open"),
+        ("Back, after the answer opened", [("back", "folded")], [answer_folded], None),
+        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&answer=shown")],
+         [answer_shown("xfauna1x_static_zvire", (("Pes::Zvuky", "unchanged"), ("Zvire::Zvuky", "became direct"))),
+          edited_heads("xfauna1x_static_zvire")], None),
         ("Back, after a program and then a build chosen",
          [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
          [view("fauna1", "unoptimized"), address_is("first")], None),
@@ -824,6 +908,7 @@ def rows(build):
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
         ("the links into the lesson from fauna1's view, followed", [("open", "program=fauna1"), ("follow lesson links",)], [default_view()], None),
         ("the links from the lesson's listings, followed", [("open", ""), ("follow listing links",)], [default_view()], None),
+        ("the lesson's experiments: each answer folded, opened by its summary", [("open", ""), ("lesson folds",)], [default_view()], None),
         ("fauna1, optimized", [("open", "program=fauna1&build=optimized")],
          [view("fauna1", "optimized", function=None), fields_as_declared("fauna1"), tables(2), note_counts(2, 3)], "fauna1-O2"),
         ("fauna1, -O0", [("open", "program=fauna1&build=unoptimized")], [fields_as_declared("fauna1"), tables(3)], "fauna1-O0"),
@@ -1007,6 +1092,12 @@ def follow_page_links(runner, action, control):
         runner.checks.check(has, f"{control}: {href} names an anchor that its page has", f"{target} has no id {anchor!r}")
         d.open(url)
         runner.wait()
+        # A link in an experiment's folded answer is reached as a reader reaches it: the answer
+        # opened first, by its summary.
+        fold = f'details:not([open]):has(a[href="{href}"]) > summary'
+        if d.run("return document.querySelectorAll(arguments[0]).length", fold):
+            d.click(fold)
+            runner.wait()
         d.click(f'a[href="{href}"]')
         runner.arrive(urllib.parse.quote(os.path.basename(target)) + (f"#{anchor}" if anchor else ""))
         runner.wait()
@@ -1172,6 +1263,8 @@ class Runner:
             self.follow_lesson_links(control)
         elif kind == "follow listing links":
             self.follow_listing_links(control)
+        elif kind == "lesson folds":
+            self.lesson_folds(control)
         elif kind == "each function":
             self.each_function(action[1], action[2], control)
         elif kind in PAGE_ACTIONS:
@@ -1255,6 +1348,62 @@ class Runner:
         named = {urllib.parse.parse_qs(urllib.parse.urlparse(href).fragment).get("ins", [""])[0] for _, hrefs in views.items() for href in hrefs}
         self.checks.check(len(views) == len(named), f"{control}: each instruction named by a link is set apart in its own view",
                           "; ".join(f"{a} for {len(h)} links" for a, h in views.items()))
+        self.driver.open(self.url)
+
+    def lesson_folds(self, control):
+        """Opens the lesson: each experiment's answer is in a fold, closed, with its question in
+        sight above it. Opened by a click on its summary (and by the keyboard, Enter), each shows
+        the lines that the built experiment prints. axe-core judges the page with a fold open."""
+        lesson = "file://" + os.path.normpath(os.path.join(os.path.dirname(self.ctx.page), "..", "binding.html"))
+        self.driver.open(lesson)
+        self.wait()
+        folds = self.driver.run("""return [...document.querySelectorAll("details")].map((d) => {
+            const before = d.previousElementSibling;
+            // What a closed fold shows is its summary alone: the fold is no taller than it.
+            return {open: d.open, shown: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height,
+                    question: before ? before.textContent : "", codes: before ? [...before.querySelectorAll("code")].map((c) => c.textContent) : []};
+          });""")
+        experiments = self.ctx.build["experiments"]
+        for fold in folds:
+            fold["code"] = next((c for c in fold["codes"] if c in experiments), None)
+        named = {f["code"] for f in folds}
+        self.checks.check(named == set(experiments), f"{control}: a fold for each experiment, after its question",
+                          f"folds after {sorted(named)}, experiments {sorted(experiments)}")
+        for i, fold in enumerate(folds):
+            name = fold["code"]
+            self.checks.check(not fold["open"] and fold["shown"] < 1, f"{control}: {name}'s answer is folded when the page opens",
+                              f"open {fold['open']}, its text {fold['shown']} px high")
+            self.checks.check(fold["question"].rstrip().endswith("?"), f"{control}: {name}'s question stands before its answer", fold["question"][-80:])
+            if name not in experiments:
+                continue
+            # The first fold by the keyboard, the others by a click on the summary.
+            summary = f"main > details:nth-of-type({i + 1}) > summary"
+            if i == 0 and getattr(self.driver, "default_actions_by_keys", True):
+                self.driver.keys(summary, ["Enter"])
+            else:
+                self.driver.click(summary)
+            self.wait()
+            opened = self.driver.run("""const d = document.querySelectorAll("details")[arguments[0]];
+                return {open: d.open, text: d.querySelector("p").innerText,
+                        shown: d.getBoundingClientRect().height - d.querySelector("summary").getBoundingClientRect().height};""", i)
+
+            def printed(exe):
+                out = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, timeout=30).stdout.decode()
+                return [line for line in out.split("\r\n") if line]
+
+            # The answer shows each line that the edit changes, or every line where it changes none.
+            edited = printed(experiments[name]["exe"])
+            original = printed(self.ctx.build["programs"][experiments[name]["program"]]["optimized"])
+            lines = [line for line, was in zip(edited, original) if line != was] or edited
+            text = " ".join(opened["text"].split())
+            missing = [line for line in lines if " ".join(line.split()) not in text]
+            self.checks.check(opened["open"] and opened["shown"] > 0 and not missing, f"{control}: {name}'s answer, opened, shows what it prints",
+                              f"open {opened['open']}, {opened['shown']} px high, missing {missing}")
+        if not self.driver.run("return typeof axe !== 'undefined'"):
+            self.driver.run(self.axe + "\nreturn true;")
+        serious = self.driver.run(AXE)
+        self.checks.check(not serious, f"{control}: axe-core finds nothing serious or critical in the lesson", "; ".join(serious))
+        self.driver.shot(os.path.join(self.out, f"{self.checks.engine.lower()}-lesson-folds-{WIDTHS[0]}.png"))
         self.driver.open(self.url)
 
     def each_function(self, program, kind, control):

@@ -503,6 +503,23 @@ class Binary:
                              f"which is not beside {path}")
         return [(right, line, function)] + chain[1:]
 
+# A mangled name that has lost its leading underscore: objdump -l on a PE file takes the DWARF's
+# linkage name as a symbol, strips the underscore that the format prefixes, and then cannot
+# demangle what is left ("ZNK5Zvire4TiskEv").
+UNDERSCORE_LOST = re.compile(r"Z(?:N|L|St|\d)\w*")
+_demangled = {}
+
+
+def demangled(name):
+    """The name as a learner reads it, also where objdump left it mangled."""
+    if not UNDERSCORE_LOST.fullmatch(name):
+        return name
+    if name not in _demangled:
+        found = run(["c++filt", "_" + name]).strip()
+        _demangled[name] = name if found == "_" + name else found
+    return _demangled[name]
+
+
 def inline_listing(objdump, path, start=None, end=None):
     """objdump's listing with every level of inlining: for each function, each instruction's
     address (an offset in an object file), its mnemonic, and the chain of source places from the
@@ -529,7 +546,7 @@ def inline_listing(objdump, path, start=None, end=None):
             continue
         m = re.match(r"^(.*\S)\(\):$|^(.*\S):$", line)
         if m and not line.startswith((" ", "/", "inlined by")):
-            function = plain(m.group(1) or m.group(2))
+            function = plain(demangled(m.group(1) or m.group(2)))
             continue
         m = re.match(r"^\s+([0-9a-f]+):\s+(\S+)", line)
         if m and symbol is not None:

@@ -111,6 +111,113 @@ def experiment(facts, name, sentence):
     return EXPERIMENTS[name][sentence]
 
 
+# The causes that the pages give. A sentence that explains an output by a cause names the
+# experiment that removes it; its claim checks that the edit does remove it, in the table of
+# experiments.py and in what the built experiment shows, and then that the line it explains
+# changes, or, where the page says that the change does not matter, stays as it was.
+
+
+def edits_add(name, word):
+    """Some edit of the experiment writes word where the original had none."""
+    return any(word in new and word not in old for _, old, new, _ in EXPERIMENTS[name]["edits"])
+
+
+def edits_drop(name, word):
+    return any(word in old and word not in new for _, old, new, _ in EXPERIMENTS[name]["edits"])
+
+
+# What each experiment removes, as its table and its build show it.
+REMOVES = {
+    "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
+                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(r["tables"])),
+    "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
+                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and not r["tables"]),
+    "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
+                                and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
+                                and r["tables"].get("Pes") == ["Pes::Zvuky() const"]),
+    "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
+                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and not r["tables"]),
+    "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
+                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and not r["tables"]),
+    "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
+                            lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
+}
+
+
+def ablation(facts, name, line, effect):
+    """The cause that experiment name removes, and the line (from 0) of its program's output that
+    the page explains by it: effect "changes" or "stays" once the cause is gone. Its values: the
+    experiment, the line before and after."""
+    r = facts["x86-64"]["experiments"].get(name)
+    if r is None:
+        raise Unmet(f"the experiment {name} is not in the facts")
+    what, removed = REMOVES[name]
+    if not removed(r):
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py no longer removes {what}")
+    before, after = r["program"][line], r["edited"][line]
+    if (before != after) != (effect == "changes"):
+        raise Unmet(f"with {name} the line `{before}` {'stays' if before == after else 'becomes `' + after + '`'},"
+                    f" where the page says it {effect}")
+    return {"experiment": f"`{name}`", "before": f"`{before}`", "after": f"`{after}`"}
+
+
+def program_lines(facts, program):
+    """What a program prints, as its experiments recorded it beside their own lines."""
+    name = next((n for n, e in EXPERIMENTS.items() if e["program"] == program), None)
+    must(name is not None)
+    return facts["x86-64"]["experiments"][name]["program"]
+
+
+def cause(function):
+    """A claim that names the experiment that removes a cause the page gives (writing.caused)."""
+    function.cause = True
+    return function
+
+
+def prefixed(values, prefix):
+    return {f"{prefix}_{k}": v for k, v in values.items()}
+
+
+@lesson
+@cause
+def late_dog(facts):
+    """fauna1's dog barks because Zvuky is virtual: without virtual it says "nezname"."""
+    return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
+
+
+def pick(values, *parts):
+    return {part: values[part] for part in parts}
+
+
+@lesson
+@cause
+def early_dog(facts):
+    """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
+    and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
+    removes both and the dog barks."""
+    return {**prefixed(pick(ablation(facts, "fauna_virtual_zvuky", 0, "stays"), "experiment", "after"), "virtual"),
+            **prefixed(pick(ablation(facts, "fauna_dog_zvuky", 0, "stays"), "experiment", "after"), "own"),
+            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both")}
+
+
+@lesson
+@cause
+def through_tisk(facts):
+    """How many of each program's lines go through Tisk, from the -O0 run's calls of it and the
+    lines that the program prints; the cat's line of fauna is not one of them, and through Tisk it
+    would say another word."""
+    counts = {}
+    for program, run in (("fauna1", "main"), ("xfauna1x", "beh()"), ("fauna", "tri_zvirata()")):
+        lines = program_lines(facts, program)
+        calls = native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0)
+        counts[program] = (calls, len(lines))
+    must(counts["fauna1"][0] == counts["fauna1"][1] and all(c < n for c, n in (counts["xfauna1x"], counts["fauna"])))
+    cat = ablation(facts, "fauna_cat_through_tisk", 2, "changes")
+    return {"xfauna1x": f"{counts['xfauna1x'][0]} of its {counts['xfauna1x'][1]}",
+            "fauna": f"{counts['fauna'][0]} of its {counts['fauna'][1]}",
+            "fauna1": f"{counts['fauna1'][0]} of its {counts['fauna1'][1]}", **prefixed(pick(cat, "experiment", "after"), "cat")}
+
+
 # The lesson's own.
 
 
@@ -157,7 +264,35 @@ def dog_table(facts):
     must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
-    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2), "slot_at": str(pes["pointer_at"])}
+    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
+    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
+            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER["x86-64"]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
+
+
+@lesson
+@cause
+def table_cause(facts):
+    """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
+    by a pointer; taken off, fauna1 has no table left."""
+    r = facts["x86-64"]["experiments"]["fauna_virtual_zvuky"]
+    ablation(facts, "fauna_virtual_zvuky", 0, "stays")
+    ablation(facts, "fauna1_early_zvuky", 0, "changes")
+    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER["x86-64"])
+    return {"before": str(r["sizes"]["pes"]), "after": str(r["edited_sizes"]["pes"]),
+            "virtual": "`fauna_virtual_zvuky`", "early": "`fauna1_early_zvuky`"}
+
+
+@lesson
+def fauna1_objects(facts):
+    """fauna1's objects: a table pointer and char jmeno[8], on each platform."""
+    sizes = {}
+    for p in PLATFORMS:
+        zvire = facts[p]["programs"]["fauna1"]["layout"]["Zvire"]
+        must(zvire["fields"]["jmeno"]["type"] == "char[8]" and zvire["members"]["jmeno"] == POINTER[p])
+        must(zvire["size"] == POINTER[p] + 8)
+        sizes[p] = zvire["size"]
+    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes["x86-64"])}
 
 
 @lesson
@@ -184,8 +319,31 @@ def late_call(facts):
     excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
     must(excerpt is not None)
     must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    role = {r: text for text, r, _ in excerpt["lines"]}
+    must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
+    must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
+
+
+# x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
+ARGUMENTS = ("%rdi", "%rsi", "%rdx", "%rcx")
+RESULT = "%rax"
+
+
+@lesson
+def convention(facts):
+    """The convention, as the programs follow it: this first, the return slot before it, and
+    fauna1's int sound code back in the result's register, which Tisk compares next."""
+    this, slot, moved = registers(facts)
+    must(this["x86-64"] == slot["x86-64"] == ARGUMENTS[0] and moved["x86-64"] == ARGUMENTS[1])
+    tisk = facts["x86-64"]["optimized_tisk"]
+    after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
+    must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
+    return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+            "low": f"`%e{RESULT[2:]}`",
+            "compare": f"`{after[0]}`"}
 
 
 @lesson
@@ -231,10 +389,35 @@ def number(facts):
 def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
     must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
-    return "\n".join(
-        f"| {e['title']} (`{name}`) | {e['edit'].replace('|', chr(92) + '|')} | {experiment(facts, name, 'short')} |"
-        for name, e in EXPERIMENTS.items()
-    )
+    out = []
+    for name, e in EXPERIMENTS.items():
+        short = experiment(facts, name, "short")
+        out += [f"**{e['title']}** (`{name}`). {e['edit']} *{e['question']}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+    return "\n".join(out).rstrip("\n")
+
+
+# What an experiment's answer starts with: the lesson for the browser folds each such paragraph
+# (tools/binding/webpage.py), so that the learner answers first.
+ANSWER = "**Answer.**"
+
+
+def printed(facts, name):
+    """What the edited program prints, beside what its program prints."""
+    r = facts["x86-64"]["experiments"][name]
+    program = EXPERIMENTS[name]["program"]
+    if r["edited"] == r["program"]:
+        return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
+    must(len(r["edited"]) == len(r["program"]))
+    return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
+
+
+@lesson
+def experiments_built(facts):
+    """The experiments are built as the programs ship, optimized, and natively only."""
+    must(facts["x86-64"].get("experiments") and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
+    must(len(flags) == 1)
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"]}
 
 
 @lesson
@@ -247,11 +430,67 @@ def devirtualized(facts):
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
 
 
+def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
+    """The instructions of a function as the explorer shows them, on x86-64."""
+    views = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"]
+    code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
+    must(code is not None)
+    return [row["t"] for row in code]
+
+
 @lesson
 def dog_dump(facts):
     dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
     must(dog)
     return "\n".join(dog)
+
+
+@lesson
+def dog_copy(facts):
+    """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
+    buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
+    copy = next((line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
+    m = copy and re.search(r"&misto_pro_psa \+ (\d+)B\]\.D\.…\.(_M_local_buf), \"([^\"]*)\", (\d+)\);$", copy)
+    must(m)
+    string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
+    must(string_at == native(facts, "xfauna1x")["layout"]["Zvire"]["members"]["jmeno"] and length == len(name))
+    first = int.from_bytes(name[:4].encode(), "little")
+    store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
+    must(store)
+    at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
+    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER['x86-64']:#x}>(%rip)"), None)
+    must(size and at - string_at == 2 * POINTER["x86-64"])
+    return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
+            "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
+            "length_at": str(string_at + POINTER["x86-64"])}
+
+
+@lesson
+def heap_name(facts):
+    """The heap Zvire's name: the dump's copies into its buffer, all but one of a constant length,
+    the other of __nleft on the branch for a text that overlaps the string; the machine code
+    stores the length as a constant."""
+    dump = facts["x86-64"]["dump"]
+    start = next((i for i, line in enumerate(dump) if "rtl::allocate" in line), None)
+    must(start is not None)
+    copies = []
+    for line in dump[start + 1 :]:
+        m = re.match(r"__builtin_memcpy \((_\d+), (.*), (\w+)\);$", line)
+        if not m:
+            break
+        copies.append(m.groups())
+    into = copies[0][0] if copies else None
+    mine = [c for c in copies if c[0] == into]
+    fixed = [c for c in mine if c[2].isdigit()]
+    variable = [c for c in mine if c[2].startswith("__nleft")]
+    must(len(fixed) == len(mine) - 1 and len(variable) == 1 and {c[2] for c in fixed} == {"7"})
+    other = [c for c in copies if c[0] != into]
+    must(len(other) == 1 and not other[0][2].isdigit())
+    length = next((t for t in run_code(facts) if re.fullmatch(r"movq \$0x7,0x10\(%rbx\)", t)), None)
+    must(length)
+    return {"into": f"`{into}`", "fixed": str(len(fixed)), "copies": str(len(mine)), "length": fixed[0][2],
+            "variable": f"`__builtin_memcpy ({into}, {variable[0][1]}, {variable[0][2]})`", "nleft": f"`{variable[0][2]}`",
+            "other": f"`__builtin_memcpy ({', '.join(other[0])})`", "store": f"`{length}`"}
 
 
 @lesson
@@ -286,7 +525,27 @@ def no_name(facts):
 @lesson
 def fauna1_tisk(facts):
     fauna1_calls(facts)
-    return ""
+    fauna1 = native(facts, "fauna1")
+    return {"source": str(fauna1["unoptimized"]["calls"][TISK]["table"]["0"]), "optimized": str(fauna1["optimized"]["calls"][TISK]["table"]["0"]),
+            "main": {1: "once", 2: "twice"}[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
+
+
+@lesson
+@cause
+def devirtualized_binding(facts):
+    """A devirtualized call gives what the table would give, the dog's own Zvuky, which early
+    binding in Tisk does not: naming Zvire's in the call makes a cat say "nezname"."""
+    late = native(facts, "xfauna1x")
+    must(late["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
+    must(late["unoptimized"]["entries"]["Pes"]["slots"] == ["Pes::Zvuky() const"])
+    must(native(facts, "fauna")["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
+    return prefixed(pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after"), "named")
+
+
+@lesson
+@cause
+def named_class(facts):
+    return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after")
 
 
 @lesson
@@ -323,7 +582,28 @@ def platforms(facts):
     def row(cell):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
 
+    def size(program):
+        return row(lambda p: f"{facts[p]['programs'][program]['layout']['Pes']['size']} bytes")
+
+    def role(p, r, build="optimized"):
+        lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
+        found = [text for text, rr, _ in lines if rr == r]
+        must(len(found) == 1)
+        return found[0]
+
+    must(role("x86-64", "call") == "call *(%rax)" and role("aarch64-linux", "call") == "blr x1")
     return {
+        "fauna1_dog": size("fauna1"),
+        "xfauna1x_dog": size("xfauna1x"),
+        "fauna_dog": size("fauna"),
+        "windows_this": f"`{this['i686-windows']}`",
+        "windows_slot": f"`{slot['i686-windows']}`",
+        "windows_beside": f"`{moved['i686-windows']}`",
+        "arm_slot": f"`{slot['aarch64-linux']}`",
+        "arm_this": f"`{moved['aarch64-linux']}`",
+        "x86_call": f"`{role('x86-64', 'call')}`",
+        "arm_load": f"`{role('aarch64-linux', 'slot')}`",
+        "arm_call": f"`{role('aarch64-linux', 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
@@ -341,7 +621,9 @@ def gdb(facts):
     shown = lines[start : start + 5]
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
     must(shown[2] == "(gdb) info vtbl this" and shown[4] == "[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>")
-    return "\n".join(shown)
+    at = re.search(r"<vtable for Pes\+(\d+)>", shown[1])
+    must(at and int(at.group(1)) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
+    return {"session": "\n".join(shown), "slot_at": at.group(1)}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it
@@ -363,7 +645,9 @@ def sentence(check):
     return claim
 
 
-REFERENCE.update({check.__name__: sentence(check) for check in (registers, table_sizes, fauna1_calls, xfauna1x_devirtualized)})
+REFERENCE.update({check.__name__: sentence(check) for check in (xfauna1x_devirtualized,)})
+# The causes that the reference gives as the lesson does, each with its experiment.
+REFERENCE.update(table_cause=table_cause)
 
 
 def clean_up(detail, offsets):
@@ -408,7 +692,6 @@ def no_tables(facts):
     return ""
 
 
-@reference
 def class_dump_entries(facts):
     """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
     text = "\n".join(facts["x86-64"]["class_dump"])
@@ -425,18 +708,6 @@ def zvire(facts, platform, program):
 def vptr_first(facts):
     must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
     must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
-    return ""
-
-
-@reference
-def string_sizes(facts):
-    must({p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS} == {"x86-64": 32, "i686-windows": 24, "aarch64-linux": 32})
-    return ""
-
-
-@reference
-def fauna1_array(facts):
-    must(all(zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] == 8 for p in PLATFORMS))
     return ""
 
 
@@ -510,7 +781,6 @@ def first_table_call(facts, platform, build):
     return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
 
-@reference
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
          == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
@@ -563,6 +833,88 @@ def three_stops(facts):
     return ""
 
 
+# The reference's values: each number, register and instruction that its sentences state.
+SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
+SPELLED = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
+
+
+def same(values):
+    """The one value that every item of values has."""
+    found = set(values)
+    must(len(found) == 1)
+    return found.pop()
+
+
+@reference
+def sizes(facts):
+    """A pointer, where slot [0] starts, a std::string and fauna1's name, on the 64-bit builds and
+    on 32-bit Windows."""
+    pointer, slot_at = table_sizes(facts)
+    string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
+    wide = ("x86-64", "aarch64-linux")
+    array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
+    offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
+               for e in f["programs"][prog][b]["entries"].values()}
+    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer["i686-windows"]),
+            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at["i686-windows"]),
+            "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
+            "string64": str(same(string[p] for p in wide)), "string32": str(string["i686-windows"]),
+            "array": str(same(array)), "offset": str(same(offsets))}
+
+
+@reference
+def class_dump_values(facts):
+    """GCC's class dump: its entries a table, where the slot starts, each class's size."""
+    class_dump_entries(facts)
+    text = "\n".join(facts["x86-64"]["class_dump"])
+    entries = same(re.findall(r": (\d+) entries", text))
+    plus = same(re.findall(r"\) \+ (\d+)\)", text))
+    size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
+    must(int(plus) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
+    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"]}
+
+
+@reference
+def fauna1_counts(facts):
+    """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
+    at most the source's on one call of Tisk; main's calls of it."""
+    fauna1_calls(facts)
+    fauna1 = facts["x86-64"]["programs"]["fauna1"]
+    source, optimized = fauna1["unoptimized"]["calls"][TISK]["table"]["0"], fauna1["optimized"]["calls"][TISK]["table"]["0"]
+    tisk = facts["x86-64"]["optimized_tisk"]
+    calls = [line[1] for line in tisk if line[2] is not None]
+    must(len(calls) == optimized)
+    reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
+    jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
+    must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
+    return {"source": SPELLED[source], "optimized": SPELLED[optimized], "Optimized": SPELLED[optimized].capitalize(),
+            "copied": SPELLED[optimized - source], "call": f"`{same(calls)}`", "reread": f"`{same(reread)}`",
+            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`"}
+
+
+@reference
+def call_values(facts):
+    """The calls through the table of fauna1's Tisk on each platform, and the registers of a call."""
+    this, slot, moved = registers(facts)
+
+    def role(p, build, r):
+        return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
+
+    call_shapes(facts)
+    must(role("aarch64-linux", "optimized", "call") == role("aarch64-linux", "unoptimized", "call"))
+    link = re.search(r"stp x29, (x\d+),", arm_return(facts))
+    must(link)
+    return {
+        "x86_optimized": f"`{role('x86-64', 'optimized', 'call')}`", "win_optimized": f"`{role('i686-windows', 'optimized', 'call')}`",
+        "x86_unoptimized": f"`{role('x86-64', 'unoptimized', 'call')}`", "win_unoptimized": f"`{role('i686-windows', 'unoptimized', 'call')}`",
+        "arm_load": f"`{role('aarch64-linux', 'optimized', 'slot')}`", "arm_call": f"`{role('aarch64-linux', 'optimized', 'call')}`",
+        **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
+        **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
+        **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
+        "link": f"`{link.group(1)}`",
+    }
+
+
 # The explorer's reasons: why the optimized build still calls through the table, calls the
 # dog's function by its name, copies a body into its caller, or names Zvuky. Each sentence is
 # written here once, with the anchor of the lesson's section that shows its evidence, and the
@@ -593,6 +945,33 @@ REASONS = {
     "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",
                "two-calls", (early_call, fauna_dog, direct_not_virtual)),
 }
+
+
+# What became of a call of the program in an experiment, as the explorer's calls panel says it:
+# each call of the optimized build beside the same call of the edited one (explorer.paired_calls).
+CHANGES = {
+    "unchanged": "the same call as in the program",
+    "became direct": "the edited program names the function in the call",
+    "through the table": "the edited program reads the object's table to find the function",
+    "inlined": "no call is left: the function's body stands in the caller",
+    "gone": "no call is left, and no code of it",
+}
+
+
+def change(was, now, code_left):
+    """What became of a call: was and now are (kind, function) or None, code_left whether the
+    edited program has code at the call's place."""
+    if was is not None and now is not None:
+        if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
+            found = "unchanged"
+        else:
+            found = "through the table" if now[0] == "table" else "became direct"
+    elif now is not None:
+        found = "through the table" if now[0] == "table" else "became direct"
+    else:
+        found = "inlined" if code_left else "gone"
+    assert found in CHANGES
+    return found
 
 
 def reasons(facts):

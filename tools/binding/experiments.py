@@ -4,9 +4,11 @@ this table) and shown, with what the edited program then prints and compiles to,
 the reference and the explorer, which names each by its readable name.
 """
 
-from names import TYPES, WORDS
+from names import TISK, TYPES, WORDS
 
 VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
+# The README's edit: the dog of fauna given a sound of its own.
+DOG_ZVUKY = ("zvire.h", '    void Inicializuj() { jmeno = "Pes   "; }\n', '    void Inicializuj() { jmeno = "Pes   "; }\n    std::string Zvuky() const { return "steka"; }\n', 1)
 CAT_THROUGH_TISK = ("beh.cpp", "    rtl::write_line(kocka.jmeno, kocka.Zvuky());", "    kocka.Tisk();", 1)
 EXPERIMENTS = {
     "fauna_virtual_zvuky": dict(
@@ -19,12 +21,13 @@ EXPERIMENTS = {
         # of the experiment (its lines and its program's, tables, sizes, calls, words, the
         # compiler's dump and remarks); "short" is the lesson's sentence of it, "says" the
         # reference's, whose {dump} and {remarks} are the compiler's own lines of Zvire::Zvuky.
+        question="What does the dog print now, and what happens to the objects?",
         holds=lambda r: r["edited"] == r["program"]
         and r["tables"] == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
         and r["sizes"] == {"pes": 32, "kocka": 32}
         and r["edited_sizes"] == {"pes": 40, "kocka": 40},
-        short="nothing printed changes, but every class gets a table and the dog and cat grow from 32 to 40 bytes:"
-        " late binding shows only where a call goes through the base",
+        short="every class gets a table, and the dog and the cat grow from 32 to 40 bytes; the dog still says"
+        " \"nezname\", since its slot [0] holds `Zvire::Zvuky`: `Pes` has no `Zvuky` of its own",
         says="Nothing that it prints changes, but the program does. All three types now get a table: `Zvire`'s"
         " and `Pes`'s slot [0] holds `Zvire::Zvuky` (`Pes` has no `Zvuky` of its own), and `Kocka`'s holds"
         " `Kocka::Zvuky`: `Kocka`'s `Zvuky` overrides `Zvire`'s without the keyword, because it has the same"
@@ -34,12 +37,40 @@ EXPERIMENTS = {
         " or without `virtual`. Late binding shows only where a derived type has its own version and the call"
         " is made through the base, which the next two experiments do.",
     ),
+    "fauna_dog_zvuky": dict(
+        name="fauna, the dog given its own Zvuky",
+        program="fauna",
+        edits=[DOG_ZVUKY],
+        title="Give fauna's dog a `Zvuky` of its own",
+        edit="In `fauna/zvire.h`, `Pes` gets `std::string Zvuky() const { return \"steka\"; }`, the README's edit.",
+        question="What does the dog print now?",
+        holds=lambda r: r["edited"] == r["program"] and r["tables"] == {},
+        short="the dog still says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky` when `Tisk` was compiled,"
+        " and a `Zvuky` in `Pes` does not change that",
+        says="The dog still says \"nezname\", and nothing that the program prints changes: `Tisk`'s call of `Zvuky`"
+        " was bound to `Zvire::Zvuky` when `Tisk` was compiled, and the new `Pes::Zvuky` is not called at all."
+        " No table is made: nothing is `virtual`.",
+    ),
+    "fauna_virtual_dog_zvuky": dict(
+        name="fauna, the dog's own Zvuky, made virtual",
+        program="fauna",
+        edits=[VIRTUAL_ZVUKY, DOG_ZVUKY],
+        title="Give fauna's dog a `Zvuky` of its own, and make `Zvuky` virtual",
+        edit="Both the README's edit and `virtual` on `Zvire`'s `Zvuky`, as in the first experiment.",
+        question="What does the dog print now?",
+        holds=lambda r: r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:]
+        and r["tables"].get("Pes") == ["Pes::Zvuky() const"],
+        short="the dog says \"steka\": its slot [0] now holds `Pes::Zvuky`, and `Tisk`'s call goes through the table",
+        says="The dog says \"steka\" now: `Tisk`'s call goes through the table, and the dog's slot [0] holds"
+        " `Pes::Zvuky`. It takes both: the dog's own `Zvuky`, and a call that asks the object.",
+    ),
     "fauna_cat_through_tisk": dict(
         name="fauna, the cat printed through Tisk",
         program="fauna",
         edits=[CAT_THROUGH_TISK],
         title="Print fauna's cat through `Tisk`",
         edit="In `fauna/beh.cpp`, the cat's line `rtl::write_line(kocka.jmeno, kocka.Zvuky());` becomes `kocka.Tisk();`.",
+        question="What does the cat print now?",
         holds=lambda r: r["edited"][2] == "Kocka   nezname",
         short="the cat says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky`",
         says="The cat says \"nezname\" now: `Tisk` is `Zvire`'s code, and without `virtual` its call of `Zvuky` was"
@@ -51,6 +82,7 @@ EXPERIMENTS = {
         edits=[VIRTUAL_ZVUKY, CAT_THROUGH_TISK],
         title="Both: `Zvuky` virtual, and the cat through `Tisk`",
         edit="Both edits above at once.",
+        question="What do the cat and the dog print now?",
         holds=lambda r: r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
         short="the cat says \"mnouka\" through `Tisk`; the dog still \"nezname\" (its slot holds `Zvire::Zvuky`)",
         says="With both edits the cat says \"mnouka\" through `Tisk`: the call goes through the table, and the"
@@ -66,8 +98,13 @@ EXPERIMENTS = {
         title="Take `virtual` off fauna1's `Zvuky`",
         edit="In `fauna1/zvire.h`, `virtual int Zvuky() const` becomes `int Zvuky() const` (and `Pes` and `Kocka` "
         "lose their `override`, which the compiler refuses once there is nothing to override).",
-        holds=lambda r: r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {},
-        short="the dog and the cat both say \"nezname\", and no table is left: `Tisk` calls `Zvire::Zvuky` by name",
+        question="What do the dog and the cat print now?",
+        holds=lambda r: r["edited"] == ["pes nezname", "kocka nezname"] and r["tables"] == {}
+        and not any(r["calls"][TISK][kind] for kind in ("table", "direct", "devirtualized"))
+        and r["calls"]["main"]["direct"] == {TISK: 2},
+        short="the dog and the cat both say \"nezname\", and no table is left. The optimized `Tisk` calls no"
+        " `Zvuky` at all: bound early to `Zvire::Zvuky`, whose answer is always the same, it writes \" nezname\""
+        " itself, and `main` still calls `Tisk` for each animal",
         says="The dog and the cat both say \"nezname\", and no table is left. `Tisk` is `Zvire`'s code, and"
         " without `virtual` its calls of `Zvuky` are bound to `Zvire::Zvuky` when `Tisk` is compiled,"
         " whatever the object.",
@@ -78,6 +115,7 @@ EXPERIMENTS = {
         edits=[("xfauna1x.cpp", "kocka.Kocka::Zvuky()", "kocka.Zvire::Zvuky()", 1)],
         title="Name the base's `Zvuky` in xfauna1x's third line",
         edit="In `xfauna1x/xfauna1x.cpp`, `kocka.Kocka::Zvuky()` becomes `kocka.Zvire::Zvuky()`.",
+        question="What does the third line say now?",
         holds=lambda r: r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
         short="the third line says \"nezname\": a call that names its class is bound early, even on a cat",
         says="The third line says \"nezname\": a call that names its class is bound early, even to the base's"
@@ -94,10 +132,11 @@ EXPERIMENTS = {
         title="Keep xfauna1x's `Zvire` in static storage",
         edit="In `xfauna1x/xfauna1x.cpp`, a third global room, `rtl::Storage<Zvire> misto_pro_zvire;`, and the second"
         " line `Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();` becomes `Zvire::Inicializuj(misto_pro_zvire).Tisk();`.",
+        question="Does what it prints change? And the optimized call of the `Zvire`'s `Zvuky`?",
         holds=lambda r: r["edited"] == r["program"]
         and r["calls"]["beh()"]["table"] == {"0": 1}
         and r["calls"]["beh()"]["direct"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1},
-        short="the same lines; the optimized `Zvire` call becomes direct ([why](#devirtualized))",
+        short="nothing printed changes, but the optimized call of the `Zvire`'s `Zvuky` becomes direct ([why](#devirtualized))",
         says="Nothing that it prints changes, but the optimized run now calls the `Zvire`'s `Zvuky` directly,"
         " `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
         " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
@@ -110,6 +149,7 @@ EXPERIMENTS = {
         title="Leave out xfauna1x's name copy",
         edit="In `xfauna1x/zvire.h`, `postav` no longer sets the name: `zvire->jmeno = text;` becomes"
         " `static_cast<void>(text);`.",
+        question="What do the lines say now, and which optimized calls of `Zvuky` are left?",
         holds=lambda r: r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
         and not r["calls"]["beh()"]["table"]
         and not r["calls"]["beh()"]["direct"]

@@ -6,11 +6,14 @@ and a real run of one late-bound and one early-bound call under the debugger (re
 go into the committed facts, which facts.py writes.
 """
 
+import difflib
+import json
 import os
 import re
 
 import binaries
 import calls
+import claims
 import compiler
 import record
 from experiments import EXPERIMENTS
@@ -190,6 +193,71 @@ def stepper(build, program, kind):
 SAVED = "the caller's value, saved for it: no part of the call"
 
 
+def base_lines(original, edited, names):
+    """For each file, the line of the original that each line of the edited copy stands for,
+    by its number (from 1): an edit that adds a line moves the lines below it."""
+    found = {}
+    for name in names:
+        with open(os.path.join(original, name)) as f:
+            old = f.read().splitlines()
+        with open(os.path.join(edited, name)) as f:
+            new = f.read().splitlines()
+        lines = {}
+        for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
+            if tag == "equal" or i2 - i1 == j2 - j1:
+                lines.update({j1 + k + 1: i1 + k + 1 for k in range(j2 - j1)})
+        found[name] = lines
+    return found
+
+
+def calls_by_place(functions, lines=None):
+    """Each call of Zvuky or Tisk in a view's functions by its place: the function, the source
+    line of the call and the line of the caller's own that it was inlined into, in the original's
+    numbers; several calls at one place in their order."""
+    found = {}
+    for fn in functions:
+        for row in fn["code"]:
+            if row.get("role") != "call" or not row.get("at"):
+                continue
+            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row["at"]]
+            key = (fn["name"], "{}:{}".format(*at[0]), "{}:{}".format(*at[-1]) if len(at) > 1 else "")
+            found.setdefault(key, []).append(("table", None) if row["kind"] == "table" else ("direct", row["what"]))
+    return found
+
+
+def places_with_code(functions, lines=None):
+    """Every (function, source line, caller's line) that some instruction of a view stands for."""
+    found = set()
+    for fn in functions:
+        for row in fn["code"]:
+            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row.get("at", [])]
+            for inner in at:
+                found.add((fn["name"], "{}:{}".format(*inner), "{}:{}".format(*at[-1]) if len(at) > 1 else ""))
+    return found
+
+
+def paired_calls(base, edited, lines):
+    """Each call of the program's optimized build beside the same call of the experiment, by its
+    place, with what became of it (claims.CHANGES names each)."""
+    before, after = calls_by_place(base), calls_by_place(edited, lines)
+    code = places_with_code(edited, lines)
+    pairs = []
+    for key in sorted(before.keys() | after.keys()):
+        old, new = before.get(key, []), after.get(key, [])
+        for i in range(max(len(old), len(new))):
+            was, now = (old[i] if i < len(old) else None), (new[i] if i < len(new) else None)
+            pairs.append(dict(fn=key[0], line=key[1], caller=key[2], was=call_text(was), now=call_text(now),
+                              change=claims.change(was, now, key in code)))
+    return pairs
+
+
+def call_text(call):
+    if call is None:
+        return None
+    kind, what = call
+    return "through the table" if kind == "table" else f"direct: {what}"
+
+
 def platform_facts(build, programs, experiments):
     """What the explorer shows of one build, beside the facts of its programs and experiments
     that the pages are made from."""
@@ -227,10 +295,14 @@ def platform_facts(build, programs, experiments):
         edited_layout = edited_types(binary, programs[program]["layout"])
         original_folder = os.path.join(build["source_dir"], FOLDER[program])
         said = experiments[name]
+        functions = view(binary, build, folder, FILES[program], compiler.compiled_with_lines(build, files), {}, wanted_of(program))
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENTS[name]["name"],
-            functions=view(binary, build, folder, FILES[program], compiler.compiled_with_lines(build, files), {}, wanted_of(program)),
+            question=EXPERIMENTS[name]["question"],
+            functions=functions,
+            pairs=paired_calls(result["views"][f"{program}/optimized"]["functions"], functions,
+                               base_lines(original_folder, folder, FILES[program])),
             types=objects(binary, edited_layout),
             calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in said["calls"].items()},
             # The sources as a difference from the program's: only the files of the edit.
@@ -268,3 +340,16 @@ def edited_types(binary, layout):
         return {typ: dict(t, size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
                 for typ, t in layout.items()}
     return layout
+
+
+# A mangled C++ name, with or without the underscore that a PE file's objdump strips.
+MANGLED = re.compile(r'"(_{0,2}Z(?:N|K|L|St|\d)\w*)"')
+
+
+def demangled_labels(facts):
+    """Stops the explorer's data at a label that a learner would read mangled."""
+    for platform, f in facts.items():
+        found = MANGLED.search(json.dumps(f["explorer"], ensure_ascii=False))
+        if found:
+            raise SystemExit(f"explorer: the {platform} facts name {found.group(1)} mangled: the reader"
+                             f" (tools/binding/binaries.py) must demangle it, then read the facts again")

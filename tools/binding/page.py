@@ -40,7 +40,7 @@ import sources
 import webpage
 from experiments import EXPERIMENTS
 from names import FOLDER, PLATFORMS, RUNS, TISK
-from writing import fill
+from writing import fill, refuted
 
 
 def experiments(build):
@@ -115,10 +115,11 @@ def render(found):
     behind it, each also as a page for the browser, the lesson's picture, also drawn for a
     narrow screen, and the explorer's data with the names and reasons that it shows."""
     made = fill("lesson.md.in", claims.LESSON, found)
+    explorer.demangled_labels(found)
     full = reference.render(found)
     twins = ("binding.md", "binding/reference.md")
     narrow = {"binding/picture.svg": "binding/picture-narrow.svg"}
-    return {
+    pages = {
         "binding.md": made,
         "binding.html": webpage.render(made, "binding.md", twins, narrow),
         os.path.join("binding", "reference.md"): full,
@@ -127,6 +128,7 @@ def render(found):
         os.path.join("binding", "picture-narrow.svg"): picture.render(found, narrow=True),
         os.path.join("explorer", "facts.js"): facts.js_text({p: facts.store(f)[1] for p, f in found.items()}, claims.reasons(found)),
     }
+    return {name: refuted(name, page) for name, page in pages.items()}
 
 
 def facts_command(args):

@@ -8,6 +8,7 @@ and again narrow (picture-narrow.svg), for a phone.
 import re
 from xml.sax.saxutils import escape
 
+import claims
 from writing import Page
 
 ROW = 34  # the height of one row of a box
@@ -69,12 +70,12 @@ def render(facts, narrow=False):
         width, height = 480, 650
         left = {"dog": 40, "table": 40, "function": 40, "fauna": 40}
         top = {"dog": 30, "table": 190, "function": 390, "fauna": 500}
-        why = ["Tisk calls Zvire::Zvuky by its name:", "nothing to read from the object, so", 'the dog says "nezname".']
+        why = ["Tisk calls Zvire::Zvuky by its name,", "and Pes has no Zvuky of its own:", 'the dog says "nezname".']
     else:
         width, height = 1000, 420
         left = {"dog": 20, "table": 400, "function": 790, "fauna": 20}
         top = {"dog": 30, "table": 30, "function": 30, "fauna": 270}
-        why = ["Tisk calls Zvire::Zvuky by its name: nothing to read", 'from the object, so the dog says "nezname".']
+        why = ["Tisk calls Zvire::Zvuky by its name, and Pes has no", 'Zvuky of its own: the dog says "nezname".']
     parts = [
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" role="img" aria-labelledby="title desc">',
         "<title id=\"title\">A dog object, its table and the function that the table names; beside it a dog with no table</title>",
@@ -119,6 +120,8 @@ def render(facts, narrow=False):
     parts.append(text(left["fauna"], fauna + 20, f"a Pes, {early['layout']['Pes']['size']} bytes: no table pointer, no table"))
     parts += box(left["fauna"], fauna + 34, 320, [f'+{early_zvire["members"]["jmeno"]}   jmeno = "{early_name}"'])
     beside, below = (left["fauna"], fauna + 34 + ROW + 24) if narrow else (400, fauna + 34 + 22)
+    # Both reasons, each shown by the experiment that removes it (claims.early_dog).
+    page.claim(claims.early_dog, "the picture: fauna's dog says nezname while Zvuky is early-bound or Pes has no Zvuky of its own")
     parts += [text(beside, below + 20 * i, words) for i, words in enumerate(why)]
     parts.append("</svg>")
     return "\n".join(parts) + "\n"

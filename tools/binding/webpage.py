@@ -17,6 +17,8 @@ except ImportError:
     sys.path.append("/usr/lib/python3/dist-packages")
     import markdown
 
+from claims import ANSWER
+
 # Small and inline: the page must open from file:// and ask for nothing else.
 STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
 code, pre { font-family: monospace; font-size: 0.92em; }
@@ -25,7 +27,9 @@ pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px
 table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
 th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
 img { max-width: 100%; height: auto; }
-a { color: #0645ad; }"""
+a { color: #0645ad; }
+details.answer { margin: 0.5rem 0 1rem; padding: 0 0.8rem; border-left: 3px solid #999; }
+details.answer > summary { cursor: pointer; font-weight: bold; padding: 0.2rem 0; }"""
 # Below this width the wide picture would draw its 14 px text at less than 10 px.
 NARROW = "760px"
 
@@ -40,7 +44,7 @@ def render(markdown_text, place="binding.md", twins=(), narrow=None):
     body = markdown.markdown(folded, extensions=["tables", "fenced_code", "md_in_html"], output_format="html")
     # The fold's name stands first in it, as HTML wants it, not in a paragraph of its own.
     body = re.sub(r"<p>(<summary>.*?</summary>)</p>", r"\1", body)
-    body = focusable_code(heading_ids(body))
+    body = focusable_code(heading_ids(answers_folded(body)))
     body = links_to_twins(body, place, set(twins))
     body = narrow_pictures(body, place, narrow or {})
     return f"""<!DOCTYPE html>
@@ -80,6 +84,14 @@ def heading_ids(body):
         return f'<h{m.group(1)} id="{unique}">{m.group(2)}</h{m.group(1)}>'
 
     return re.sub(r"<h([1-6])>(.*?)</h\1>", identify, body)
+
+
+def answers_folded(body):
+    """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
+    the question above it first. The Markdown shows the answer after its question."""
+    mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
+    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
+                  r'<details class="answer"><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>', body, flags=re.S)
 
 
 def focusable_code(body):

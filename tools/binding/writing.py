@@ -57,6 +57,73 @@ FILLED = "\x00"
 SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 
+# What a template may not type in its prose: a number, an offset, a register or a memory operand
+# of the build. Each is a slot, filled and checked by its claim. Not facts of the build: the
+# number of a section or of slot [0], a language's or format's version, an option (-O0), a
+# platform's word (32-bit, x86-64), and a paragraph marked as examples of the notation.
+TYPED = re.compile(r"(?<![\w.+#*%(-])(?:\+?\d+(?:\.\d+)?|0x[0-9a-f]+|%[a-z]\w*|\(%\w+\)|x\d+)(?![\w\]-])")
+UNTYPED = re.compile(r"^#+ \d+\. |section \d+|\[\d+\]|C\+\+\d+|DWARF \d+|-O\d|\d+-bit|x86-64|x86|\d+ px")
+EXAMPLES = "<!-- examples of the notation -->"
+
+
+def typed(text, where):
+    """Stops the page at the first fact that its template types where a slot belongs."""
+    examples = False
+    for paragraph in re.sub(r"^```.*?^```$", "", text, flags=re.S | re.M).split("\n\n"):
+        if examples or paragraph.strip() == EXAMPLES:
+            examples = paragraph.strip() == EXAMPLES
+            continue
+        prose = SLOT.sub(" ", re.sub(r"\]\([^)]*\)|<[^>]*>", " ", paragraph))
+        prose = UNTYPED.sub(" ", prose)
+        found = TYPED.search(prose)
+        if found:
+            raise SystemExit(f"page: {where} types the fact {found.group(0)!r}: make it a slot that a claim fills,"
+                             f" in tools/binding/claims.py:\n{' '.join(paragraph.split())}")
+
+
+# A sentence that explains an output by a cause: its paragraph names the experiment that removes
+# the cause, a slot whose claim is marked as one (claims.cause).
+CAUSAL = re.compile(r"\bbecause\b|[Tt]hat is why|, so (?:the|its|every|fauna)|\bso the dog\b")
+OUTPUT = re.compile(r"\b(nezname|steka|mnouka|barks|prints)\b|\bsays \"")
+
+
+def caused(text, where, fillers):
+    """Stops the page at a sentence that explains an output by a cause and names no experiment, in
+    it or in the sentence after it."""
+    for paragraph in re.sub(r"^```.*?^```$", "", text, flags=re.S | re.M).split("\n\n"):
+        sentences = re.split(r"(?<=[.:;])\s+(?=[A-Z`])", " ".join(paragraph.split()))
+        for i, sentence in enumerate(sentences):
+            if CAUSAL.search(sentence) and OUTPUT.search(sentence):
+                near = " ".join(sentences[i : i + 2])
+                named = [m.group(1) for m in SLOT.finditer(near) if getattr(fillers.get(m.group(1)), "cause", False)]
+                if not named:
+                    raise SystemExit(f"page: {where} gives a cause that no experiment shows: name the experiment that"
+                                     f" removes it, a slot of a claim that checks it (claims.cause):\n{sentence}")
+
+
+# Sentences that a check of the pages found false, which no page may say again.
+REFUTED = [
+    (r"The programs print their animals' lines through `Tisk`", "two of the lines are not printed through Tisk"),
+    (r"That is why\s+fauna's dog says", "fauna's dog says nezname for two reasons, not for its early binding alone"),
+    (r"In fauna the dog's line says \"nezname\": `Zvuky` is not\s+virtual", "the same: two reasons, not one"),
+    (r"nothing to read\s+from the object, so the dog says", "the same: two reasons, not one"),
+    (r"copies the \S+ bytes of the name to \S+ bytes past the start", "the name goes into the string's own buffer, past the string's start"),
+    (r"copy into that storage is done through pointers,\s+with a length that is not a constant", "the copy that runs has a fixed length"),
+    (r"no table is left: `Tisk` calls `Zvire::Zvuky` by name", "the optimized Tisk calls no Zvuky at all"),
+    (r"any one run still makes", "one run calls Tisk more than once: it is one call of Tisk that makes at most so many"),
+]
+
+
+def refuted(name, page):
+    """Stops at a page that says again a sentence found false, naming it."""
+    for sentence, why in REFUTED:
+        # A page wraps its lines where it likes: a blank may be a line's end.
+        found = re.search(sentence.replace(" ", r"\s+"), page)
+        if found:
+            raise SystemExit(f"page: {name} says again what was found false ({why}):\n{' '.join(found.group(0).split())}")
+    return page
+
+
 def fill(template, fillers, facts):
     """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
     filled by its filler in fillers, which gets every platform's facts: a claim of claims.py, or a
@@ -67,6 +134,8 @@ def fill(template, fillers, facts):
     with open(path) as f:
         text = f.read()
     where = f"tools/binding/{template}"
+    typed(text, where)
+    caused(text, where, fillers)
     values, used = {}, set()
 
     def mend(name):
