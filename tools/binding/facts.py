@@ -30,12 +30,14 @@ window.EXPLORER = (function (stored) {
   const names = stored.names;
   const hex = (n) => n.toString(16);
   // A function's instructions are kept under the source place that they came from, each named
-  // by its offset into the function; a jump names its target by its offset too.
+  // by its offset into the function; a jump names its target by its offset too. An instruction
+  // with nothing to say but its text is that text alone.
   const functions = (kept) => Object.entries(kept).map(([key, f]) => {
     const start = parseInt(f.a, 16);
     const code = [];
     for (const group of f.code) {
-      for (const [offset, row] of Object.entries(group.code)) {
+      for (const [offset, kept] of Object.entries(group.code)) {
+        const row = typeof kept === "string" ? { t: kept } : kept;
         const shown = { a: hex(start + parseInt(offset, 16)), ...row };
         if (row.j !== undefined) shown.j = hex(start + parseInt(row.j, 16));
         if (group.at) shown.at = group.at.map((place) => [place.slice(0, place.lastIndexOf(":")), Number(place.slice(place.lastIndexOf(":") + 1))]);
@@ -74,7 +76,8 @@ def offset(n):
 
 def store_functions(functions):
     """A view's functions by their symbol's name, in the order of their addresses, and each one's
-    instructions under their source place, by offset."""
+    instructions under their source place, by offset: an instruction that has nothing but its
+    text, as that text."""
     kept = {}
     for f in functions:
         key = f["symbol"]
@@ -91,7 +94,7 @@ def store_functions(functions):
             shown = {k: v for k, v in row.items() if k not in ("a", "at", "in")}
             if "j" in shown:
                 shown["j"] = offset(int(shown["j"], 16) - start)
-            groups[-1]["code"][offset(int(row["a"], 16) - start)] = shown
+            groups[-1]["code"][offset(int(row["a"], 16) - start)] = shown["t"] if list(shown) == ["t"] else shown
         kept[key] = dict(a=f["a"], code=groups)
     return kept
 
@@ -103,6 +106,8 @@ def load_functions(kept):
         code = []
         for group in f["code"]:
             for at, row in group["code"].items():
+                if isinstance(row, str):
+                    row = dict(t=row)
                 shown = dict(a=f"{start + int(at, 16):x}", **row)
                 if "j" in row:
                     shown["j"] = f"{start + int(row['j'], 16):x}"
@@ -180,9 +185,15 @@ def layout(value, rule, path=(), indent=""):
     """JSON with each value that fits in WIDTH on a line of its own, and every other object or
     list one member to a line; objects sorted by their keys. rule(path) may say otherwise of a
     value: "line", on one line whatever its length; "split", one member to a line whatever its
-    length, an object in the order of its members."""
+    length, an object in the order of its members; "head", an object in the order of its members,
+    all but the last on its opening line."""
     how = rule(path)
     one = json.dumps(value, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
+    if how == "head" and isinstance(value, dict) and value:
+        # The members before the last on the opening line, and the last laid out by its rule.
+        *first, last = list(value)
+        head = "".join(json.dumps(k, ensure_ascii=False) + ":" + json.dumps(value[k], ensure_ascii=False, sort_keys=True, separators=(",", ":")) + "," for k in first)
+        return "{" + head + json.dumps(last, ensure_ascii=False) + ":" + layout(value[last], rule, path + (last,), indent) + "}"
     if not isinstance(value, (dict, list)) or not value or how == "line" or (how != "split" and len(one) + len(indent) <= WIDTH):
         return one
     inner = indent + " " if indent else ""
@@ -200,11 +211,14 @@ def pages_text(pages):
 
 def explorer_rule(path):
     """In a platform's part of facts.js: a view's functions and a function's instructions in the
-    order of their addresses, each instruction and each step of a walk on a line of its own."""
+    order of their addresses, each instruction and each step of a walk on a line of its own, and
+    the source place of a group of instructions on the line that opens the group."""
     n = len(path)
     if n >= 4 and path[1] in ("views", "experiments") and path[3] == "functions":
         # (platform, "views", view, "functions", function, "code", group, "code", offset)
-        if n in (4, 6, 7) or (n == 8 and path[7] == "code"):
+        if n == 7:
+            return "head"
+        if n in (4, 6) or (n == 8 and path[7] == "code"):
             return "split"
         if n == 9:
             return "line"
