@@ -209,10 +209,6 @@ class WebKit(Selenium):
         options.binary_location = os.environ.get("MINIBROWSER") or (found[-1] if found else "MiniBrowser")
         options.add_argument("--automation")
         driver = os.environ.get("WEBKITWEBDRIVER") or shutil.which("WebKitWebDriver") or "WebKitWebDriver"
-        # No GPU here: WebKit's compositor then draws through Mesa's software rasterizer, which
-        # once crashed the page under load (a segfault in swrast_dri.so, "WebProcess CRASHED").
-        # Without compositing WebKit paints the page itself, as it lays it out.
-        os.environ.setdefault("WEBKIT_DISABLE_COMPOSITING_MODE", "1")
         # One connection for every command: WebKitWebDriver keeps each closed one open on its side,
         # and at a user's 1,024 open files it stopped answering halfway through the table.
         self.driver = webdriver.WebKitGTK(executable_path=driver, options=options, keep_alive=True)
