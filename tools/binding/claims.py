@@ -328,8 +328,8 @@ def late_call(facts):
 
 
 # x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
-ARGUMENTS = ("%rdi", "%rsi", "%rdx", "%rcx")
-RESULT = "%rax"
+ARGUMENTS = tuple(PLATFORM["x86-64"]["registers"]["arguments"])
+RESULT = PLATFORM["x86-64"]["registers"]["result"]
 
 
 @lesson
