@@ -6,7 +6,6 @@ and a real run of one late-bound and one early-bound call under the debugger (re
 go into the committed facts, which facts.py writes.
 """
 
-import difflib
 import json
 import os
 import re
@@ -19,7 +18,7 @@ import record
 from experiments import EXPERIMENTS
 from names import FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
-from sources import changed_lines, shown_path, sources
+from sources import changed_lines, compared, shown_path, sources
 
 # The program whose Tisk each walk steps through, by walk.
 STEPPED = {program: walk for walk, program in WALKS.items()}
@@ -198,12 +197,8 @@ def base_lines(original, edited, names):
     by its number (from 1): an edit that adds a line moves the lines below it."""
     found = {}
     for name in names:
-        with open(os.path.join(original, name)) as f:
-            old = f.read().splitlines()
-        with open(os.path.join(edited, name)) as f:
-            new = f.read().splitlines()
         lines = {}
-        for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
+        for tag, i1, i2, j1, j2 in compared(original, edited, name)[2]:
             if tag == "equal" or i2 - i1 == j2 - j1:
                 lines.update({j1 + k + 1: i1 + k + 1 for k in range(j2 - j1)})
         found[name] = lines

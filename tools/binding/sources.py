@@ -85,16 +85,22 @@ def sources_of(build):
     return {program: sources(os.path.join(build["source_dir"], folder), FILES[program]) for program, folder in FOLDER.items()}
 
 
+def compared(original, edited, name):
+    """A file's lines in the original and in the edited copy, and difflib's account of the edit."""
+    with open(os.path.join(original, name)) as f:
+        old = f.read().splitlines()
+    with open(os.path.join(edited, name)) as f:
+        new = f.read().splitlines()
+    return old, new, difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes()
+
+
 def changed_lines(original, edited, names):
     """The lines of each edited file that differ from the original, by their number (from 1)."""
     changed = {}
     for name in names:
-        with open(os.path.join(original, name)) as f:
-            old = f.read().splitlines()
-        with open(os.path.join(edited, name)) as f:
-            new = f.read().splitlines()
+        old, _, edit = compared(original, edited, name)
         numbers = []
-        for tag, _, _, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
+        for tag, _, _, j1, j2 in edit:
             if tag != "equal":
                 numbers += list(range(j1 + 1, j2 + 1))
         if numbers:
