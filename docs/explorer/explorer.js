@@ -30,8 +30,11 @@ const ANSWER_SHOWN = "shown";
 const BUILDS = NAMES.builds;
 const WALKS = Object.keys(NAMES.walks);
 // An experiment is one build: the menus offer nothing else while one is chosen, and say why.
-const EXPERIMENT_VIEW = { platform: "x86-64", build: "optimized", why: "optimized, on x86-64 Linux only" };
-const EXPERIMENT_WHY = { platform: "experiments are built for x86-64 Linux only", build: "experiments are built optimized only" };
+// They are built for the native platform alone.
+const NATIVE = NAMES.native;
+const NATIVE_LABEL = NAMES.platforms[NATIVE].label;
+const EXPERIMENT_VIEW = { platform: NATIVE, build: "optimized", why: `optimized, on ${NATIVE_LABEL} only` };
+const EXPERIMENT_WHY = { platform: `experiments are built for ${NATIVE_LABEL} only`, build: "experiments are built optimized only" };
 
 // Only the page's own names count: a name that every object inherits (constructor, toString,
 // __proto__) is no platform, program or experiment.
@@ -40,7 +43,7 @@ function own(table, key) {
 }
 
 function experiments() {
-  return own(own(FACTS.platforms, "x86-64") || {}, "experiments") || {};
+  return own(own(FACTS.platforms, NATIVE) || {}, "experiments") || {};
 }
 
 // A note to the reader: the page's own words, and between them what it quotes from the address,
@@ -902,7 +905,7 @@ function renderExperiment(v) {
   section.hidden = !v.experiment;
   if (!v.experiment) return;
   const e = v.experiment;
-  const original = FACTS.platforms["x86-64"].views[`${e.program}/optimized`];
+  const original = FACTS.platforms[NATIVE].views[`${e.program}/optimized`];
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
   const before = count(original.types), after = count(e.types);
   const parts = [];
