@@ -920,7 +920,7 @@ def rows(build):
          [view("fauna", "optimized", "i686-windows", function=None)], "windows-fauna-O2"),
     ]
     # Every panel agrees with the menus, in every view.
-    for platform in ("x86-64", "aarch64-linux", "i686-windows"):
+    for platform in PLATFORMS:
         for program in programs:
             for kind in ("unoptimized", "optimized"):
                 table.append(("the panels agree with the menus", [("open", f"platform={platform}&program={program}&build={kind}")],
