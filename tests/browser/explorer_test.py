@@ -8,7 +8,7 @@ overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder
 its reference are rows of the same table, as pages of their own: judged at both widths, and their
 links to each other followed.
 
-  explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]...
+  explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]... [--only PATTERN]
 
 CHROMIUM, CHROMEDRIVER, WEBKITWEBDRIVER, MINIBROWSER and FIREFOX name a browser or its driver
 where it is not where Debian puts it.
@@ -30,6 +30,7 @@ import urllib.parse
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -141,6 +142,16 @@ class Selenium:
     def keys(self, css, keys):
         for key in keys:  # found again for each key: a key may draw the element anew
             self.driver.find_element(By.CSS_SELECTOR, css).send_keys(KEY_NAMES[key])
+
+    def press(self, keys):
+        """Keys to whatever has the focus, as a hand on the keyboard sends them."""
+        chain = ActionChains(self.driver)
+        for key in keys:
+            if key == "Shift+Tab":
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(KEY_NAMES[key])
+        chain.perform()
 
     def back(self):
         self.driver.back()
@@ -262,6 +273,9 @@ class Firefox:
 
     def keys(self, css, keys):
         self.ask("keys", css=css, keys=list(keys))
+
+    def press(self, keys):
+        self.ask("press", keys=list(keys))
 
     def back(self):
         self.ask("back")
@@ -1472,6 +1486,8 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--npm", required=True, help="the node_modules folder with axe-core and puppeteer-core")
     parser.add_argument("--engine", action="append", choices=sorted(ENGINES))
+    parser.add_argument("--only", help="the rows whose control this regular expression finds, alone (a row that goes on from"
+                                       " the one before it needs that one too)")
     args = parser.parse_args()
     with open(args.build) as f:
         build = json.load(f)
@@ -1484,7 +1500,7 @@ def main():
     ctx.build_of = lambda name: build["experiments"][name]["program"]
     if ctx.gated:
         print(f"browser: the checks against nm and the line table are skipped, this toolchain is not the one that recorded the page: {ctx.gated}")
-    table = rows(build)
+    table = [row for row in rows(build) if not args.only or re.search(args.only, row[0])]
     failed = 0
     for name in args.engine or ["chromium", "webkit", "firefox"]:
         engine = ENGINES[name]
