@@ -764,9 +764,11 @@ function renderStepper(v, narrow) {
   }
   const step = walk.steps[v.step];
   $("step-count").textContent = `step ${v.step + 1} of ${walk.steps.length}`;
-  $("step-back").disabled = v.step === 0;
-  $("step-first").disabled = v.step === 0;
-  $("step-next").disabled = v.step === walk.steps.length - 1;
+  // Marked unavailable, not disabled: a disabled button loses the keyboard's focus, and the key
+  // held down on it would go on in the button that took it.
+  $("step-back").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-first").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-next").setAttribute("aria-disabled", String(v.step === walk.steps.length - 1));
   // The whole walk, the current instruction marked, so that the step is seen in its place.
   // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
   // Two columns, filled down one and then the other; each step's number is its own text, in its
@@ -846,14 +848,11 @@ function chooseWalk(kind) {
   go(changes);
 }
 
-// A step button that disables itself at an end hands the keyboard's focus to the one that
-// leads back, so that the next Tab goes on from the stepper.
+// A step button at its end of the walk does nothing and keeps the keyboard's focus, so that a
+// key held down on Next stops at the last step.
 function stepBy(button, to) {
+  if ($(button).getAttribute("aria-disabled") === "true") return;
   go({ step: String(to) });
-  if ($(button).disabled) {
-    const other = ["step-next", "step-back"].find((id) => id !== button && !$(id).disabled);
-    if (other) $(other).focus();
-  }
 }
 
 // ---- The optimizer's side, and the experiments ----------------------------------------------

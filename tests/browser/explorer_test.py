@@ -964,10 +964,12 @@ def rows(build):
          [view("fauna1", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
         ("a function that the new build does not have", [("open", "program=xfauna1x&build=unoptimized"), ("choose", "#build", "optimized")],
          [view("xfauna1x", "optimized", function=None), note(TISK)], None),
-        # A step button that disables itself at an end leaves the keyboard's focus on the stepper.
-        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-next")], None),
-        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-next")], None),
-        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-back")], None),
+        # A step button at its end keeps the keyboard's focus: a key held on it stops there.
+        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-first")], None),
+        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-back")], None),
+        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-next")], None),
+        ("Enter held on Next at the walk's end", [("open", "walk=late&step=13"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
+        ("Enter held on Back at the walk's start", [("open", "walk=late&step=2"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
         ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
         ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
         ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
@@ -1247,6 +1249,16 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "hold":
+            # A key held down on a button, each repeat to whatever has the focus by then. Where
+            # the engine takes no default action for a sent key, the button is clicked as often.
+            _, css, key, times = action
+            if getattr(d, "default_actions_by_keys", True):
+                d.keys(css, [key])
+                d.press([key] * (times - 1))
+            else:
+                for _ in range(times):
+                    d.click(css)
         elif kind == "width":
             d.size(action[1])
             self.wait()
