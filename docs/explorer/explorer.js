@@ -959,6 +959,31 @@ function start() {
     if (narrowScreen() !== width < 760) show();
     width = document.documentElement.clientWidth;
   });
+  // The menus stay at the top of a wide screen: the page scrolls what it brings into sight to
+  // below them, as high as they are now (a note beside a menu makes them taller).
+  const menus = document.querySelector(".controls");
+  new ResizeObserver(() => {
+    const sticky = getComputedStyle(menus).position === "sticky";
+    document.documentElement.style.setProperty("--menus", sticky ? `${Math.ceil(menus.getBoundingClientRect().height) + 4}px` : "0px");
+  }).observe(menus);
+  // An engine that finds a part of what the keyboard focused in sight scrolls no further, and
+  // leaves the rest under the menus (Firefox): that part is brought below them. Only for the
+  // keyboard: a press of the mouse that scrolled the page would click under another place.
+  let byKeys = false;
+  const belowMenus = (el) => {
+    if (!byKeys || !el || el === document.body || menus.contains(el) || getComputedStyle(menus).position !== "sticky") return;
+    const under = menus.getBoundingClientRect().bottom + 4 - el.getBoundingClientRect().top;
+    // By the engine's own scroll, which takes the menus' height from scroll-padding-top: Firefox
+    // scrolls back to what it last brought into sight after a scroll of the page by a script.
+    if (under > 0) el.scrollIntoView({ block: "start" });
+  };
+  document.addEventListener("keydown", () => { byKeys = true; }, true);
+  document.addEventListener("pointerdown", () => { byKeys = false; }, true);
+  // Measured a frame after the engine has scrolled for the focus itself; and at the Tab's release,
+  // for a window that fires no focus event, as one without the system's focus does.
+  const later = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
+  document.addEventListener("focusin", (event) => later(() => document.activeElement === event.target && belowMenus(event.target)));
+  document.addEventListener("keyup", (event) => event.key === "Tab" && later(() => belowMenus(document.activeElement)));
   show();
 }
 

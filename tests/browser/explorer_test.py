@@ -487,6 +487,25 @@ return { menus, pictures, width: document.documentElement.clientWidth, wide: doc
 """
 
 
+# What the keyboard has focused, and how many pixels of it the menus cover that stay at the
+# top of a wide screen; null once the focus is in the menus.
+UNDER_MENUS = """
+const el = document.activeElement, menus = document.querySelector(".controls");
+if (!el || el === document.body || menus.contains(el)) return null;
+const m = menus.getBoundingClientRect(), r = el.getBoundingClientRect();
+return [el.id || `${el.tagName.toLowerCase()} "${el.textContent.trim().slice(0, 30)}"`, Math.round(Math.min(r.bottom, m.bottom) - Math.max(r.top, m.top)),
+        getComputedStyle(menus).position];
+"""
+
+
+def nothing_under_menus(shown, ctx):
+    stops = ctx.stops
+    covered = [f"{name}: {px} px" for name, px, position in stops if px > 0 and position == "sticky"]
+    return [(len(stops) >= 8 and all(p == "sticky" for _, _, p in stops), "Shift+Tab stops at each control below the menus, which stay at the top",
+             str([name for name, _, _ in stops])),
+            (not covered, "no control that the keyboard reaches is under the menus", "; ".join(covered))]
+
+
 def phone(shown, ctx):
     """At a phone's width: no menu's label cut, no sideways pan, no picture's text under 10 px on
     the screen or past its picture's edge."""
@@ -970,6 +989,9 @@ def rows(build):
         ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-next")], None),
         ("Enter held on Next at the walk's end", [("open", "walk=late&step=13"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
         ("Enter held on Back at the walk's start", [("open", "walk=late&step=2"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
+        # Shift+Tab up the page: what the keyboard reaches comes below the menus, not under them.
+        ("Shift+Tab up the page", [("open", ""), ("tab up",)], [nothing_under_menus], None),
+        ("Shift+Tab up an experiment's page", [("open", "program=xfauna1x_static_zvire&answer=shown"), ("tab up",)], [nothing_under_menus], None),
         ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
         ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
         ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
@@ -1259,6 +1281,21 @@ class Runner:
             else:
                 for _ in range(times):
                     d.click(css)
+        elif kind == "tab up":
+            # From the page's last control, Shift+Tab up to the menus: each stop, and how much of
+            # it the menus that stay at the top cover.
+            d.run("""window.scrollTo(0, document.documentElement.scrollHeight);
+                const all = [...document.querySelectorAll("a[href], button, summary, [tabindex='0']")].filter((el) => el.getClientRects().length);
+                all[all.length - 1].focus();""")
+            self.ctx.stops = []
+            for _ in range(60):
+                d.press(["Shift+Tab"])
+                self.wait()
+                self.wait()
+                stop = d.run(UNDER_MENUS)
+                if stop is None:
+                    break
+                self.ctx.stops.append(stop)
         elif kind == "width":
             d.size(action[1])
             self.wait()
