@@ -482,7 +482,21 @@ const pictures = [...document.querySelectorAll(".picture svg")].filter((svg) => 
 const pane = document.getElementById("instructions").getBoundingClientRect();
 const marked = [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.getBoundingClientRect())
   .filter((r) => r.bottom > pane.top + 1 && r.top < pane.bottom - 1);
-return { menus, pictures, width: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+// Each parenthesis of a button's label, as a build's name "(-O0)", and the lines it is drawn on.
+const labels = [...document.querySelectorAll(".stepbar button")].flatMap((button) => {
+  const found = [];
+  const walker = document.createTreeWalker(button, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (const m of node.textContent.matchAll(/\([^)]*\)/g)) {
+      const range = document.createRange();
+      range.setStart(node, m.index);
+      range.setEnd(node, m.index + m[0].length);
+      found.push([button.id, m[0], new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size]);
+    }
+  }
+  return found;
+});
+return { menus, pictures, labels, width: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
          offScreen: marked.filter((r) => Math.max(r.top, pane.top) < 0 || Math.min(r.bottom, pane.bottom) > window.innerHeight).length, marked: marked.length };
 """
 
@@ -519,6 +533,9 @@ def phone(shown, ctx):
         results.append((smallest >= 10, f"{at} the text of {picture} is 10 px or more on the screen", f"{smallest} px"))
         results.append((not past, f"{at} no text runs past the edge of {picture}", str(past)))
     results.append((len(seen["pictures"]) >= 1, f"{at} the pictures are drawn", str(seen["pictures"])))
+    for button, words, lines in seen["labels"]:
+        results.append((lines == 1, f"{at} {button}'s label keeps {words} on one line", f"on {lines} lines"))
+    results.append((len(seen["labels"]) >= 2, f"{at} the walk buttons name their build", str(seen["labels"])))
     return results
 
 
@@ -963,7 +980,8 @@ def rows(build):
         for kind in ("unoptimized", "optimized"):
             table.append(("a phone", [("open", f"program={program}&build={kind}"), ("width", 390)], [phone], None))
             table.append(("back to a wide screen", [("width", 1280)], [], None))
-    for address in ("walk=late&step=8", "walk=late&step=9", "walk=late&step=15", "walk=early&step=12",
+    for address in ("walk=late&step=8", "walk=late&step=9", "walk=late&step=15", "walk=early&step=12", "program=xfauna1x_static_zvire&answer=shown",
+                    "platform=i686-windows&walk=early", "platform=i686-windows&walk=late",
                     "program=fauna_b&build=unoptimized&fn=main::{lambda()#1}::operator void (*)()() const"):
         table.append((f"a phone: {address[:40]}", [("open", address), ("width", 390)], [phone], None))
         table.append(("back to a wide screen", [("width", 1280)], [], None))
