@@ -58,10 +58,14 @@ function noteText(note) {
 function viewOf(hash, search) {
   const notes = [];
   const asked = {};
+  const again = {};
   for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
     if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names ${Object.keys(DEFAULTS).join(", ")}; it is left out.`);
     else if (own(asked, key) === undefined) asked[key] = value;
+    else if (!own(again, key)) again[key] = true;
   }
+  // A choice named twice is one choice: the first counts, and the note says which that is.
+  for (const key of Object.keys(again)) notes.push(say`The address names \u201c${key}\u201d more than once: showing the first, \u201c${asked[key]}\u201d.`);
   if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
   const v = { ...DEFAULTS, ...asked, notes };
   const fallBack = (key, what) => {
@@ -136,6 +140,13 @@ function chooseFunction(v) {
   if (v.ins && !v.function.code.some((r) => r.a === v.ins)) {
     v.notes.push(say`No instruction \u201c${v.ins}\u201d in this view.`);
     v.ins = "";
+  }
+  // A line with an instruction set apart among its own: one that is not of the line contradicts
+  // it, and the instruction, the narrower of the two, is shown with its own lines.
+  const row = v.line && v.ins ? v.function.code.find((r) => r.a === v.ins) : null;
+  if (row && !placesOf(row, v.files).includes(v.line)) {
+    v.notes.push(say`The instruction \u201c${v.ins}\u201d is not of the line \u201c${v.line}\u201d: showing the instruction and its lines.`);
+    v.line = "";
   }
 }
 

@@ -1021,6 +1021,11 @@ def rows(build):
                                 ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
                                 ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
         table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
+    # A choice named twice, or two that contradict each other: the note says which is shown.
+    for address, words, shows in (("program=fauna&program=fauna1", ("program", "fauna"), view("fauna", "unoptimized")),
+                                  ("step=3&step=5", ("step", "3"), step_is(4)),
+                                  ("line=zvire.h:1&ins=35fd", ("35fd", "zvire.h:1"), marks_its_line("xfauna1x", "zvire.h", "= Zvuky();"))):
+        table.append((f"a link that says two things: {address}", [("open", address)], [rendered, shows, note(*words), quoted_apart(words[0])], None))
     # On a phone, what a note quotes wraps inside the page too.
     table += [
         ("a fallback said on a phone: a long value", [("open", "program=" + "x" * 5000), ("width", 390)], [note("x" * 80), quoted_apart("x" * 80)], None),
