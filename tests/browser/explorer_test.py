@@ -877,6 +877,11 @@ def lesson_links(shown, ctx):
     return results or [(False, "the page links to the lesson", "no link")]
 
 
+def links_to_reference(shown, ctx):
+    return [(any(href.startswith("../binding/reference.html#") for href in shown["lessonLinks"]), "the page links to the lesson's reference",
+             str(shown["lessonLinks"]))]
+
+
 def address_is(name):
     def check(shown, ctx):
         return [(shown["hash"] == ctx.addresses[name] and bool(shown["hash"]), f"the address is the {name} view's again", f"{shown['hash']!r}, the {name} view had {ctx.addresses[name]!r}")]
@@ -953,7 +958,7 @@ def rows(build):
          [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
          [view("fauna1", "unoptimized"), address_is("first")], None),
         ("Forward, after Back", [("forward", "second")], [view("fauna1", "optimized", function=None), address_is("second")], None),
-        ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
+        ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links, links_to_reference], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
         ("the links into the lesson from fauna1's view, followed", [("open", "program=fauna1"), ("follow lesson links",)], [default_view()], None),
@@ -1064,6 +1069,7 @@ for (let i = 0; i < 600; i++) {
 return {
   pictures: [...document.images].map((img) => [img.currentSrc, img.getBoundingClientRect().width, img.naturalWidth > 0]),
   links: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")),
+  linkTexts: [...document.querySelectorAll("a[href]")].map((a) => [a.getAttribute("href"), a.textContent.trim()]),
   text: document.body.innerText,
 };
 """
@@ -1136,7 +1142,11 @@ def follow_page_links(runner, action, control):
     url = "file://" + os.path.join(docs_of(ctx), PAGES[name])
     d.open(url)
     runner.wait()
-    hrefs = sorted(set(d.run(PAGE_SHOWN)["links"]))
+    seen = d.run(PAGE_SHOWN)
+    hrefs = sorted(set(seen["links"]))
+    # A link says where it leads in words: a file's name is no words for a reader.
+    named = [f"{text!r} for {href}" for href, text in seen["linkTexts"] if re.fullmatch(r"[\w./-]*\.(md|html)(#\S*)?", text)]
+    runner.checks.check(not named, f"{control}: each link says in words where it leads", "; ".join(named))
     pages = {os.path.join(docs_of(ctx), page) for page in PAGES.values()}
     followed = 0
     for href in hrefs:
@@ -1180,12 +1190,44 @@ def follow_page_links(runner, action, control):
     runner.wait()
 
 
-PAGE_ACTIONS = {"judge page": judge_page, "follow page links": follow_page_links}
+def follow_explorer_links(runner, action, control):
+    """The page's links into the explorer: the lesson's experiments each to its own view, the
+    reference's to the explorer's own; each clicked opens the view it names, with no note."""
+    d, name, ctx = runner.driver, action[1], runner.ctx
+    url = "file://" + os.path.join(docs_of(ctx), PAGES[name])
+    d.open(url)
+    runner.wait()
+    links = sorted({href for href in d.run(PAGE_SHOWN)["links"] if "explorer/index.html" in href})
+    programs = {href: urllib.parse.parse_qs(urllib.parse.urlparse(href).fragment).get("program", [""])[0] for href in links}
+    if name == "lesson":
+        wanted = [href for href in links if programs[href] in ctx.build["experiments"]]
+        missing = sorted(set(ctx.build["experiments"]) - {programs[href] for href in wanted})
+        runner.checks.check(not missing, f"{control}: each experiment links to its view in the explorer", f"none for {missing}")
+    else:
+        wanted = [href for href in links if "#" not in href]
+        runner.checks.check(bool(wanted), f"{control}: the page links to the explorer", f"links {links}")
+    for href in wanted:
+        d.open(url)
+        runner.wait()
+        d.click(f'a[href="{href}"]')
+        runner.arrive("/explorer/index.html")
+        runner.wait()
+        shown = runner.shown()
+        program = programs[href] or DEFAULT["program"]
+        runner.checks.check(shown["program"] == program and not shown["note"] and shown["rows"] > 0,
+                            f"{control}: {href}, clicked, opens the explorer's view of {program}",
+                            f"the program menu shows {shown['program']}, note {shown['note']!r}")
+    d.open(runner.url)
+    runner.wait()
+
+
+PAGE_ACTIONS = {"judge page": judge_page, "follow page links": follow_page_links, "follow explorer links": follow_explorer_links}
 
 
 def page_rows():
     return [(f"the {name} as a page", [("judge page", name)], [], None) for name in PAGES] + \
-           [(f"the {name}'s links, followed", [("follow page links", name)], [], None) for name in PAGES]
+           [(f"the {name}'s links, followed", [("follow page links", name)], [], None) for name in PAGES] + \
+           [(f"the {name}'s links into the explorer, followed", [("follow explorer links", name)], [], None) for name in PAGES]
 
 
 # ---- Running it ---------------------------------------------------------------------------------

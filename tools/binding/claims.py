@@ -392,7 +392,11 @@ def experiments(facts):
     out = []
     for name, e in EXPERIMENTS.items():
         short = experiment(facts, name, "short")
-        out += [f"**{e['title']}** (`{name}`). {e['edit']} *{e['question']}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+        # Its view in the explorer, before the question, which ends the paragraph for the answer's
+        # fold; an experiment is built optimized alone, and the address says so.
+        view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
+        out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{e['question']}*", "",
+                f"{ANSWER} {printed(facts, name)}: {short}.", ""]
     return "\n".join(out).rstrip("\n")
 
 
