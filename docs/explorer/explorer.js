@@ -520,7 +520,12 @@ function paneKeys(pane, selector, key) {
     else if (event.key === "ArrowUp") index = Math.max(0, index - 1);
     else if (event.key === "Home") index = 0;
     else if (event.key === "End") index = rows.length - 1;
-    else if (event.key === "Enter" && active) {
+    else if (event.key === "Enter" && !active) {
+      // A pane just focused has no line in hand: Enter takes the first that it marks, or its first.
+      event.preventDefault();
+      go(key(pane.querySelector(`${selector}.marked`) || rows[0]));
+      return;
+    } else if (event.key === "Enter") {
       const jump = active.querySelector(".jump");
       if (jump && pane.id === "instructions") jump.click();
       else go(key(active));

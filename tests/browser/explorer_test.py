@@ -888,6 +888,16 @@ def address_is(name):
     return check
 
 
+def first_marked(pane):
+    """Enter in a pane just focused takes a line in hand: its first."""
+    def check(shown, ctx):
+        if pane == "source":
+            return [((shown["active"] or "").endswith(":1") and "line=" in shown["hash"], "Enter marks the source's first line", f"{shown['active']!r}, {shown['hash']}")]
+        return [(bool(shown["named"]) and shown["marked"][:1] == [shown["named"]] and f"ins={shown['named']}" in shown["hash"],
+                 "Enter marks the first instruction", f"{shown['named']!r} of {shown['marked']}, {shown['hash']}")]
+    return check
+
+
 def same_view_again(shown, ctx):
     return [(shown["hash"] == ctx.kept, "a link to the view opens the same view", f"{shown['hash']} after {ctx.kept}")]
 
@@ -1012,6 +1022,11 @@ def rows(build):
         ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-next")], None),
         ("Enter held on Next at the walk's end", [("open", "walk=late&step=13"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
         ("Enter held on Back at the walk's start", [("open", "walk=late&step=2"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
+        # Enter in a pane just focused, with no line in hand yet.
+        ("Enter in the instructions pane, just focused", [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#instructions", ["Enter"])],
+         [first_marked("instructions")], None),
+        ("Enter in the source pane, just focused", [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Enter"])],
+         [first_marked("source")], None),
         # Shift+Tab up the page: what the keyboard reaches comes below the menus, not under them.
         ("Shift+Tab up the page", [("open", ""), ("tab up",)], [nothing_under_menus], None),
         ("Shift+Tab up an experiment's page", [("open", "program=xfauna1x_static_zvire&answer=shown"), ("tab up",)], [nothing_under_menus], None),
