@@ -18,6 +18,11 @@ function esc(text) {
   return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
+// A sentence of the lesson's own, in Markdown, whose `names` are code: as the lesson shows them.
+function code(text) {
+  return esc(text).replace(/`([^`]+)`/g, "<code>$1</code>");
+}
+
 // ---- The address is the state ---------------------------------------------------------------
 // The learner's choices live in the address alone. viewOf turns an address and the facts into a
 // view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
@@ -923,7 +928,7 @@ function renderExperiment(v) {
   const parts = [];
   const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
   parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul>${edits}</ul>`);
-  parts.push(`<p id="experiment-question"><b>${esc(e.question)}</b> Answer it first, then open the answer.</p>`);
+  parts.push(`<p id="experiment-question"><b>${code(e.question)}</b> Answer it first, then open the answer.</p>`);
   const answer = [];
   const rows = [];
   for (let i = 0; i < Math.max(e.prints.length, e.original_prints.length); i++) {
@@ -933,7 +938,7 @@ function renderExperiment(v) {
   answer.push(`<table class="rw diff" id="experiment-prints"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
   // Each call beside the same call of the program, by its place; what became of it is the
   // facts' own word (tools/binding/explorer.py pairs them, claims.py names each change).
-  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${esc(p.change)}</b></li>`);
+  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${p.was ? esc(p.change) : "a call where there was none"}</b></li>`);
   answer.push(`<p>Each call of Zvuky or Tisk in the optimized build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
   answer.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
   const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);

@@ -362,6 +362,8 @@ return {
   tables: document.querySelectorAll("#objects g.with-table").length, objectsNote: text("#objects-note"),
   calls: [...document.querySelectorAll('#instructions .row.ins[data-role="call"]')].map((el) => [el.dataset.kind || "", el.textContent, (el.querySelector(".jump") || {dataset: {}}).dataset.to || ""]),
   experimentCalls: text("#experiment-calls"),
+  experimentText: (() => { const el = document.getElementById("experiment"); return el && !el.hidden ? el.innerText : null; })(),
+  questionCode: document.querySelectorAll("#experiment-question code").length,
   answer: (() => {
     const d = document.getElementById("experiment-answer");
     if (!d || !d.getClientRects().length) return null;
@@ -898,6 +900,23 @@ def first_marked(pane):
     return check
 
 
+def no_raw_markdown(names):
+    """The experiment says its question as the lesson does: no backtick is left, and the names
+    that the question has are code."""
+    def check(shown, ctx):
+        body = shown["experimentText"] or ""
+        return [(bool(body) and "`" not in body and (shown["questionCode"] > 0) == names, "the question shows its names as code, no backtick",
+                 f"{shown['questionCode']} code, text {body[max(body.find('`') - 30, 0): body.find('`') + 30]!r}")]
+    return check
+
+
+def pairs_say_something(shown, ctx):
+    """What became of each call adds to the kind of call it now is, never says it twice."""
+    pairs = (shown["answer"] or {}).get("pairs", [])
+    twice = [p for p in pairs if " \u2192 " in p and ": " in p.split(" \u2192 ")[1] and p.split(" \u2192 ")[1].split(": ")[0] == p.split(" \u2192 ")[1].split(": ", 1)[1]]
+    return [(bool(pairs) and not twice, "each call's change says more than its kind", str(twice or pairs))]
+
+
 def same_view_again(shown, ctx):
     return [(shown["hash"] == ctx.kept, "a link to the view opens the same view", f"{shown['hash']} after {ctx.kept}")]
 
@@ -1030,6 +1049,8 @@ def rows(build):
         # Shift+Tab up the page: what the keyboard reaches comes below the menus, not under them.
         ("Shift+Tab up the page", [("open", ""), ("tab up",)], [nothing_under_menus], None),
         ("Shift+Tab up an experiment's page", [("open", "program=xfauna1x_static_zvire&answer=shown"), ("tab up",)], [nothing_under_menus], None),
+        ("an experiment's question and its calls", [("open", "program=fauna_virtual_zvuky&answer=shown")], [no_raw_markdown(False), pairs_say_something], None),
+        ("an experiment's question, its names as code", [("open", "program=xfauna1x_static_zvire")], [no_raw_markdown(True)], None),
         ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
         ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
         ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
