@@ -108,15 +108,16 @@ function viewOf(hash, search) {
   const platform = FACTS.platforms[v.platform];
   v.walkData = platform && platform.steppers ? own(platform.steppers, v.walk) || null : null;
   const last = v.walkData ? v.walkData.steps.length - 1 : 0;
-  // A step is a whole number written plainly: 1e3, 0x10 or 1.5 is no step, and one past the walk
-  // is shown as its last, each with a word.
-  if (!/^\d+$/.test(v.step)) {
+  // A step is a whole number written plainly, counted from 1 as the stepper counts it: 0, 1e3,
+  // 0x10 or 1.5 is no step, and one past the walk is shown as its last, each with a word. In the
+  // view, a step is its place in the walk, from 0.
+  if (!/^\d+$/.test(v.step) || Number(v.step) < 1) {
     fallBack("step", "step");
     v.step = 0;
-  } else if (Number(v.step) > last && v.walkData) {
-    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps, numbered from 0; showing its last.`);
+  } else if (Number(v.step) > last + 1 && v.walkData) {
+    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps; showing its last.`);
     v.step = last;
-  } else v.step = Math.min(Number(v.step), last);
+  } else v.step = Math.min(Number(v.step) - 1, last);
   return v;
 }
 
@@ -158,7 +159,7 @@ function chooseFunction(v) {
 // The address of a view: every choice that it has, in one order, so that a link shows one view.
 function addressOf(v) {
   const args = new URLSearchParams();
-  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, v[key]);
+  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, key === "step" ? Number(v[key]) + 1 : v[key]);
   return "#" + args.toString();
 }
 

@@ -966,7 +966,9 @@ def rows(build):
         ("the walk's keys: down, end, home", [("keys", "#walk", ["ArrowDown", "ArrowDown"])], [step_is(3)], None),
         ("the walk's End key", [("keys", "#walk", ["End"])], [last_step], None),
         ("the walk's Home key", [("keys", "#walk", ["Home"])], [step_is(1)], None),
-        ("a step clicked", [("click", '#walk li[data-step="15"]')], [step_is(16)], "late-walk-step-16"),
+        ("a step clicked", [("click", '#walk li[data-step="15"]')], [step_is(16), address_has("step=16")], "late-walk-step-16"),
+        # The address counts the steps as the stepper does, from 1.
+        ("an address's step", [("open", "walk=late&step=15")], [step_is(15), no_note], None),
         ("the early walk", [("open", ""), ("click", "#walk-early")],
          [view("fauna", "unoptimized"), step_is(1), fauna_calls_by_name], None),
         ("the early walk, to its call", [("step to", "call")], [calls_directly("fauna", "Zvire::Zvuky() const")], "early-walk-call"),
@@ -1014,7 +1016,7 @@ def rows(build):
         for kind in ("unoptimized", "optimized"):
             table.append(("a phone", [("open", f"program={program}&build={kind}"), ("width", 390)], [phone], None))
             table.append(("back to a wide screen", [("width", 1280)], [], None))
-    for address in ("walk=late&step=8", "walk=late&step=9", "walk=late&step=15", "walk=early&step=12", "program=xfauna1x_static_zvire&answer=shown",
+    for address in ("walk=late&step=9", "walk=late&step=10", "walk=late&step=16", "walk=early&step=13", "program=xfauna1x_static_zvire&answer=shown",
                     "platform=i686-windows&walk=early", "platform=i686-windows&walk=late",
                     "program=fauna_b&build=unoptimized&fn=main::{lambda()#1}::operator void (*)()() const"):
         table.append((f"a phone: {address[:40]}", [("open", address), ("width", 390)], [phone], None))
@@ -1036,11 +1038,11 @@ def rows(build):
         ("a function that the new build does not have", [("open", "program=xfauna1x&build=unoptimized"), ("choose", "#build", "optimized")],
          [view("xfauna1x", "optimized", function=None), note(TISK)], None),
         # A step button at its end keeps the keyboard's focus: a key held on it stops there.
-        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-first")], None),
+        ("First, at the first step's neighbour", [("open", "walk=late&step=2"), ("click", "#step-first")], [step_is(1), focused("step-first")], None),
         ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-back")], None),
         ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-next")], None),
-        ("Enter held on Next at the walk's end", [("open", "walk=late&step=13"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
-        ("Enter held on Back at the walk's start", [("open", "walk=late&step=2"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
+        ("Enter held on Next at the walk's end", [("open", "walk=late&step=14"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
+        ("Enter held on Back at the walk's start", [("open", "walk=late&step=3"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
         # Enter in a pane just focused, with no line in hand yet.
         ("Enter in the instructions pane, just focused", [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#instructions", ["Enter"])],
          [first_marked("instructions")], None),
@@ -1058,13 +1060,13 @@ def rows(build):
     # Every fallback says so: steps that are no step or past the walk, names that the address
     # does not have, a value that turns the text backwards, and one of 5,000 letters.
     for junk, words, quoted in (("step=999", ("999", "last"), "999"), ("step=1e3", ("1e3",), "1e3"), ("step=0x10", ("0x10",), "0x10"),
-                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"),
+                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"), ("step=0", ("0",), "0"),
                                 ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
                                 ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
         table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
     # A choice named twice, or two that contradict each other: the note says which is shown.
     for address, words, shows in (("program=fauna&program=fauna1", ("program", "fauna"), view("fauna", "unoptimized")),
-                                  ("step=3&step=5", ("step", "3"), step_is(4)),
+                                  ("step=3&step=5", ("step", "3"), step_is(3)),
                                   ("line=zvire.h:1&ins=35fd", ("35fd", "zvire.h:1"), marks_its_line("xfauna1x", "zvire.h", "= Zvuky();"))):
         table.append((f"a link that says two things: {address}", [("open", address)], [rendered, shows, note(*words), quoted_apart(words[0])], None))
     # On a phone, what a note quotes wraps inside the page too.

@@ -244,7 +244,8 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
         stepper = explorer["steppers"][walk]
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
         must(stepper["program"] == program and len(steps) == 1)
-        view.update(walk=walk, step=steps[0])
+        # Counted from 1, as the explorer's stepper counts its steps.
+        view.update(walk=walk, step=steps[0] + 1)
     # The address as the explorer reads it: its keys in their order (tools/names.json).
     view = {key: view[key] for key in EXPLORER["address"] if key in view}
     return EXPLORER["page"] + "#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
