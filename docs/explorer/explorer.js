@@ -18,6 +18,11 @@ function esc(text) {
   return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
+// A sentence of the lesson's own, in Markdown, whose `names` are code: as the lesson shows them.
+function code(text) {
+  return esc(text).replace(/`([^`]+)`/g, "<code>$1</code>");
+}
+
 // ---- The address is the state ---------------------------------------------------------------
 // The learner's choices live in the address alone. viewOf turns an address and the facts into a
 // view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
@@ -61,10 +66,14 @@ function noteText(note) {
 function viewOf(hash, search) {
   const notes = [];
   const asked = {};
+  const again = {};
   for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
     if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names ${Object.keys(DEFAULTS).join(", ")}; it is left out.`);
     else if (own(asked, key) === undefined) asked[key] = value;
+    else if (!own(again, key)) again[key] = true;
   }
+  // A choice named twice is one choice: the first counts, and the note says which that is.
+  for (const key of Object.keys(again)) notes.push(say`The address names \u201c${key}\u201d more than once: showing the first, \u201c${asked[key]}\u201d.`);
   if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
   const v = { ...DEFAULTS, ...asked, notes };
   const fallBack = (key, what) => {
@@ -102,15 +111,16 @@ function viewOf(hash, search) {
   const platform = FACTS.platforms[v.platform];
   v.walkData = platform && platform.steppers ? own(platform.steppers, v.walk) || null : null;
   const last = v.walkData ? v.walkData.steps.length - 1 : 0;
-  // A step is a whole number written plainly: 1e3, 0x10 or 1.5 is no step, and one past the walk
-  // is shown as its last, each with a word.
-  if (!/^\d+$/.test(v.step)) {
+  // A step is a whole number written plainly, counted from 1 as the stepper counts it: 0, 1e3,
+  // 0x10 or 1.5 is no step, and one past the walk is shown as its last, each with a word. In the
+  // view, a step is its place in the walk, from 0.
+  if (!/^\d+$/.test(v.step) || Number(v.step) < 1) {
     fallBack("step", "step");
     v.step = 0;
-  } else if (Number(v.step) > last && v.walkData) {
-    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps, numbered from 0; showing its last.`);
+  } else if (Number(v.step) > last + 1 && v.walkData) {
+    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps; showing its last.`);
     v.step = last;
-  } else v.step = Math.min(Number(v.step), last);
+  } else v.step = Math.min(Number(v.step) - 1, last);
   return v;
 }
 
@@ -140,12 +150,19 @@ function chooseFunction(v) {
     v.notes.push(say`No instruction \u201c${v.ins}\u201d in this view.`);
     v.ins = "";
   }
+  // A line with an instruction set apart among its own: one that is not of the line contradicts
+  // it, and the instruction, the narrower of the two, is shown with its own lines.
+  const row = v.line && v.ins ? v.function.code.find((r) => r.a === v.ins) : null;
+  if (row && !placesOf(row, v.files).includes(v.line)) {
+    v.notes.push(say`The instruction \u201c${v.ins}\u201d is not of the line \u201c${v.line}\u201d: showing the instruction and its lines.`);
+    v.line = "";
+  }
 }
 
 // The address of a view: every choice that it has, in one order, so that a link shows one view.
 function addressOf(v) {
   const args = new URLSearchParams();
-  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, v[key]);
+  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, key === "step" ? Number(v[key]) + 1 : v[key]);
   return "#" + args.toString();
 }
 
@@ -512,7 +529,12 @@ function paneKeys(pane, selector, key) {
     else if (event.key === "ArrowUp") index = Math.max(0, index - 1);
     else if (event.key === "Home") index = 0;
     else if (event.key === "End") index = rows.length - 1;
-    else if (event.key === "Enter" && active) {
+    else if (event.key === "Enter" && !active) {
+      // A pane just focused has no line in hand: Enter takes the first that it marks, or its first.
+      event.preventDefault();
+      go(key(pane.querySelector(`${selector}.marked`) || rows[0]));
+      return;
+    } else if (event.key === "Enter") {
       const jump = active.querySelector(".jump");
       if (jump && pane.id === "instructions") jump.click();
       else go(key(active));
@@ -767,9 +789,11 @@ function renderStepper(v, narrow) {
   }
   const step = walk.steps[v.step];
   $("step-count").textContent = `step ${v.step + 1} of ${walk.steps.length}`;
-  $("step-back").disabled = v.step === 0;
-  $("step-first").disabled = v.step === 0;
-  $("step-next").disabled = v.step === walk.steps.length - 1;
+  // Marked unavailable, not disabled: a disabled button loses the keyboard's focus, and the key
+  // held down on it would go on in the button that took it.
+  $("step-back").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-first").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-next").setAttribute("aria-disabled", String(v.step === walk.steps.length - 1));
   // The whole walk, the current instruction marked, so that the step is seen in its place.
   // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
   // Two columns, filled down one and then the other; each step's number is its own text, in its
@@ -849,14 +873,11 @@ function chooseWalk(kind) {
   go(changes);
 }
 
-// A step button that disables itself at an end hands the keyboard's focus to the one that
-// leads back, so that the next Tab goes on from the stepper.
+// A step button at its end of the walk does nothing and keeps the keyboard's focus, so that a
+// key held down on Next stops at the last step.
 function stepBy(button, to) {
+  if ($(button).getAttribute("aria-disabled") === "true") return;
   go({ step: String(to) });
-  if ($(button).disabled) {
-    const other = ["step-next", "step-back"].find((id) => id !== button && !$(id).disabled);
-    if (other) $(other).focus();
-  }
 }
 
 // ---- The optimizer's side, and the experiments ----------------------------------------------
@@ -911,7 +932,7 @@ function renderExperiment(v) {
   const parts = [];
   const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
   parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul>${edits}</ul>`);
-  parts.push(`<p id="experiment-question"><b>${esc(e.question)}</b> Answer it first, then open the answer.</p>`);
+  parts.push(`<p id="experiment-question"><b>${code(e.question)}</b> Answer it first, then open the answer.</p>`);
   const answer = [];
   const rows = [];
   for (let i = 0; i < Math.max(e.prints.length, e.original_prints.length); i++) {
@@ -921,7 +942,7 @@ function renderExperiment(v) {
   answer.push(`<table class="rw diff" id="experiment-prints"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
   // Each call beside the same call of the program, by its place; what became of it is the
   // facts' own word (tools/binding/explorer.py pairs them, claims.py names each change).
-  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${esc(p.change)}</b></li>`);
+  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${p.was ? esc(p.change) : "a call where there was none"}</b></li>`);
   answer.push(`<p>Each call of Zvuky or Tisk in the optimized build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
   answer.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
   const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
@@ -963,6 +984,31 @@ function start() {
     if (narrowScreen() !== width < 760) show();
     width = document.documentElement.clientWidth;
   });
+  // The menus stay at the top of a wide screen: the page scrolls what it brings into sight to
+  // below them, as high as they are now (a note beside a menu makes them taller).
+  const menus = document.querySelector(".controls");
+  new ResizeObserver(() => {
+    const sticky = getComputedStyle(menus).position === "sticky";
+    document.documentElement.style.setProperty("--menus", sticky ? `${Math.ceil(menus.getBoundingClientRect().height) + 4}px` : "0px");
+  }).observe(menus);
+  // An engine that finds a part of what the keyboard focused in sight scrolls no further, and
+  // leaves the rest under the menus (Firefox): that part is brought below them. Only for the
+  // keyboard: a press of the mouse that scrolled the page would click under another place.
+  let byKeys = false;
+  const belowMenus = (el) => {
+    if (!byKeys || !el || el === document.body || menus.contains(el) || getComputedStyle(menus).position !== "sticky") return;
+    const under = menus.getBoundingClientRect().bottom + 4 - el.getBoundingClientRect().top;
+    // By the engine's own scroll, which takes the menus' height from scroll-padding-top: Firefox
+    // scrolls back to what it last brought into sight after a scroll of the page by a script.
+    if (under > 0) el.scrollIntoView({ block: "start" });
+  };
+  document.addEventListener("keydown", () => { byKeys = true; }, true);
+  document.addEventListener("pointerdown", () => { byKeys = false; }, true);
+  // Measured a frame after the engine has scrolled for the focus itself; and at the Tab's release,
+  // for a window that fires no focus event, as one without the system's focus does.
+  const later = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
+  document.addEventListener("focusin", (event) => later(() => document.activeElement === event.target && belowMenus(event.target)));
+  document.addEventListener("keyup", (event) => event.key === "Tab" && later(() => belowMenus(document.activeElement)));
   show();
 }
 
