@@ -389,7 +389,6 @@ def number(facts):
 @lesson
 def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     out = []
     for name, e in EXPERIMENTS.items():
         short = experiment(facts, name, "short")
@@ -398,6 +397,7 @@ def experiments(facts):
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
         out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{e['question']}*", "",
                 f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
 
