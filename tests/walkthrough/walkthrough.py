@@ -320,9 +320,10 @@ def explorer_of_the_edit(run, walk):
         view = facts["views"][f"{program}/{build}"]
         if any(name.startswith(f"{klass}::Zvuky") for name in view["functions"]):
             problems.append(f"the explorer finds {klass}::Zvuky in {program} ({build}); the README says it is not in the program at all")
-        tisk = view["calls"].get("Zvire::Tisk() const", {}).get("direct", {})
-        if "Zvire::Zvuky() const" not in tisk:
-            problems.append(f"in the explorer {program}'s Tisk ({build}) calls {tisk}; the README says it still calls Zvire::Zvuky")
+    # Optimized, Tisk is inlined into its callers: its own call stands in the -O0 build.
+    tisk = facts["views"][f"{program}/unoptimized"]["calls"].get("Zvire::Tisk() const", {}).get("direct", {})
+    if "Zvire::Zvuky() const" not in tisk:
+        problems.append(f"in the explorer {program}'s -O0 Tisk calls {tisk}; the README says it still calls Zvire::Zvuky")
     experiment = facts["experiments"].get(experiment_named(title), {})
     dog = [line for line in experiment.get("prints", []) if line.startswith("Pes")]
     if [line.split()[-1] for line in dog] != [barks]:
