@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shlex
+import signal
 import subprocess
 import sys
 import time
@@ -37,8 +38,13 @@ SCOPES = [
 ]
 # A word that starts a command written inline, besides a program of the tree itself.
 TOOLS = {"cmake", "ctest", "git", "python3", "g++", "mkdir", "taskset"}
-# The longest that one command may take: the native suite, on two busy cores.
-TIMEOUT = 1200
+# The longest that a command may take: each but the native suite ends within a minute, on two
+# busy cores too; the native suite, there, within some 10 min.
+TIMEOUT = 300
+SUITE_TIMEOUT = 1200
+# How long a command that was stopped has to end what it started before it is killed: a suite
+# stopped by SIGTERM stops its own job, which runs in a process group of its own.
+GRACE = 15
 
 
 def section(text, start, end):
@@ -146,6 +152,7 @@ class Run:
     stdout: bytes
     stderr: bytes
     seconds: float
+    timeout: float
 
     def text(self):
         return (self.stdout + self.stderr).decode(errors="replace")
@@ -157,25 +164,37 @@ class Walk:
     logs: Path
     env: dict
     runs: list = field(default_factory=list)
+    running: str = ""  # the command that runs now
 
     def run(self, command, timeout=TIMEOUT):
         """Runs a command as a learner types it: through bash, in the tree, with nothing on
-        standard input, in a process group of its own that is ended afterwards, with whatever
-        the command left in the background."""
+        standard input, in a process group of its own, which is ended afterwards with whatever
+        the command left in the background. At its time limit, or when this walk is stopped, the
+        group is asked to stop first, so that a script that runs a job of its own (a suite, in
+        a group of its own) can end it."""
         number = len(self.runs) + 1
         out, err = (self.logs / f"{number:02}.{kind}" for kind in ("out", "err"))
         begun = time.monotonic()
+        self.running = command
         with open(out, "wb") as stdout, open(err, "wb") as stderr:
             shell = subprocess.Popen(["bash", "-c", command], cwd=self.tree, env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=stdout, stderr=stderr, start_new_session=True)
+            status = None
             try:
                 status = shell.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
-                status = None
+                pass
             finally:
+                if shell.poll() is None:
+                    os.killpg(shell.pid, signal.SIGTERM)
+                    try:
+                        shell.wait(timeout=GRACE)
+                    except subprocess.TimeoutExpired:
+                        pass
                 end_group(shell.pid)
                 shell.wait()
-        result = Run(command, status, out.read_bytes(), err.read_bytes(), time.monotonic() - begun)
+        self.running = ""
+        result = Run(command, status, out.read_bytes(), err.read_bytes(), time.monotonic() - begun, timeout)
         self.runs.append(result)
         return result
 
@@ -183,7 +202,7 @@ class Walk:
 # The checks: each takes the run of a command and the walk, and returns what went wrong.
 def succeeds(run, walk):
     if run.status is None:
-        return [f"still running after {TIMEOUT} s, and ended"]
+        return [f"still running after {run.timeout} s, and ended"]
     return [] if run.status == 0 else [f"ended with status {run.status}"]
 
 
@@ -371,6 +390,7 @@ class Row:
     check: object = succeeds
     not_run: str = ""
     edited: str = ""  # the edit typed so before the command runs: where in the class
+    timeout: float = TIMEOUT
 
     def matches(self, command):
         return (self.page in (None, command.page)) and re.fullmatch(self.pattern, command.text)
@@ -393,7 +413,7 @@ ROWS = [
     Row(README, r"cmake --preset default", edited="after its last member"),
     Row(README, r"cmake --build --preset default -j.*"),
     Row(README, r"build/default/fauna/fauna", dog_after_the_edit),
-    Row(None, r"scripts/test\.sh native( +#.*)?", native_with_the_edit),
+    Row(None, r"scripts/test\.sh native( +#.*)?", native_with_the_edit, timeout=SUITE_TIMEOUT),
     Row(DEVELOPMENT, r"python3 tests/e2e/e2e\.py .*"),
     Row(DEVELOPMENT, r"ctest --preset ci -L unit .*"),
     Row(DEVELOPMENT, r"ctest --preset ci -R \S+", not_run="one end-to-end table, which `scripts/test.sh native` has run whole above"),
@@ -429,7 +449,40 @@ def copy_tree(tree, env):
         subprocess.run(git + step, cwd=tree, env=env, check=True)
 
 
+def walk_the_rows(found, step, type_edit):
+    """The rows in their order, each command of the pages taken once by its row, the README's
+    edit typed where a row asks for it; then the edit typed elsewhere, and the steps again."""
+    done = set()
+    for row in ROWS:
+        if row.edited:
+            type_edit(row.edited)
+        for command in found:
+            # A command given twice, once with a comment beside it, runs once.
+            typed_as = (id(row), re.sub(r"\s+#.*", "", command.text))
+            if row.matches(command) and typed_as not in done:
+                done.add(typed_as)
+                step(row, command)
+    for where in ELSEWHERE:
+        type_edit(where)
+        for pattern, check in AGAIN:
+            row = Row(README, pattern, check)
+            command = next((command for command in found if row.matches(command)), None)
+            if command:
+                step(row, command, f", with the edit {where}")
+
+
+class Stopped(Exception):
+    pass
+
+
+def stopped(number, frame):
+    raise Stopped(signal.Signals(number).name)
+
+
 def main():
+    # A walk that is stopped ends the command that it runs, as the command's time limit does.
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, stopped)
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=ROOT / "build" / "walkthrough")
     args = parser.parse_args()
@@ -459,7 +512,7 @@ def main():
         if row.not_run:
             print(f"not run  {command.page}: `{command.text}`: {row.not_run}", flush=True)
             return
-        run = walk.run(command.text)
+        run = walk.run(command.text, row.timeout)
         try:
             problems = row.check(run, walk)
         except Claim as error:
@@ -487,23 +540,13 @@ def main():
         path.write_text(typed(path.read_text(), klass, lines, where))
         print(f"edit     {README}: {lines.strip()!r} typed into {klass} in {file}, {where}", flush=True)
 
-    done = set()
-    for row in ROWS:
-        if row.edited:
-            type_edit(row.edited)
-        for command in found:
-            # A command given twice, once with a comment beside it, runs once.
-            typed_as = (id(row), re.sub(r"\s+#.*", "", command.text))
-            if row.matches(command) and typed_as not in done:
-                done.add(typed_as)
-                step(row, command)
-    for where in ELSEWHERE:
-        type_edit(where)
-        for pattern, check in AGAIN:
-            row = Row(README, pattern, check)
-            command = next((command for command in found if row.matches(command)), None)
-            if command:
-                step(row, command, f", with the edit {where}")
+    try:
+        walk_the_rows(found, step, type_edit)
+    except (Stopped, KeyboardInterrupt) as error:
+        name = str(error) or "SIGINT"
+        at = f"`{walk.running}`, whose process group was ended" if walk.running else "between two commands"
+        print(f"walkthrough: STOPPED by {name} at {at}")
+        return 130 if name == "SIGINT" else 143
 
     seconds = time.monotonic() - begun
     if failed:
