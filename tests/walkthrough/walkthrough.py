@@ -6,7 +6,7 @@ inline in the README's steps and in the development page's test suites), so that
 table cannot drift apart: a command that no row takes, or a row that finds no command, fails the
 run, and so does a result that the page no longer states the way its row reads it.
 
-Usage: walkthrough.py [--out DIR] [--only TEXT]
+Usage: walkthrough.py [--out DIR]
 """
 
 import argparse
@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -437,7 +438,7 @@ def copy_tree(tree, env):
     """The working tree as it stands, edits not yet committed included (as the browser suite
     copies it), made a clone of its own: a repository with that tree as its one commit, so that
     `git checkout` puts back what the learner's tree had."""
-    subprocess.run(["rm", "-rf", str(tree)], check=True)
+    shutil.rmtree(tree, ignore_errors=True)
     tree.mkdir(parents=True)
     files = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
                            check=True, capture_output=True).stdout.split(b"\0")
