@@ -102,7 +102,7 @@ def claim(page, pattern, start=None, end=None):
     match = re.search(pattern, re.sub(r" *\n *", " ", text))
     if not match:
         raise Claim(f"{page} no longer says what its row reads there ({pattern!r}): mend the row with the page")
-    return match.group(1)
+    return match.group(1) if len(match.groups()) == 1 else match.groups()
 
 
 class Claim(Exception):
@@ -281,14 +281,17 @@ def test_output(build, test):
 
 def native_with_the_edit(run, walk):
     """The README: with the edit, the end-to-end tables pass, but binding.page fails and says
-    why: the experiment whose dog now barks, its line, and where the experiments are listed;
-    the development page: in some 10 lines."""
+    why: the experiment whose dog now barks, its line, and where the experiments are listed; and
+    the two experiments that make the README's edit are built from the tree as it is. The
+    development page: in some 10 lines."""
     change = ("## Change the code", "## More")
     claim(README, r"(the end-to-end tables pass; but `binding\.page` fails)", *change)
     line = claim(README, r"\(`(Pes +\w+)`, from `Pes::Zvuky`\)", *change)
     experiment = experiment_named(claim(README, r'in the experiment "([^"]+)" the dog barks', *change))
     table = claim(DEVELOPMENT, r"each experiment of `([^`]+)`")
     lines = int(claim(DEVELOPMENT, r"With the README's edit that is some (\d+) lines"))
+    # The experiments that make the README's edit find it in the tree, and say so.
+    already = claim(README, r"two of its experiments\]\([^)]*\): `(\w+)`, as it is, and `(\w+)`, .*? they find it there and are built from your tree as it is", *change)
     problems = []
     if run.status == 0:
         problems.append("passed; the README says that binding.page fails")
@@ -304,6 +307,9 @@ def native_with_the_edit(run, walk):
     for name in (experiment, line, table):
         if name not in said:
             problems.append(f"binding.page does not name {name!r}: {said!r}")
+    for name in already:
+        if f"{name} is built from your tree as it is" not in said:
+            problems.append(f"binding.page does not say that {name} is built from the tree as it is: {said!r}")
     # "Some 10 lines": not twice as many.
     if said.count("\n") > 2 * lines:
         problems.append(f"binding.page printed {said.count(chr(10))} lines; {DEVELOPMENT} says some {lines}")
