@@ -298,6 +298,9 @@ def native_with_the_edit(run, walk):
     failed = re.findall(r"^\s*\d+ - (\S+) \(Failed\)", run.stdout.decode(errors="replace"), re.M)
     if failed != ["binding.page"]:
         problems.append(f"the tests that failed are {failed}; the README says binding.page, and the end-to-end tables pass")
+        for test in set(failed) - {"binding.page"}:
+            said = test_output(walk.tree / "build" / "ci", test) or ""
+            problems.append(f"{test} said: " + " / ".join(line for line in said.splitlines() if "FAIL" in line)[:1500])
     passed = re.findall(r"Test +#\d+: (e2e\.\S+) \.+ +Passed", run.stdout.decode(errors="replace"))
     if len(passed) != len(printed()):
         problems.append(f"of the end-to-end tables {passed} passed; the README says that they pass")
@@ -532,8 +535,10 @@ def main():
         for problem in problems:
             print(f"           {problem[:3000]}", flush=True)
         if problems:
-            tail = run.text().splitlines()[-15:]
-            print("           its last lines:\n" + "\n".join("             | " + line for line in tail), flush=True)
+            for name, said, lines in (("standard output", run.stdout, 10), ("standard error", run.stderr, 5)):
+                tail = said.decode(errors="replace").splitlines()[-lines:]
+                if tail:
+                    print(f"           its {name} ends:\n" + "\n".join("             | " + line for line in tail), flush=True)
             failed.append(f"{command.page}: `{command.text}`{label}")
 
     def type_edit(where):
