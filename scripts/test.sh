@@ -17,6 +17,7 @@ suites=(
     "sanitizers|the native suites under AddressSanitizer and UndefinedBehaviorSanitizer"
     "fuzz|the text files' fuzz target: its corpus and planted faults, then a search of a minute"
     "browser|the explorer page in Chromium, WebKit and Firefox, opened from a copy of the working tree with no network"
+    "walkthrough|the steps of the README and development.md, typed as they write them, in a copy of the working tree"
 )
 names=()
 for suite in "${suites[@]}"; do names+=("${suite%%|*}"); done
@@ -193,6 +194,9 @@ run_suite() {
         sanitizers) step sanitizers cmake --workflow --preset asan ;;
         fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;
         browser) step_needing browser browser "a browser, its driver, Xvfb, Selenium or the npm packages" tests/browser/run.sh ;;
+        # Its steps build and run the native suite in a copy of their own; a suite run here
+        # recursively would start this one again, so it is one of its own, not a test of native.
+        walkthrough) step walkthrough python3 tests/walkthrough/walkthrough.py ;;
     esac
 }
 
