@@ -422,8 +422,9 @@ def learner_tree_check(build, out, label, change, name, wanted, words):
     shutil.rmtree(row, ignore_errors=True)
     tree, to = os.path.join(row, "fauna"), os.path.join(row, "copy")
     shutil.copytree(os.path.join(build["source_dir"], "fauna"), tree)
-    with open(os.path.join(tree, "zvire.h")) as f:
-        text = f.read()
+    # The rows start from the committed header, not the working tree's: a learner who has made the
+    # README's edit runs this table too, and it must pass for them.
+    text = subprocess.run(["git", "show", "HEAD:fauna/zvire.h"], cwd=build["source_dir"], capture_output=True, text=True, check=True).stdout
     with open(os.path.join(tree, "zvire.h"), "w") as f:
         f.write(change(text))
     tools = os.path.join(build["source_dir"], "tools", "binding")
