@@ -14,11 +14,14 @@ progress_name=binding-page
 # Each build's platform, and the debugger that records its run.
 declare -A platform=([ci]="x86-64, recorded under gdb" [mingw]="32-bit Windows, recorded under wine's winedbg and gdb-multiarch"
                      [arm64]="64-bit ARM, recorded under qemu-user and gdb-multiarch")
+# What each step prints is kept in a log of its own: where one fails, its last lines and a line
+# that names it and its log end the run.
 for preset in ci mingw arm64; do
-    step "configuring build/$preset" cmake --preset "$preset" >/dev/null
-    step "building in build/$preset what the pages read" cmake --build --preset "$preset" --target binding_inputs
-    step "reading build/$preset (${platform[$preset]}) into its facts" \
+    logged "build/$preset/binding-page-configure.log" "configuring build/$preset" cmake --preset "$preset"
+    logged "build/$preset/binding-page-build.log" "building in build/$preset what the pages read" \
+        cmake --build --preset "$preset" --target binding_inputs
+    logged "build/$preset/binding-page-read.log" "reading build/$preset (${platform[$preset]}) into its facts" \
         python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
-step "rendering the pages from the facts" python3 tools/binding/page.py render
+logged build/binding-page-render.log "rendering the pages from the facts" python3 tools/binding/page.py render
 echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/reference.html, docs/binding/picture.svg, docs/binding/picture-narrow.svg and docs/explorer/facts.js written"

@@ -32,14 +32,8 @@ progress_name=explore
 
 step "configuring build/$preset" cmake --preset "$preset" >/dev/null
 # The build's own lines are kept for when it fails: the step says how far it is meanwhile.
-log=build/$preset/explore-build.log
-quietly() { "$@" >"$log" 2>&1; }
-if ! step "building the programs, their -O0 builds and the experiments in build/$preset" \
-    quietly cmake --build --preset "$preset" --target binding_inputs; then
-    tail -n 30 "$log" >&2
-    echo "explore: the build failed; its whole output is in $log" >&2
-    exit 1
-fi
+logged build/$preset/explore-build.log "building the programs, their -O0 builds and the experiments in build/$preset" \
+    cmake --build --preset "$preset" --target binding_inputs
 out=build/$preset/explorer
 step "reading build/$preset (x86-64, with a run recorded under gdb)" \
     python3 tools/binding/page.py facts --build build/$preset/tests/binding/build.json --out "$out/facts"

@@ -5948,12 +5948,10 @@ window.EXPLORER = (function (stored) {
 "excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
 "table":{}}},
 "changed":{
-"zvire.h":{
-"lines":[15,33,39],
-"was":{
-"15":"    virtual int Zvuky() const { return 10; }",
-"33":"    int Zvuky() const override { return 11; }",
-"39":"    int Zvuky() const override { return 12; }"}}},
+"zvire.h":[
+{"edit":"replaced","lines":[15],"old":[15],"was":["    virtual int Zvuky() const { return 10; }"]},
+{"edit":"replaced","lines":[33],"old":[33],"was":["    int Zvuky() const override { return 11; }"]},
+{"edit":"replaced","lines":[39],"old":[39],"was":["    int Zvuky() const override { return 12; }"]}]},
 "functions":{
 "main":{
 "a":"4018b0",
@@ -6121,7 +6119,13 @@ window.EXPLORER = (function (stored) {
 "table":null}}},
 "fauna_cat_through_tisk":{
 "calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
-"changed":{"beh.cpp":{"lines":[23],"was":{"23":"    rtl::write_line(kocka.jmeno, kocka.Zvuky());"}}},
+"changed":{
+"beh.cpp":[
+{
+"edit":"replaced",
+"lines":[23],
+"old":[23],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}]},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -6618,7 +6622,7 @@ window.EXPLORER = (function (stored) {
 "Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
 "fauna_dog_zvuky":{
 "calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
-"changed":{"zvire.h":{"lines":[27],"was":{"27":"};"}}},
+"changed":{"zvire.h":[{"after":26,"edit":"inserted","lines":[27]}]},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -7139,8 +7143,18 @@ window.EXPLORER = (function (stored) {
 "what":"0"}],
 "table":{"0":1}}},
 "changed":{
-"beh.cpp":{"lines":[23],"was":{"23":"    rtl::write_line(kocka.jmeno, kocka.Zvuky());"}},
-"zvire.h":{"lines":[14],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }"}}},
+"beh.cpp":[
+{
+"edit":"replaced",
+"lines":[23],
+"old":[23],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}],
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -7775,7 +7789,13 @@ window.EXPLORER = (function (stored) {
 "what":"0"}],
 "table":{"0":1}}},
 "changed":{
-"zvire.h":{"lines":[14,27],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }","27":"};"}}},
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]},
+{"after":26,"edit":"inserted","lines":[27]}]},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -8401,7 +8421,13 @@ window.EXPLORER = (function (stored) {
 ["call *(%rax)","call","*(%rax)"]],
 "what":"0"}],
 "table":{"0":1}}},
-"changed":{"zvire.h":{"lines":[14],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }"}}},
+"changed":{
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -9011,7 +9037,12 @@ window.EXPLORER = (function (stored) {
 "what":"0"}],
 "table":{"0":2}}},
 "changed":{
-"xfauna1x.cpp":{"lines":[21],"was":{"21":"    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"}}},
+"xfauna1x.cpp":[
+{
+"edit":"replaced",
+"lines":[21],
+"old":[21],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"]}]},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -9489,7 +9520,7 @@ window.EXPLORER = (function (stored) {
 ["[0]","Zvire::Zvuky() const"]]}}}},
 "xfauna1x_no_name":{
 "calls":{"beh()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
-"changed":{"zvire.h":{"lines":[33],"was":{"33":"        zvire->jmeno = text;"}}},
+"changed":{"zvire.h":[{"edit":"replaced","lines":[33],"old":[33],"was":["        zvire->jmeno = text;"]}]},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -9958,7 +9989,14 @@ window.EXPLORER = (function (stored) {
 ["call *(%rax)","call","*(%rax)"]],
 "what":"0"}],
 "table":{"0":1}}},
-"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},
+"changed":{
+"xfauna1x.cpp":[
+{"after":11,"edit":"inserted","lines":[12]},
+{
+"edit":"replaced",
+"lines":[18],
+"old":[17],
+"was":["    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"]}]},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",

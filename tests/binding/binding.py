@@ -46,6 +46,7 @@ import binaries  # noqa: E402
 import calls  # noqa: E402
 import claims  # noqa: E402
 import compiler  # noqa: E402
+import edits  # noqa: E402
 import facts  # noqa: E402
 import page  # noqa: E402
 import writing  # noqa: E402
@@ -138,7 +139,7 @@ def changed_parts(committed, fresh, depth=2, path=()):
             for part in changed_parts(committed.get(key), fresh.get(key), depth - 1, path + (key,))]
 
 
-def unmet(facts, platform):
+def unmet(facts, platform, left=()):
     """What the pages say that the facts no longer bear out, as (what, the file to mend) in the
     order that a reader mends them: each experiment whose row in experiments.py says what it no
     longer does, then each claim of the lesson, the reference and the explorer's reasons. A claim
@@ -151,6 +152,8 @@ def unmet(facts, platform):
             found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says; it prints {prints}",
                           ["tools/binding/experiments.py"]))
     of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
+    # A claim of an experiment that was not built fails for want of its facts: the line that says why is the experiment's.
+    of_experiments |= {said for name in left for said in (f"KeyError {name!r}", f"the experiment {name} is not in the facts")}
     for page_name, template, table in (("lesson", "lesson.md.in", claims.LESSON), ("reference", "reference.md.in", claims.REFERENCE)):
         for name, claim in table.items():
             said = failure(lambda: claim(facts))
@@ -223,17 +226,21 @@ def page_check(args):
             + ". scripts/binding-page.sh writes the page again from this toolchain."
         )
         return SKIPPED
+    build, left = edits.read(build)
     fresh = page.platform_facts(build)
-    said = explain(docs, platform, fresh, args.out, build["source_dir"])
+    said = explain(docs, platform, fresh, args.out, build["source_dir"], left)
     print("\n".join(said) if said else f"binding page: the {platform} facts and the pages made from them are up to date")
     return 1 if said else 0
 
 
-def explain(docs, platform, fresh, out, source_dir):
+def explain(docs, platform, fresh, out, source_dir, left=None):
     """What a reader must know when the fresh facts of platform, or the committed pages, are not
-    the committed ones, in a few lines: the parts of the facts that changed, what the pages say
-    that no longer holds and the file to mend it in, the file that holds the whole diff, and how
-    to undo or keep an edit. No line where all agree. The new facts and pages go into out."""
+    the committed ones, in a few lines: the experiments that could not be built (left, by name,
+    the lines that say why) and those built from the tree as it is, the parts of the facts that
+    changed, what the pages say that no longer holds and the file to mend it in, the file that
+    holds the whole diff, and how to undo or keep an edit. No line where all agree. The new facts
+    and pages go into out."""
+    left = left or {}
     os.makedirs(out, exist_ok=True)
     # The facts in their two homes: the pages' part, and the platform's part of facts.js.
     text, explorer_text = facts.texts(fresh)
@@ -256,7 +263,10 @@ def explain(docs, platform, fresh, out, source_dir):
         parts = changed_parts(committed[platform], fresh)
         said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/binding/{platform}.json"
                     f" and docs/explorer/facts.js) in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
-        broken = unmet(dict(committed, **{platform: fresh}), platform)
+        said += [f"binding page: could not build the experiment {name}: {why[-1].split(': ', 1)[-1]}" for name, why in left.items()]
+        said += [f"binding page: the experiment {name} is built from your tree as it is: {', '.join(f'{file} has `{text}` already' for file, text in r['already'])}"
+                 for name, r in fresh.get("experiments", {}).items() if r.get("already")]
+        broken = unmet(dict(committed, **{platform: fresh}), platform, left)
         if broken:
             said.append("binding page: what the pages say that no longer holds:")
             said += [f"  {what} (mend {' or '.join(where)})" for what, where in broken[:12]]

@@ -388,11 +388,11 @@ def number(facts):
 @lesson
 def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     out = []
     for name, e in EXPERIMENTS.items():
         short = experiment(facts, name, "short")
         out += [f"**{e['title']}** (`{name}`). {e['edit']} *{e['question']}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
 

@@ -18,7 +18,8 @@ is written.
   views --build B --out D PROGRAM...   reads the explorer's views of these programs again
                      into the explorer that explorer wrote into D, the rest of it kept
                      (the first read of scripts/explore.sh --watch after a save).
-  edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
+  edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit,
+                     where it applies to the tree (edits.py).
 
 B is the build.json that CMake writes into tests/binding/ of a build folder;
 scripts/binding-page.sh runs this for each of the three builds that the page shows.
@@ -34,6 +35,7 @@ import binaries
 import calls
 import claims
 import compiler
+import edits
 import explorer
 import facts
 import picture
@@ -64,6 +66,9 @@ def experiments(build):
             calls=calls.run_calls(edited, experiment["program"]),
             words=calls.run_words(edited, experiment["program"]),
         )
+        if experiment.get("already"):
+            # Built from the learner's tree as it is: the edit, or part of it, was there already.
+            found[name]["already"] = experiment["already"]
         if experiment["program"] == "xfauna1x":
             found[name]["dump"], found[name]["remarks"] = compiler.compiler_dump(build, experiment["sources"])
     return found
@@ -136,7 +141,9 @@ def render(found):
 
 def facts_command(args):
     with open(args.build) as f:
-        build = json.load(f)
+        build, left = edits.read(json.load(f))
+    for lines in left.values():
+        print("\n".join(f"experiments: {line}" for line in lines), file=sys.stderr)
     # What the reading tools print of the build's files is kept in the build folder, by content.
     binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
@@ -197,20 +204,7 @@ def render_command(args):
 
 
 def edit(args):
-    experiment = EXPERIMENTS[args.experiment]
-    shutil.rmtree(args.to, ignore_errors=True)
-    # The copies are made now, and their times say so: a copy with its original's older time
-    # would leave make's outputs older than this script, and every build would make them again.
-    shutil.copytree(args.__dict__["from"], args.to, copy_function=shutil.copy)
-    for file, old, new, count in experiment["edits"]:
-        path = os.path.join(args.to, file)
-        with open(path) as f:
-            text = f.read()
-        if text.count(old) != count:
-            raise SystemExit(f"{args.experiment}: expected {count} of {old!r} in {file}")
-        with open(path, "w") as f:
-            f.write(text.replace(old, new))
-    return 0
+    return edits.edit(args.experiment, EXPERIMENTS[args.experiment], args.__dict__["from"], args.to)
 
 
 def main():

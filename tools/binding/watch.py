@@ -66,6 +66,7 @@ class Board:
         self.version = 0
         self.doing = ""
         self.errors = None
+        self.left_out = []
         self.done_at = ""
         self.serial = 0
         self.closed = False
@@ -86,7 +87,7 @@ class Board:
             self.lock.notify_all()
 
     def state(self):
-        return dict(version=self.version, doing=self.doing, errors=self.errors, done_at=self.done_at)
+        return dict(version=self.version, doing=self.doing, errors=self.errors, left_out=self.left_out, done_at=self.done_at)
 
 
 def handler_for(folder, token, board):
@@ -449,12 +450,16 @@ class Watch:
         if not ok:
             log = os.path.join(self.build_dir, "explore-build.log")
             built = ""
-            if "the build failed" in output and os.path.exists(log):
+            if "its whole output is in" in output and os.path.exists(log):
                 with open(log, errors="replace") as f:
                     built = f.read()
             self.failed(built + output, "the build or the read failed: the page keeps the last view that built")
             return False
-        self.board.set(doing="", errors=None)
+        # An experiment that the save keeps from compiling, or whose edit no longer applies, is
+        # left out, and the build and the read go on: the page says which, as they do.
+        left = list(dict.fromkeys(line.removeprefix("experiments: ").rstrip() for line in output.splitlines()
+                                  if line.startswith("experiments: ")))
+        self.board.set(doing="", errors=None, left_out=left)
         self.board.published()
         return True
 
