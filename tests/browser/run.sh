@@ -4,8 +4,9 @@
 # not yet committed included) into a folder of its own, as a reader gets it from a clone, and
 # opens that copy's explorer page from the file in Chromium, WebKit and Firefox, with the network
 # off. WebKitGTK needs a display: the whole run has one of Xvfb's. The npm packages are the ones
-# that scripts/install-deps.sh browser put into build/browser-npm. What the run says goes to the
-# terminal and to build/browser/log.
+# that scripts/install-deps.sh browser put into build/browser-npm. The last rows drive the copy's
+# own scripts/explore.sh --watch, which builds and reads into the copy's build/default. What the
+# run says goes to the terminal and to build/browser/log.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/parallel.sh
@@ -32,5 +33,5 @@ for candidate in python3 /usr/bin/python3; do
 done
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
     "$python" -u tests/browser/explorer_test.py --page "$out/tree/docs/explorer/index.html" \
-    --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" "$@" 2>&1 |
+    --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" --watch "$out/tree" "$@" 2>&1 |
     tee "$out/log"

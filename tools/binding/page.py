@@ -17,7 +17,8 @@ is written.
                      (scripts/explore.sh: the explorer of a learner's own tree).
   views --build B --out D PROGRAM...   reads the explorer's views of these programs again
                      into the explorer that explorer wrote into D, the rest of it kept
-                     (the first read of scripts/explore.sh --watch after a save).
+                     (the first read of scripts/explore.sh --watch after a save); with
+                     --sources-only, only compiles their sources again into the cache.
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit,
                      where it applies to the tree (edits.py).
 
@@ -26,6 +27,7 @@ scripts/binding-page.sh runs this for each of the three builds that the page sho
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import shutil
@@ -179,15 +181,26 @@ def views_command(args):
     with open(args.build) as f:
         build = json.load(f)
     binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
+    # The sources of the programs' folders compiled again (-g), into the cache: the watch runs
+    # this beside the build, which the compiles do not need, and the read then finds them there.
+    for folder in {FOLDER[p] for p in args.programs}:
+        explorer.compiled_folder(build, os.path.join(build["source_dir"], folder))
+    if args.sources_only:
+        return 0
     js = os.path.join(args.out, "facts.js")
     with open(js) as f:
         data = facts.read_js(f.read())
     kept = data["platforms"][build["platform"]]
-    for program in args.programs:
-        read = calls.program_facts(program, build["programs"][program], build)
-        for key, shown in explorer.program_views(build, program, read).items():
-            shown["functions"] = facts.store_functions(shown["functions"])
-            kept["views"][key] = shown
+
+    def views_of(program):
+        return explorer.program_views(build, program, calls.program_facts(program, build["programs"][program], build))
+
+    # The programs are read side by side.
+    with concurrent.futures.ThreadPoolExecutor(len(args.programs)) as pool:
+        for views in pool.map(views_of, args.programs):
+            for key, shown in views.items():
+                shown["functions"] = facts.store_functions(shown["functions"])
+                kept["views"][key] = shown
     kept["sources"] = sources.sources_of(build)
     with open(js + ".new", "w") as f:
         f.write(facts.js_text(data["platforms"], data["reasons"]))
@@ -220,6 +233,7 @@ def main():
     v = commands.add_parser("views")
     v.add_argument("--build", required=True)
     v.add_argument("--out", required=True)
+    v.add_argument("--sources-only", action="store_true", help="only compile their sources again, into the cache")
     v.add_argument("programs", nargs="+")
     e = commands.add_parser("edit")
     e.add_argument("--experiment", required=True)

@@ -376,18 +376,25 @@ class Watch:
         self.board = Board()
         self.changes = Changes()
         self.stop = threading.Event()
-        self.child = None
+        self.children = set()
         self.child_lock = threading.Lock()
 
-    def run(self, argv, doing=None):
-        """Runs a command in a process group of its own, which Ctrl+C ends whole; its output, and
-        whether it succeeded. doing(line) is told each line as it comes."""
+    def start_child(self, argv):
+        """Starts a command in a process group of its own, which Ctrl+C ends whole; None once the
+        watch is stopping."""
         with self.child_lock:
             if self.stop.is_set():
-                return False, ""
+                return None
             child = subprocess.Popen(argv, cwd=ROOT, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                      text=True, errors="replace", start_new_session=True, env=dict(os.environ, FAUNA_EXPLORE_PRESET=self.preset))
-            self.child = child
+            self.children.add(child)
+            return child
+
+    def finish(self, child, doing=None):
+        """The output of a command that start_child started, and whether it succeeded. doing(line)
+        is told each line as it comes."""
+        if child is None:
+            return False, ""
         output = []
         for line in child.stdout:
             output.append(line)
@@ -395,28 +402,26 @@ class Watch:
                 doing(line.rstrip("\n"))
         child.wait()
         with self.child_lock:
-            self.child = None
+            self.children.discard(child)
         return child.returncode == 0 and not self.stop.is_set(), "".join(output)
 
-    def end_child(self):
+    def run(self, argv, doing=None):
+        return self.finish(self.start_child(argv), doing)
+
+    def end_children(self):
         with self.child_lock:
-            child = self.child
-        if child is None:
-            return
-        for sig, wait in ((signal.SIGTERM, 3), (signal.SIGKILL, 3)):
-            try:
-                os.killpg(child.pid, sig)
-            except ProcessLookupError:
-                return
-            try:
-                child.wait(wait)
-            except subprocess.TimeoutExpired:
-                continue
-            # The leader has gone; the rest of its group goes with the next signal too.
-        try:
-            os.killpg(child.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+            children = list(self.children)
+        for child in children:
+            # The group whole, the leader and everything that it started, even where it has ended.
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(child.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    child.wait(3)
+                except subprocess.TimeoutExpired:
+                    pass
 
     def doing(self, what):
         self.board.set(doing=what)
@@ -470,14 +475,18 @@ class Watch:
         target = f"binding_programs_{folders.pop()}" if len(folders) == 1 else "binding_programs"
         self.doing(f"building {names} \u2026")
         started = time.monotonic()
+        build = os.path.join(self.build_dir, "tests", "binding", "build.json")
+        reader = [self.python, os.path.join(HERE, "page.py"), "views", "--build", build, "--out", self.out, *programs]
+        # The sources compiled again for the read, beside the build, which they do not need.
+        beside = self.start_child(reader + ["--sources-only"])
         ok, output = self.run(["cmake", "--build", "--preset", self.preset, "--target", target])
+        self.finish(beside)
         if not ok:
             if not self.stop.is_set():
                 self.failed(output, f"{names} did not build: the page shows the compiler's message and keeps the last view that built")
             return False
         self.doing(f"reading {names} \u2026")
-        build = os.path.join(self.build_dir, "tests", "binding", "build.json")
-        ok, output = self.run([self.python, os.path.join(HERE, "page.py"), "views", "--build", build, "--out", self.out, *programs])
+        ok, output = self.run(reader)
         if not ok:
             if not self.stop.is_set():
                 self.failed(output, f"reading {names} failed")
@@ -532,7 +541,7 @@ class Watch:
             self.stop.set()
             with self.changes.lock:
                 self.changes.lock.notify_all()
-            self.end_child()
+            self.end_children()
             self.board.set(closed=True)
             server.shutdown()
             server.server_close()
@@ -540,7 +549,7 @@ class Watch:
                 observer.stop()
             if worker is not None:
                 worker.join(10)
-            self.end_child()
+            self.end_children()
         say("the watch has ended")
         return 0
 
