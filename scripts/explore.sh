@@ -12,16 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${FAUNA_EXPLORE_PRESET:-default}
 if [ "${1:-}" = --watch ]; then
-    # The watch takes Debian's python3-watchdog, which belongs to Debian's own Python; another
-    # python3 first on the PATH may not have it.
-    python=python3
-    for candidate in python3 /usr/bin/python3; do
-        if "$candidate" -c 'import watchdog.observers' 2>/dev/null; then
-            python=$candidate
-            break
-        fi
-    done
-    exec "$python" tools/binding/watch.py --preset "$preset"
+    # The watch takes python3-watchdog, where the Python has it (it falls back on looking).
+    . scripts/python.sh
+    exec "$(python_with watchdog.observers)" tools/binding/watch.py --preset "$preset"
 elif [ $# -ne 0 ]; then
     echo "usage: scripts/explore.sh [--watch]" >&2
     exit 2

@@ -1584,6 +1584,8 @@ def watch_rows(runner, watch, checks, cores):
         check([k for k, _ in now["errorRows"]] == [f"zvire.h:{number}"] and "expected" in now["errorRows"][0][1],
               "the message stands at the source line that it names", repr(now["errorRows"]))
         check(any(new in t for t in now["instructions"]) and now["kept"], "the last good view is kept below it", f"kept {now['kept']}")
+        # A person judges how the message and its line look.
+        driver.shot(os.path.join(runner.out, f"{checks.engine}-watch-error-1280.png"))
 
         save(good)
         came = runner.until("return document.getElementById('build-errors').hidden", timeout=60)

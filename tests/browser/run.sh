@@ -24,13 +24,8 @@ git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
     tar --null --files-from=- -cf - | tar -xf - -C "$out/tree"
 # Debian's Selenium belongs to Debian's own Python, which another python3 on the PATH may not be.
-python=python3
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import selenium' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
+. scripts/python.sh
+python=$(python_with selenium)
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
     "$python" -u tests/browser/explorer_test.py --page "$out/tree/docs/explorer/index.html" \
     --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" --watch "$out/tree" "$@" 2>&1 |
