@@ -1604,6 +1604,18 @@ def watch_rows(runner, watch, checks, cores):
         prints = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, text=True).stdout.splitlines()
         check(bool(prints) and [p.replace("\u2423", " ") for p in now["prints"]] == prints and any("mnau" in p for p in prints) and now["kept"],
               "the new output, as the rebuilt fauna prints it, without a reload", f"{now['prints']} against {prints}")
+
+        # A save that the programs take and an experiment does not: the page names the experiment,
+        # and the view of it, which the explorer no longer has, says so.
+        dog = '    void Inicializuj() { jmeno = "Pes   "; }'
+        save(original.replace(dog, dog + "\n    int Zvuky() const { return 1; }"))
+        came = runner.until("const b = document.getElementById('build-errors'); return !b.hidden && b.innerText.includes(arguments[0])",
+                            "fauna_virtual_zvuky is left out", timeout=300)
+        now = shown()
+        note = driver.run("return document.getElementById('viewnote').textContent")
+        check(came and "fauna_virtual_zvuky" in now["errors"] and "fauna_virtual_zvuky" in note and now["kept"],
+              "a save that builds the programs but not an experiment names the experiment, and its view says it is gone",
+              f"{now['errors'][:200]!r}, note {note!r}")
     except (WebDriverException, RuntimeError, ValueError) as e:
         check(False, "the watch's page did what the row asks", str(e).strip().splitlines()[0] if str(e).strip() else repr(e))
     finally:

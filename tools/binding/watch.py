@@ -48,7 +48,7 @@ TABLE = os.path.join("tools", "binding", "experiments.py")
 SOURCE = re.compile(r"\.(?:h|hpp|cpp|cc|c|txt)$")
 # An editor saves in a burst (a backup, a temporary file, a rename): the build starts once the
 # tree has been quiet this long.
-QUIET = 0.12
+QUIET = 0.05
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".json": "application/json",
          ".svg": "image/svg+xml", ".png": "image/png", ".css": "text/css; charset=utf-8"}
 
@@ -356,7 +356,11 @@ def errors_of(output, build_dir):
             found.append(error)
         if len(found) == 8:
             break
+    # An experiment is named only where the programs built: where they did not, the experiments,
+    # copies of their folders, fail with them, and the programs' errors say why.
     failed = [name for name in dict.fromkeys(FAILED.findall(output)) if name in EXPERIMENTS]
+    if any(e["experiment"] is None for e in found):
+        failed = []
     for line in lines:
         # The copy of an experiment whose edit no longer applies: "NAME: expected ..."
         m = re.match(r"^(\w+): expected \d+ of ", line)
@@ -451,6 +455,10 @@ class Watch:
         self.board.set(doing="building and reading the whole tree \u2026")
         ok, output = self.run([os.path.join(ROOT, "scripts", "explore.sh")], step)
         if self.stop.is_set():
+            return False
+        if not ok and self.changes.pending():
+            # A save came while it built: what failed may be that save's half, and the next build
+            # tells.
             return False
         if not ok:
             log = os.path.join(self.build_dir, "explore-build.log")
