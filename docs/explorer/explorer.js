@@ -321,7 +321,7 @@ function editNotes(hunks) {
   const notes = {};
   const note = (n, text) => { notes[n] = (notes[n] || []).concat(text); };
   for (const h of hunks || []) {
-    if (h.edit === "inserted") h.lines.forEach((n) => note(n, { mark: true }));
+    if (h.edit === "inserted") h.lines.forEach((n) => note(n, { mark: true, inserted: true }));
     if (h.edit === "replaced") {
       // Line for line where as many came as went; else the old lines all beside the first new one.
       h.lines.forEach((n, k) => note(n, { mark: true, was: h.lines.length === h.was.length ? [h.was[k]] : k ? [] : h.was }));
@@ -335,7 +335,7 @@ function noteHtml(notes) {
   return notes.map((n) => n.removed
     ? `<span class="note">${n.above ? "above" : "below"} it, removed: ${n.removed.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
     : n.was && n.was.length ? `<span class="note">was: ${n.was.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
-    : n.mark ? `<span class="note">inserted</span>` : "").join("");
+    : n.inserted ? `<span class="note">inserted</span>` : "").join("");
 }
 
 function renderSource(v) {

@@ -33,13 +33,18 @@ def squeezed(text):
     return re.sub(r"\s+", " ", text).strip()
 
 
+def added_text(old, new):
+    """The text that an edit only adds, where new is old with more before or after it; None
+    where the edit replaces."""
+    return new[len(old):] if new.startswith(old) else new[: -len(old)] if new.endswith(old) else None
+
+
 def state(text, old, new, count):
     """What the edit old -> new, expected count times, meets in text. An edit that only adds text
-    (new is old with more before or after it) is there already where the added text is, whatever
-    the blanks and lines around it: the README's Zvuky typed before Inicializuj or on its line
-    is the same dog's Zvuky. An edit that replaces is there already where its new text is and
-    its old text is not."""
-    added = new[len(old):] if new.startswith(old) else new[: -len(old)] if new.endswith(old) else None
+    is there already where the added text is, whatever the blanks and lines around it: the
+    README's Zvuky typed before Inicializuj or on its line is the same dog's Zvuky. An edit that
+    replaces is there already where its new text is and its old text is not."""
+    added = added_text(old, new)
     if added is not None and squeezed(added) and squeezed(text).count(squeezed(added)) >= count:
         return ALREADY
     if added is None and text.count(old) == 0 and text.count(new) >= count:
@@ -69,7 +74,9 @@ def edit(name, experiment, source, to):
                            if there else f"{name}: {shown(source, file)} no longer has `{line}`, the text that tools/binding/experiments.py changes"])
             return 0
         if found == ALREADY:
-            already.append([file, squeezed(new.replace(old, "", 1) if old in new else new).splitlines()[0]])
+            # By the text that it puts there, as the learner would look for it.
+            added = added_text(old, new)
+            already.append([file, squeezed(new if added is None else added)])
         else:
             texts[path] = texts[path].replace(old, new)
     for path, text in texts.items():

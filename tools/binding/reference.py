@@ -385,6 +385,8 @@ def edit_lines(shown, program):
                 out.append(f"- {path}, {numbers(h['old'])}: {code(h['was'])} becomes {code(now)}{moved}")
             else:
                 out.append(f"- {path}, {numbers(h['old'])} removed: {code(h['was'])}")
+    # An edit that the tree read had already: the experiment was built from that tree as it is.
+    out += [f"- `{FOLDER[program]}/{file}` has `{text}` already in the tree: built from the tree as it is" for file, text in shown.get("already", [])]
     return out
 
 
