@@ -7,7 +7,8 @@
 # missing. Usage: install-deps.sh PART...
 #
 #   programs     CMake, make and a C++ compiler (g++ or clang++): the four programs alone
-#   native       those, Python 3, gdb, strace, GoogleTest and Python-Markdown: the native suites
+#   native       those, Python 3, gdb, strace, GoogleTest, Python-Markdown and watchdog: the native
+#                suites
 #   libcxx       LLVM's libc++, which fauna1's native build takes where it is installed
 #   clang        clang, of the LLVM release that cmake/llvm.cmake names (so too below)
 #   format       clang-format
@@ -75,6 +76,8 @@ have_sanitizers() {
 # Python-Markdown for the python3 on the PATH, or Debian's, for Debian's own Python, which the
 # lesson's renderer falls back on.
 have_markdown() { python3 -c 'import markdown' 2>/dev/null || /usr/bin/python3 -c 'import markdown' 2>/dev/null; }
+# watchdog for the python3 on the PATH, or Debian's, which scripts/explore.sh --watch falls back on.
+have_watchdog() { python3 -c 'import watchdog.observers' 2>/dev/null || /usr/bin/python3 -c 'import watchdog.observers' 2>/dev/null; }
 have_package() { have dpkg-query && dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 
 # need CHECK WHAT PACKAGES: WHAT, in words, is there when the command CHECK succeeds; the Debian
@@ -98,6 +101,9 @@ needs_of() {
             need have_markdown "Python-Markdown for Python 3" python3-markdown
             # The e2e table counts the system calls of a run that waits.
             need "have strace" "strace" strace
+            # scripts/explore.sh --watch follows the learner's saves through the kernel's
+            # notifications (the test explorer.watch runs it).
+            need have_watchdog "watchdog for Python 3" python3-watchdog
             need have_gtest "GoogleTest" libgtest-dev
             ;;
         libcxx) need have_libcxx "LLVM's libc++ $llvm_version" "libc++-$llvm_version-dev libc++abi-$llvm_version-dev" ;;

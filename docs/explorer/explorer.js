@@ -1,7 +1,9 @@
 // explorer.js: the explorer's views, drawn from window.EXPLORER (facts.js); the address is the choice.
 "use strict";
 
-const FACTS = window.EXPLORER;
+// The facts in force: those of the build that the page was opened with, or, on a page that the
+// watch of scripts/explore.sh --watch serves, of the last build that it made (see "Live").
+let FACTS = window.EXPLORER;
 // The project's names, as tools/names.json states them: the programs, each one's folder (fauna
 // and fauna_b share theirs) and the sources that a learner reads beside its instructions.
 const NAMES = FACTS.names;
@@ -188,7 +190,22 @@ function show() {
 }
 
 function fillControls() {
+  fillPrograms();
+  const build = $("build");
+  for (const [name, label] of Object.entries(BUILDS)) build.append(new Option(label, name));
+  const platform = $("platform");
+  for (const [name, p] of Object.entries(FACTS.platforms)) platform.append(new Option(p.label, name));
+  // The function chosen is kept where the new view has it; where it has not, the note says so.
+  for (const id of ["program", "build", "platform"]) {
+    $(id).addEventListener("change", () => go({ [id]: $(id).value, fn: current.function ? current.function.name : "", line: "", ins: "" }));
+  }
+  $("function").addEventListener("change", () => go({ fn: keyOf(current.data.functions[Number($("function").value)]), line: "", ins: "" }));
+}
+
+// The program menu: the programs, then the experiments that the facts have.
+function fillPrograms() {
   const program = $("program");
+  program.replaceChildren();
   const group = document.createElement("optgroup");
   group.label = "Programs";
   for (const name of PROGRAMS) group.append(new Option(name, name));
@@ -199,15 +216,6 @@ function fillControls() {
     for (const [name, e] of Object.entries(experiments())) more.append(new Option(e.title, name));
     program.append(more);
   }
-  const build = $("build");
-  for (const [name, label] of Object.entries(BUILDS)) build.append(new Option(label, name));
-  const platform = $("platform");
-  for (const [name, p] of Object.entries(FACTS.platforms)) platform.append(new Option(p.label, name));
-  // The function chosen is kept where the new view has it; where it has not, the note says so.
-  for (const id of ["program", "build", "platform"]) {
-    $(id).addEventListener("change", () => go({ [id]: $(id).value, fn: current.function ? current.function.name : "", line: "", ins: "" }));
-  }
-  $("function").addEventListener("change", () => go({ fn: keyOf(current.data.functions[Number($("function").value)]), line: "", ins: "" }));
 }
 
 // Offers in the build and platform menus only what the view in force has, with the reason beside.
@@ -321,6 +329,7 @@ function render(v) {
       return [s, quoted];
     }),
   ]));
+  showBuild(v);
 }
 
 // ---- Source and instructions -------------------------------------------------------------
@@ -987,6 +996,125 @@ function renderExperiment(v) {
 }
 
 
+// ---- Live: the page that the watch of scripts/explore.sh --watch serves ---------------------
+// The watch serves this page to the learner's browser and follows their saves. Its facts.js
+// ends by naming its version (window.EXPLORER_LIVE); over server-sent events the watch tells
+// what it is doing, the errors of a build that failed, and the version of each new facts.js.
+// The page then loads the new facts as a script beside the old, and draws the view of its
+// address again: the address is the state, so the program, build, platform, function and marked
+// line stay where the new facts have them, and the view's notes say where they do not. Opened
+// from the file, the page has no watch and none of this runs.
+
+// What the watch said last: {version, doing, errors, done_at}, or null on a page without one.
+let watched = null;
+
+function live() {
+  const served = window.EXPLORER_LIVE;
+  if (!served || !/^https?:$/.test(location.protocol) || typeof EventSource !== "function") return;
+  let version = served.version, loading = false;
+  // Loads the facts.js that the watch serves now; a newer build that comes meanwhile is loaded
+  // once this one is in. The old script stays until the new one has run whole.
+  const load = () => {
+    loading = true;
+    const script = document.createElement("script");
+    script.src = `facts.js?version=${encodeURIComponent(watched.version)}`;
+    // A load that fails (the watch gone) waits for the watch's next word.
+    script.onerror = () => {
+      script.remove();
+      loading = false;
+    };
+    script.onload = () => {
+      script.remove();
+      loading = false;
+      const now = window.EXPLORER_LIVE.version;
+      if (now !== version && window.EXPLORER) {
+        version = now;
+        FACTS = window.EXPLORER;
+        fillPrograms();
+        for (const pane of Object.keys(painted)) delete painted[pane];
+        show();
+      }
+      if (watched.version !== version) load();
+    };
+    document.head.append(script);
+  };
+  const events = new EventSource("events");
+  events.onmessage = (event) => {
+    watched = JSON.parse(event.data);
+    if (current) showBuild(current);
+    if (watched.version !== version && !loading) load();
+  };
+  events.onerror = () => {
+    // The watch has ended (Ctrl+C) or is starting again; EventSource tries again by itself.
+    watched = watched && { ...watched, doing: "", gone: true };
+    if (current) showBuild(current);
+  };
+}
+
+// The watch's line, and a failed build's errors: above the source pane, and at the line of the
+// source that each names, in the view that shows that file. The view below them is the last
+// that built.
+function showBuild(v) {
+  const line = $("watch");
+  const failed = watched && watched.errors;
+  line.hidden = !watched;
+  if (watched) {
+    line.textContent = watched.gone ? "The watch has ended: this view stays as it was."
+      : watched.doing ? `The watch is ${watched.doing}`
+      : `The watch follows your saves: this view is of the build of ${watched.done_at || "the start"}.`;
+    line.dataset.doing = watched.doing || "";
+  }
+  const box = $("build-errors");
+  document.querySelectorAll("#source .row.error").forEach((row) => {
+    row.classList.remove("error");
+    row.querySelectorAll(".build-error").forEach((note) => note.remove());
+  });
+  const left = watched && !failed ? watched.left_out || [] : [];
+  box.hidden = !failed && !left.length;
+  box.replaceChildren();
+  if (left.length) {
+    // The programs built; an experiment that the tree keeps from building is left out.
+    const said = document.createElement("p");
+    said.innerHTML = "<b>The programs build, but not every experiment:</b>";
+    box.append(said);
+    for (const line of left) {
+      const pre = document.createElement("pre");
+      pre.className = "mono";
+      pre.textContent = line;
+      box.append(pre);
+    }
+  }
+  if (!failed) return;
+  const head = document.createElement("p");
+  const which = failed.experiments.map((e) => `the experiment \u201c${e.title}\u201d (${e.name})`).join(", ");
+  head.innerHTML = `<b>The last save does not build${which ? `: ${esc(which)} fails` : ""}.</b> The view below is of the last build that did; the next save that builds clears this.`;
+  box.append(head);
+  for (const e of failed.errors) {
+    const where = e.experiment ? `experiment ${e.experiment}, its copy of ${e.file}` : e.file;
+    const pre = document.createElement("pre");
+    pre.className = "mono";
+    pre.textContent = `${where}:${e.line}${e.column ? ":" + e.column : ""}: error: ${e.message}` + (e.shows.length ? "\n" + e.shows.join("\n") : "");
+    box.append(pre);
+    // The line that the message names, in the pane of the program whose file it is.
+    const folder = e.experiment ? (own(experiments(), e.experiment) || {}).program : null;
+    const file = e.file.startsWith(FOLDER[v.source] + "/") ? e.file.slice(FOLDER[v.source].length + 1) : e.experiment && folder === v.source ? e.file : null;
+    const row = file && (v.experiment ? e.experiment === v.program : !e.experiment) ? lineRow(`${file}:${e.line}`) : null;
+    if (row) {
+      row.classList.add("error");
+      const note = document.createElement("span");
+      note.className = "note build-error";
+      note.textContent = `\u2716 error, as saved: ${e.message}`;
+      row.lastElementChild.append(note);
+    }
+  }
+  if (!failed.errors.length) {
+    const pre = document.createElement("pre");
+    pre.className = "mono";
+    pre.textContent = failed.text;
+    box.append(pre);
+  }
+}
+
 // ---- Start ---------------------------------------------------------------------------------
 
 function start() {
@@ -1045,6 +1173,7 @@ function start() {
   document.addEventListener("focusin", (event) => later(() => document.activeElement === event.target && belowMenus(event.target)));
   document.addEventListener("keyup", (event) => event.key === "Tab" && later(() => belowMenus(document.activeElement)));
   show();
+  live();
 }
 
 start();

@@ -21,14 +21,16 @@ async function main() {
     executablePath: firefox,
     headless: true,
     userDataDir: profile,
-    // No way out to any network: every request but a file's goes to a closed port.
+    // No way out to any network: every request but a file's, or one to this machine's own
+    // loopback address (where the watch of scripts/explore.sh --watch serves the page), goes to
+    // a closed port.
     extraPrefsFirefox: {
       "network.proxy.type": 1,
       "network.proxy.http": "127.0.0.1",
       "network.proxy.http_port": 9,
       "network.proxy.ssl": "127.0.0.1",
       "network.proxy.ssl_port": 9,
-      "network.proxy.allow_hijacking_localhost": true,
+      "network.proxy.allow_hijacking_localhost": false,
     },
   });
   const page = (await browser.pages())[0] || (await browser.newPage());

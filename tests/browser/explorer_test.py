@@ -21,6 +21,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -190,7 +191,7 @@ class Chromium(Selenium):
         profile = tempfile.mkdtemp(prefix="chromium-", dir=out)
         for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--disable-default-apps", "--disable-extensions",
-                         f"--user-data-dir={profile}", "--proxy-server=127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND",
+                         f"--user-data-dir={profile}", "--proxy-server=127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
                          "--hide-scrollbars", "--window-size=1280,900"):
             options.add_argument(argument)
         if os.geteuid() == 0:
@@ -1653,6 +1654,179 @@ class Runner:
             self.checks.check(False, f"{control}: the page did what the row asks", str(e).strip().splitlines()[0] if str(e).strip() else repr(e))
 
 
+# ---- The watch: the page that scripts/explore.sh --watch serves, following the learner's saves ----
+
+class Watch:
+    """scripts/explore.sh --watch in the suite's own copy of the tree, started at once, so that its
+    first build and read run while the first engine works through the table."""
+
+    def __init__(self, tree, out):
+        self.tree = tree
+        self.log = open(os.path.join(out, "watch.log"), "w")
+        self.found = threading.Event()
+        self.address = None
+        self.process = subprocess.Popen([os.path.join(tree, "scripts", "explore.sh"), "--watch"], cwd=tree, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=self.log, text=True, start_new_session=True)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stdout:
+            if line.startswith("http://127.0.0.1:"):
+                self.address = line.strip()
+                self.found.set()
+        self.found.set()  # it ended: no address will come
+
+    def served(self):
+        self.found.wait(900)
+        return self.address
+
+    def stop(self):
+        # Ctrl+C, as a learner ends it: the watch ends its builds and its server.
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGINT)
+            try:
+                self.process.wait(30)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        self.log.close()
+
+
+# Within this long of a save of one program's source, its new instructions are on the screen: 3 s
+# with 15 cores, 10 s with 2, and in between by the number of cores.
+def watch_limit(cores):
+    return 3.0 if cores >= 15 else 10.0 if cores <= 2 else 10.0 - 7.0 * (cores - 2) / 13
+
+
+WATCHED = """
+const rows = [...document.querySelectorAll("#instructions .row.ins")];
+const box = document.getElementById("build-errors"), line = document.getElementById("watch");
+return {
+  instructions: rows.map((el) => el.querySelector("span:last-child").firstChild.textContent),
+  errors: box && !box.hidden ? box.innerText : "",
+  errorRows: [...document.querySelectorAll("#source .row.error")].map((el) => [el.dataset.key, el.innerText]),
+  marked: [...document.querySelectorAll("#source .row.marked")].map((el) => el.dataset.key),
+  doing: line && !line.hidden ? line.dataset.doing : null,
+  kept: window.keptAcrossUpdates === true,
+  hash: location.hash,
+  prints: [...document.querySelectorAll("#experiment-prints tbody tr td:first-child")].map((td) => td.innerText),
+};
+"""
+
+
+def immediate(word):
+    """The instruction's operand that puts a four-letter word in place, as objdump writes it."""
+    return f"$0x{int.from_bytes(word.encode(), 'little'):x}"
+
+
+def the_build_has(tree, operand):
+    """The texts of the optimized fauna's run's instructions that hold the operand, as objdump
+    gives them from the build that the watch made."""
+    exe = os.path.join(tree, "build", "default", "fauna", "fauna")
+    listing = output(["objdump", "-d", "-C", "--no-show-raw-insn", exe])
+    return {re.sub(r"\s+", " ", m.group(1)).strip() for m in re.finditer(r"^\s+[0-9a-f]+:\s+(.*)$", listing, re.M) if operand in m.group(1)}
+
+
+def watch_rows(runner, watch, checks, cores):
+    """With the watch running and its page open: a save of fauna/zvire.h shows the new instruction
+    without a reload, within the limit, keeping the view and its marked line, and then its output;
+    a save that does not compile shows the compiler's message at its line and keeps the last good
+    view; the next good save clears it."""
+    check, driver = checks.check, runner.driver
+    address = watch.served()
+    check(address is not None, "the watch serves the explorer of the suite's copy", f"see {watch.log.name}")
+    if address is None:
+        return
+    source = os.path.join(watch.tree, "fauna", "zvire.h")
+    with open(source) as f:
+        original = f.read()
+    said = '    std::string Zvuky() const { return "mnouka"; }'
+    number = original.splitlines().index(said) + 1
+    good = original.replace(said, said.replace("mnouka", "mnau"))
+    broken = original.replace(said, said.replace('"mnouka";', '"mnau"'))
+    new, old = immediate("mnau"), immediate("mnou")
+    limit = watch_limit(cores)
+
+    def save(text):
+        with open(source, "w") as f:
+            f.write(text)
+
+    def shown():
+        return driver.run(WATCHED)
+
+    def instruction(operand):
+        return "return [...document.querySelectorAll('#instructions .row.ins')].some((el) => el.textContent.includes(arguments[0]))"
+
+    idle = "const l = document.getElementById('watch'); return l && !l.hidden && l.dataset.doing === ''"
+    opened = False
+    try:
+        driver.open(f"{address}#program=fauna&build=optimized&fn=tri_zvirata()&line=zvire.h:{number}")
+        opened = runner.until(instruction(old), old, timeout=30) and runner.until(idle, timeout=300)
+        check(opened, "the served page shows fauna's run, the watch idle")
+        driver.run("window.keptAcrossUpdates = true")
+        began = time.monotonic()
+        save(good)
+        came = runner.until(instruction(new), new, timeout=60)
+        took = time.monotonic() - began
+        print(f"browser: {checks.engine}: the save's new instruction on the screen {took:.1f} s after the save ({cores} cores)", flush=True)
+        check(came and took <= limit, f"the save's new instruction ({new}) on the screen within {limit:.1f} s", f"{took:.1f} s" if came else "never")
+        now = shown()
+        ours = {re.sub(r"\s+", " ", t).strip() for t in now["instructions"] if new in t}
+        check(bool(ours) and ours <= the_build_has(watch.tree, new), "the new instruction is the build's", f"{ours} against {the_build_has(watch.tree, new)}")
+        check(now["kept"] and now["marked"][:1] == [f"zvire.h:{number}"] and "fn=tri_zvirata()" in now["hash"],
+              "no reload, the same function and the marked line kept", f"kept {now['kept']}, marked {now['marked']}, {now['hash']}")
+
+        save(broken)
+        came = runner.until("const b = document.getElementById('build-errors'); return !b.hidden && b.innerText.includes(arguments[0])",
+                            f"fauna/zvire.h:{number}:", timeout=60)
+        now = shown()
+        check(came and "expected" in now["errors"], f"a save that does not compile shows the compiler's message, naming zvire.h:{number}", repr(now["errors"][:300]))
+        check([k for k, _ in now["errorRows"]] == [f"zvire.h:{number}"] and "expected" in now["errorRows"][0][1],
+              "the message stands at the source line that it names", repr(now["errorRows"]))
+        check(any(new in t for t in now["instructions"]) and now["kept"], "the last good view is kept below it", f"kept {now['kept']}")
+        # A person judges how the message and its line look.
+        driver.shot(os.path.join(runner.out, f"{checks.engine}-watch-error-1280.png"))
+
+        save(good)
+        came = runner.until("return document.getElementById('build-errors').hidden", timeout=60)
+        now = shown()
+        check(came and not now["errorRows"] and any(new in t for t in now["instructions"]), "the next good save clears the message",
+              repr(now["errors"][:200]))
+
+        # The output comes with the whole read: fauna's own lines, beside an experiment's.
+        check(runner.until(idle, timeout=300), "the watch has read the experiments and recorded the run")
+        driver.choose("#program", "fauna_virtual_zvuky")
+        runner.wait()
+        driver.click("#experiment-answer summary")
+        runner.wait()
+        now = shown()
+        exe = os.path.join(watch.tree, "build", "default", "fauna", "fauna")
+        prints = subprocess.run([exe], stdin=subprocess.DEVNULL, capture_output=True, text=True).stdout.splitlines()
+        check(bool(prints) and [p.replace("\u2423", " ") for p in now["prints"]] == prints and any("mnau" in p for p in prints) and now["kept"],
+              "the new output, as the rebuilt fauna prints it, without a reload", f"{now['prints']} against {prints}")
+
+        # A save that the programs take and an experiment does not: the page names the experiment,
+        # and the view of it, which the explorer no longer has, says so.
+        dog = '    void Inicializuj() { jmeno = "Pes   "; }'
+        save(original.replace(dog, dog + "\n    int Zvuky() const { return 1; }"))
+        came = runner.until("const b = document.getElementById('build-errors'); return !b.hidden && b.innerText.includes(arguments[0])",
+                            "fauna_virtual_zvuky is left out", timeout=300)
+        now = shown()
+        note = driver.run("return document.getElementById('viewnote').textContent")
+        check(came and "fauna_virtual_zvuky" in now["errors"] and "fauna_virtual_zvuky" in note and now["kept"],
+              "a save that builds the programs but not an experiment names the experiment, and its view says it is gone",
+              f"{now['errors'][:200]!r}, note {note!r}")
+    except (WebDriverException, RuntimeError, ValueError) as e:
+        check(False, "the watch's page did what the row asks", str(e).strip().splitlines()[0] if str(e).strip() else repr(e))
+    finally:
+        # The tree as it was, built and read again, for the next engine.
+        save(original)
+        if opened:
+            driver.open(f"{address}#program=fauna&build=optimized&fn=tri_zvirata()")
+            runner.until(instruction(old), old, timeout=60)
+            runner.until(idle, timeout=300)
+
+
 def toolchain_gate(build, page):
     """None where this machine's toolchain is the one that recorded the page, else what differs:
     the checks against nm and the line table need the binaries that the page was read from."""
@@ -1674,6 +1848,7 @@ def main():
     parser.add_argument("--engine", action="append", choices=sorted(ENGINES))
     parser.add_argument("--only", help="the rows whose control this regular expression finds, alone (a row that goes on from"
                                        " the one before it needs that one too)")
+    parser.add_argument("--watch", help="the copy of the tree whose scripts/explore.sh --watch the last rows drive")
     args = parser.parse_args()
     with open(args.build) as f:
         build = json.load(f)
@@ -1688,6 +1863,7 @@ def main():
         print(f"browser: the checks against nm and the line table are skipped, this toolchain is not the one that recorded the page: {ctx.gated}")
     table = [row for row in rows(build) if not args.only or re.search(args.only, row[0])]
     failed = 0
+    watch = Watch(os.path.abspath(args.watch), args.out) if args.watch else None
     for name in args.engine or ["chromium", "webkit", "firefox"]:
         engine = ENGINES[name]
         checks = Checks(engine.name)
@@ -1715,11 +1891,16 @@ def main():
                 others = [u for u in asked if not u.startswith(("file://", "about:", "data:", "blob:", "chrome://", "chrome-untrusted://"))]
                 # An empty log would say nothing: the page's own parts are asked for in every engine that logs.
                 checks.check(not others and bool(asked), "no request but for the page's own parts", str(others or "none logged"))
+            if watch:
+                progress.row(len(table) - 1, "the watch's page, following saves")
+                watch_rows(runner, watch, checks, len(os.sched_getaffinity(0)))
         finally:
             progress.stop()
             driver.quit()
         print(f"browser: {engine.name}: {checks.passed} passed, {checks.failed} failed, {time.monotonic() - began:.0f} s")
         failed += checks.failed
+    if watch:
+        watch.stop()
     print(f"browser: the screenshots of each view are in {shots}")
     return 1 if failed else 0
 

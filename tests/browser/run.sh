@@ -4,8 +4,9 @@
 # not yet committed included) into a folder of its own, as a reader gets it from a clone, and
 # opens that copy's explorer page from the file in Chromium, WebKit and Firefox, with the network
 # off. WebKitGTK needs a display: the whole run has one of Xvfb's. The npm packages are the ones
-# that scripts/install-deps.sh browser put into build/browser-npm. What the run says goes to the
-# terminal and to build/browser/log.
+# that scripts/install-deps.sh browser put into build/browser-npm. The last rows drive the copy's
+# own scripts/explore.sh --watch, which builds and reads into the copy's build/default. What the
+# run says goes to the terminal and to build/browser/log.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/parallel.sh
@@ -23,14 +24,9 @@ git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
     tar --null --files-from=- -cf - | tar -xf - -C "$out/tree"
 # Debian's Selenium belongs to Debian's own Python, which another python3 on the PATH may not be.
-python=python3
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import selenium' 2>/dev/null; then
-        python=$candidate
-        break
-    fi
-done
+. scripts/python.sh
+python=$(python_with selenium)
 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
     "$python" -u tests/browser/explorer_test.py --page "$out/tree/docs/explorer/index.html" \
-    --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" "$@" 2>&1 |
+    --build build/ci/tests/binding/build.json --out "$out" --npm "$PWD/build/browser-npm/node_modules" --watch "$out/tree" "$@" 2>&1 |
     tee "$out/log"

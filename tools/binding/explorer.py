@@ -264,22 +264,8 @@ def platform_facts(build, programs, experiments):
         folders = [os.path.join(build["source_dir"], FOLDER[p]) for p in build["programs"]]
         folders += [e["sources"] for e in build["experiments"].values()]
         compiler.compiled_with_lines(build, [os.path.join(d, n) for d in folders for n in os.listdir(d) if n.endswith(".cpp")])
-    for program, paths in build["programs"].items():
-        folder = os.path.join(build["source_dir"], FOLDER[program])
-        files = [os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".cpp")]
-        compiled = compiler.compiled_with_lines(build, files)
-        facts = programs[program]
-        wanted = wanted_of(program)
-        for key in ("optimized", "unoptimized"):
-            binary = binaries.Binary(paths[key], build)
-            devirtualized = {f: c["devirtualized"] for f, c in facts[key]["calls"].items()}
-            result["views"][f"{program}/{key}"] = dict(
-                functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
-                               devirtualized_by_symbol(devirtualized), wanted),
-                types=objects(binary, facts["layout"]),
-                library=binary.library(),
-                calls=facts[key]["calls"],
-            )
+    for program in build["programs"]:
+        result["views"].update(program_views(build, program, programs[program]))
         if program in STEPPED:
             result["steppers"][STEPPED[program]] = stepper(build, program, STEPPED[program])
     for name, experiment in build["experiments"].items():
@@ -312,6 +298,35 @@ def platform_facts(build, programs, experiments):
         if experiment.get("already"):
             result["experiments"][name]["already"] = experiment["already"]
     return result
+
+
+def program_views(build, program, facts):
+    """The explorer's two views of one program, optimized and -O0, by their key ("fauna/optimized"),
+    from the facts of the program that calls.program_facts reads."""
+    folder = os.path.join(build["source_dir"], FOLDER[program])
+    compiled = compiled_folder(build, folder)
+    wanted = wanted_of(program)
+    views = {}
+    for key in ("optimized", "unoptimized"):
+        binary = binaries.Binary(build["programs"][program][key], build)
+        devirtualized = {f: c["devirtualized"] for f, c in facts[key]["calls"].items()}
+        views[f"{program}/{key}"] = dict(
+            functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
+                           devirtualized_by_symbol(devirtualized), wanted),
+            types=objects(binary, facts["layout"]),
+            library=binary.library(),
+            calls=facts[key]["calls"],
+        )
+    return views
+
+
+def compiled_folder(build, folder, known={}):
+    """The listings of a program folder's sources compiled again (compiler.compiled_with_lines),
+    made once a process: fauna and fauna_b share their folder."""
+    if folder not in known:
+        files = [os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".cpp")]
+        known[folder] = compiler.compiled_with_lines(build, files)
+    return known[folder]
 
 
 def wanted_of(program):

@@ -15,6 +15,10 @@ is written.
   explorer --facts F --out D  writes the explorer page into folder D, from the facts that
                      page.py facts --out F wrote
                      (scripts/explore.sh: the explorer of a learner's own tree).
+  views --build B --out D PROGRAM...   reads the explorer's views of these programs again
+                     into the explorer that explorer wrote into D, the rest of it kept
+                     (the first read of scripts/explore.sh --watch after a save); with
+                     --sources-only, only compiles their sources again into the cache.
   edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit,
                      where it applies to the tree (edits.py).
 
@@ -23,6 +27,7 @@ scripts/binding-page.sh runs this for each of the three builds that the page sho
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import shutil
@@ -155,11 +160,51 @@ def explorer_command(args):
     against its facts."""
     pages = os.path.join(facts.DOCS, "explorer")
     os.makedirs(args.out, exist_ok=True)
+    # Each file is written whole beside its place and then put there at once: a page that the
+    # watch of scripts/explore.sh --watch serves meanwhile gets the old file or the new one.
     for name in ("index.html", "explorer.js"):
-        shutil.copy(os.path.join(pages, name), os.path.join(args.out, name))
+        shutil.copy(os.path.join(pages, name), os.path.join(args.out, name + ".new"))
+        os.replace(os.path.join(args.out, name + ".new"), os.path.join(args.out, name))
     platforms, _ = facts.read_stored(args.facts)
-    with open(os.path.join(args.out, "facts.js"), "w") as f:
+    with open(os.path.join(args.out, "facts.js.new"), "w") as f:
         f.write(facts.js_text(platforms, claims.reasons(committed_facts())))
+    os.replace(os.path.join(args.out, "facts.js.new"), os.path.join(args.out, "facts.js"))
+    return 0
+
+
+def views_command(args):
+    """The explorer's views of a few programs read again from build B, and their sources, put
+    into the explorer's data in folder D (as explorer writes it), the rest of it kept. The watch
+    of scripts/explore.sh --watch runs this first after a save, so that the new instructions are
+    shown while the experiments and the recorded run are read (by the whole page.py facts, which
+    writes the explorer anew)."""
+    with open(args.build) as f:
+        build = json.load(f)
+    binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
+    # The sources of the programs' folders compiled again (-g), into the cache: the watch runs
+    # this beside the build, which the compiles do not need, and the read then finds them there.
+    for folder in {FOLDER[p] for p in args.programs}:
+        explorer.compiled_folder(build, os.path.join(build["source_dir"], folder))
+    if args.sources_only:
+        return 0
+    js = os.path.join(args.out, "facts.js")
+    with open(js) as f:
+        data = facts.read_js(f.read())
+    kept = data["platforms"][build["platform"]]
+
+    def views_of(program):
+        return explorer.program_views(build, program, calls.program_facts(program, build["programs"][program], build))
+
+    # The programs are read side by side.
+    with concurrent.futures.ThreadPoolExecutor(len(args.programs)) as pool:
+        for views in pool.map(views_of, args.programs):
+            for key, shown in views.items():
+                shown["functions"] = facts.store_functions(shown["functions"])
+                kept["views"][key] = shown
+    kept["sources"] = sources.sources_of(build)
+    with open(js + ".new", "w") as f:
+        f.write(facts.js_text(data["platforms"], data["reasons"]))
+    os.replace(js + ".new", js)
     return 0
 
 
@@ -185,12 +230,17 @@ def main():
     x = commands.add_parser("explorer")
     x.add_argument("--facts", required=True)
     x.add_argument("--out", required=True)
+    v = commands.add_parser("views")
+    v.add_argument("--build", required=True)
+    v.add_argument("--out", required=True)
+    v.add_argument("--sources-only", action="store_true", help="only compile their sources again, into the cache")
+    v.add_argument("programs", nargs="+")
     e = commands.add_parser("edit")
     e.add_argument("--experiment", required=True)
     e.add_argument("--from", required=True)
     e.add_argument("--to", required=True)
     args = parser.parse_args()
-    return dict(facts=facts_command, render=render_command, explorer=explorer_command, edit=edit)[args.command](args)
+    return dict(facts=facts_command, render=render_command, explorer=explorer_command, views=views_command, edit=edit)[args.command](args)
 
 
 if __name__ == "__main__":
