@@ -432,6 +432,8 @@ ROWS = [
     Row(DEVELOPMENT, r"CI=true (taskset \S+ \S+ )?scripts/test\.sh|scripts/test\.sh >.*", not_run=WHOLE),
     Row(DEVELOPMENT, r"\.ci/run", not_run=WHOLE),
     Row(README, r"scripts/explore\.sh", explorer_of_the_edit),
+    Row(README, r"scripts/explore\.sh --watch", not_run="it serves the explorer and waits for saves until Ctrl+C: the browser"
+        " suite's last rows drive it in a copy of the tree"),
     Row(README, r"bench/explore", not_run="a measurement of some minutes, which the bench makes"),
     Row(README, r"cmake --build --preset default --target \S+"),
     Row(README, r"build/default/experiments/\S+ < /dev/null", runs_as_explored),
