@@ -394,8 +394,8 @@ def explain_check(args):
 # The learner's fauna/zvire.h, as a learner may leave it, and what the experiment's copy and
 # compile must make of it: its edit made on the copy ("applied"), found in the tree already and
 # left as the tree has it ("already"), or the experiment left out, in two lines that name it and
-# the file ("left out", with words that its lines must hold); the compile through edits.py ends
-# well in every row, as the build does.
+# the file ("left out", with words that its lines must hold: the compiler's own line in words that
+# GCC and clang share); the compile through edits.py ends well in every row, as the build does.
 INICIALIZUJ = '    void Inicializuj() { jmeno = "Pes   "; }\n'
 README_ZVUKY = '    std::string Zvuky() const { return "steka"; }\n'
 LEARNER_TREES = [
@@ -410,7 +410,7 @@ LEARNER_TREES = [
      ["fauna_dog_zvuky is left out", "fauna/zvire.h no longer has `void Inicializuj() { jmeno = \"Pes   \"; }`"]),
     ("a Zvuky of the dog's own that says haf", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ + README_ZVUKY.replace("steka", "haf")),
      "fauna_virtual_dog_zvuky", "left out", ["fauna_virtual_dog_zvuky is left out", "fauna/zvire.h, your tree does not compile",
-                                             "in the edited copy of fauna/, zvire.h:", "cannot be overloaded"]),
+                                             "in the edited copy of fauna/, zvire.h:", "error:"]),
 ]
 
 
