@@ -132,8 +132,16 @@ def experiment_broken(name, r):
     """What of the row of an experiment no longer holds of what it did: what it says of both
     builds, and of each build's calls, by the build's name."""
     row = EXPERIMENTS[name]
-    broken = [] if row["holds"](r) else ["both builds"]
-    return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not check(r[build]["calls"])]
+    broken = [] if passes(row["holds"], r) else ["both builds"]
+    return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not passes(check, r[build]["calls"])]
+
+
+def passes(check, value):
+    """A check of a row that holds of value; one that finds no such function or line does not."""
+    try:
+        return bool(check(value))
+    except (KeyError, IndexError, TypeError):
+        return False
 
 
 def experiment_holds(name, r):
@@ -463,9 +471,9 @@ def dog_calls(facts):
     """At -O0 the README's edit leaves Tisk's call naming Zvire::Zvuky, and virtual alone sends it
     through the table."""
     build = "unoptimized"
-    own, virtual = (experiment_calls(facts, name, build)[TISK] for name in ("fauna_dog_zvuky", "fauna_virtual_zvuky"))
-    must(own["direct"] == {"Zvire::Zvuky() const": 1} and not own["table"])
-    must(virtual["table"] == {"0": 1} and not virtual["direct"])
+    own, virtual = (experiment_calls(facts, name, build).get(TISK) for name in ("fauna_dog_zvuky", "fauna_virtual_zvuky"))
+    must(own and own["direct"] == {"Zvire::Zvuky() const": 1} and not own["table"])
+    must(virtual and virtual["table"] == {"0": 1} and not virtual["direct"])
     return {"own": BUILD_WORDS[build], "virtual": BUILD_WORDS[build]}
 
 
@@ -478,9 +486,9 @@ def virtual_dog(facts):
     program = EXPERIMENTS[name]["program"]
     r = facts["x86-64"]["experiments"][name]
     must(experiment_holds(name, r))
-    must(r["unoptimized"]["calls"][TISK]["table"] == {"0": 1})
-    run = r["optimized"]["calls"]["tri_zvirata()"]
-    must(TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
+    must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
+    run = r["optimized"]["calls"].get("tri_zvirata()")
+    must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
     steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
     explorer = facts["x86-64"]["explorer"]["views"]
