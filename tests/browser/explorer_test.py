@@ -913,7 +913,7 @@ def rows(build):
         ("its answer, opened by its summary", [("click", "#experiment-answer > summary")],
          [answer_shown("fauna_dog_zvuky"), address_has("answer=shown")], "experiment-answer-open"),
         ("Back, after the answer opened", [("back", "folded")], [answer_folded], None),
-        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&answer=shown")],
+        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&build=optimized&answer=shown")],
          [answer_shown("xfauna1x_static_zvire", (("Pes::Zvuky", "unchanged"), ("Zvire::Zvuky", "became direct"))),
           edited_heads("xfauna1x_static_zvire")], None),
         ("Back, after a program and then a build chosen",
