@@ -1,17 +1,28 @@
 # names.cmake: the project's names that the build needs, read from tools/names.json, the one
-# table that the tools, the pages and the explorer read too: the programs, in their order, and
-# the flags that a static program is linked with.
+# table that the tools, the pages and the explorer read too: the programs, in their order, the
+# folders of their sources, those whose standard streams are the run-time layer's, and the flags
+# that a static program is linked with.
 set(names_file ${PROJECT_SOURCE_DIR}/tools/names.json)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
 file(READ ${names_file} fauna_names_json)
 
 set(FAUNA_PROGRAMS)
+set(FAUNA_PROGRAM_FOLDERS)
+set(FAUNA_RTL_PROGRAMS)
 string(JSON count LENGTH "${fauna_names_json}" programs)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON program MEMBER "${fauna_names_json}" programs ${i})
   list(APPEND FAUNA_PROGRAMS ${program})
+  string(JSON folder GET "${fauna_names_json}" programs ${program} folder)
+  list(APPEND FAUNA_PROGRAM_FOLDERS ${folder})
+  string(JSON stdio GET "${fauna_names_json}" programs ${program} stdio)
+  if(stdio STREQUAL "rtl")
+    list(APPEND FAUNA_RTL_PROGRAMS ${program})
+  endif()
 endforeach()
+# fauna and fauna_b share their folder.
+list(REMOVE_DUPLICATES FAUNA_PROGRAM_FOLDERS)
 
 # A JSON list of strings as a CMake list.
 function(fauna_names_list json_path out)

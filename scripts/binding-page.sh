@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # binding-page.sh: writes the binding lesson docs/binding.md (and docs/binding.html), its reference and picture under
 # docs/binding/, and the facts under docs/binding/ that they are made from, again from the
-# programs that the ci preset (x86-64), the mingw preset (32-bit Windows) and the arm64 preset
-# (64-bit ARM) build, and the explorer's data docs/explorer/facts.js. Reads each build into its
+# programs that each platform's preset builds (the platforms of tools/names.json), and the
+# explorer's data docs/explorer/facts.js. Reads each build into its
 # facts (docs/binding/<platform>.json, and its part of facts.js, which holds what the explorer
 # shows), then renders every page from the committed facts alone. Builds only what the pages need.
 set -euo pipefail
@@ -11,13 +11,14 @@ cd "$(dirname "$0")/.."
 . scripts/progress.sh
 progress_name=binding-page
 
-# Each build's platform, and the debugger that records its run.
-declare -A platform=([ci]="x86-64, recorded under gdb" [mingw]="32-bit Windows, recorded under wine's winedbg and gdb-multiarch"
-                     [arm64]="64-bit ARM, recorded under qemu-user and gdb-multiarch")
-for preset in ci mingw arm64; do
+# Each platform's preset, its label and the tools that record its run, from the names table.
+presets=$(python3 tools/binding/names.py presets)
+mapfile -t platforms <<<"$presets"
+for row in "${platforms[@]}"; do
+    IFS=$'\t' read -r preset label recorders <<<"$row"
     step "configuring build/$preset" cmake --preset "$preset" >/dev/null
     step "building in build/$preset what the pages read" cmake --build --preset "$preset" --target binding_inputs
-    step "reading build/$preset (${platform[$preset]}) into its facts" \
+    step "reading build/$preset ($label, its run recorded with ${recorders// /, }) into its facts" \
         python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
 step "rendering the pages from the facts" python3 tools/binding/page.py render

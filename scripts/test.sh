@@ -220,7 +220,7 @@ for name in "${tried[@]}"; do
     esac
     log=build/$build/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue
-    grep -hE '^(fauna1|xfauna1x|fauna|fauna_b): ' "$log" | sort -u | sed "s/^/figures ($build): /"
+    grep -hE "^($(python3 tools/binding/names.py programs | paste -sd '|')): " "$log" | sort -u | sed "s/^/figures ($build): /"
 done
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -29,10 +29,11 @@ const DEFAULTS = { ...NAMES.explorer.address };
 const ANSWER_SHOWN = "shown";
 const BUILDS = NAMES.builds;
 const WALKS = Object.keys(NAMES.walks);
-// An experiment is built as its program is, optimized and at -O0, but natively only: the platform
-// menu offers nothing else while one is chosen, and says why.
-const EXPERIMENT_PLATFORM = "x86-64";
-const EXPERIMENT_WHY = "experiments are built for x86-64 Linux only";
+// An experiment is built as its program is, optimized and at -O0, but for the native platform
+// alone: the platform menu offers nothing else while one is chosen, and says why.
+const NATIVE = NAMES.native;
+const NATIVE_LABEL = NAMES.platforms[NATIVE].label;
+const EXPERIMENT_WHY = `experiments are built for ${NATIVE_LABEL} only`;
 
 // Only the page's own names count: a name that every object inherits (constructor, toString,
 // __proto__) is no platform, program or experiment.
@@ -41,7 +42,7 @@ function own(table, key) {
 }
 
 function experiments() {
-  return own(own(FACTS.platforms, "x86-64") || {}, "experiments") || {};
+  return own(own(FACTS.platforms, NATIVE) || {}, "experiments") || {};
 }
 
 // A note to the reader: the page's own words, and between them what it quotes from the address,
@@ -80,9 +81,9 @@ function viewOf(hash, search) {
     v.answer = "";
   }
   if (!v.experiment) v.answer = "";
-  if (v.experiment && v.platform !== EXPERIMENT_PLATFORM) {
-    notes.push(say`The experiments are built for ${FACTS.platforms[EXPERIMENT_PLATFORM].label} only: that is what is shown.`);
-    v.platform = EXPERIMENT_PLATFORM;
+  if (v.experiment && v.platform !== NATIVE) {
+    notes.push(say`The experiments are built for ${NATIVE_LABEL} only: that is what is shown.`);
+    v.platform = NATIVE;
   }
   // A program's build and an experiment's are views alike.
   v.data = own(FACTS.platforms[v.platform].views, `${v.program}/${v.build}`) || null;
@@ -194,7 +195,7 @@ function fillControls() {
 // experiment has both builds, as a program has.
 function limitControls(v) {
   const limited = Boolean(v.experiment);
-  for (const option of $("platform").options) option.disabled = limited && option.value !== EXPERIMENT_PLATFORM;
+  for (const option of $("platform").options) option.disabled = limited && option.value !== NATIVE;
   $("platform-why").hidden = !limited;
   $("platform-why").textContent = limited ? EXPERIMENT_WHY : "";
 }

@@ -50,7 +50,7 @@ import facts  # noqa: E402
 import page  # noqa: E402
 import writing  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
-from names import FOLDER, LATE, RUNS, TISK, TYPES  # noqa: E402
+from names import FOLDER, LATE, NATIVE, RUNS, TISK, TYPES  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
 
@@ -374,7 +374,7 @@ def explain_check(args):
     """Plants each row's change into the committed native facts and holds what explain says of it
     to the row: a few lines, each named thing in them, and the whole diff in the file it names."""
     docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
-    committed = page.committed_facts(docs)["x86-64"]
+    committed = page.committed_facts(docs)[NATIVE]
     broken = 0
     for label, plant, wanted, unwanted in EXPLAINED:
         fresh = copy.deepcopy(committed)
@@ -383,7 +383,7 @@ def explain_check(args):
         shutil.rmtree(out, ignore_errors=True)
         # A page that the render refuses stops the check with what it says, as binding.page does.
         try:
-            said = explain(docs, "x86-64", fresh, out, args.out)
+            said = explain(docs, NATIVE, fresh, out, args.out)
             stopped = False
         except SystemExit as stop:
             said, stopped = str(stop).splitlines(), True

@@ -37,11 +37,10 @@ from selenium.webdriver.support.ui import Select
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "binding"))
 import binaries  # noqa: E402  (the toolchain that a page records, as binding.page reads it)
-from names import EXPLORER, FOLDER, TISK  # noqa: E402  (the project's names: tools/names.json)
+from names import EXPLORER, FOLDER, NATIVE, PLATFORMS, TISK  # noqa: E402  (the project's names: tools/names.json)
 
 # The view that the explorer opens with.
 DEFAULT = {key: EXPLORER["address"][key] for key in ("platform", "program", "build")}
-NATIVE = "x86-64"  # the platform whose binaries the suite builds and reads
 WIDTHS = (1280, 390)
 SPLIT = " (split-off part)"  # how the page names a part that the compiler split off a function
 
@@ -865,7 +864,8 @@ def rows(build):
                       [rendered, view(experiment, "optimized", function=None), experiment_menus, address_names_menus], None))
     for kind in ("optimized", "unoptimized"):
         table.append(("build menu", [("open", "program=fauna_b"), ("choose", "#build", kind)], [view("fauna_b", kind, function=None)], None))
-    for platform in ("aarch64-linux", "i686-windows", NATIVE):
+    # Each other platform, then back to the native one, whose binaries the suite builds and reads.
+    for platform in (*(p for p in PLATFORMS if p != NATIVE), NATIVE):
         table.append(("platform menu", [("open", "program=xfauna1x&build=optimized"), ("choose", "#platform", platform)],
                       [rendered, view("xfauna1x", "optimized", platform, function=None)], None))
     # Every function of a view, the split-off parts included.
@@ -937,7 +937,7 @@ def rows(build):
          [view("fauna", "optimized", "i686-windows", function=None)], "windows-fauna-O2"),
     ]
     # Every panel agrees with the menus, in every view.
-    for platform in ("x86-64", "aarch64-linux", "i686-windows"):
+    for platform in PLATFORMS:
         for program in programs:
             for kind in ("unoptimized", "optimized"):
                 table.append(("the panels agree with the menus", [("open", f"platform={platform}&program={program}&build={kind}")],

@@ -8,54 +8,53 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "binding"))
 
-from programs import OUTPUT  # noqa: E402
+from names import ON_RTL, PRINTS, READS  # noqa: E402
 
-# What each program prints and how it reads (tools/programs.py), and how it checks its I/O.
-PROGRAMS = {
-    "fauna1": dict(
-        OUTPUT["fauna1"],
-        checks_io=False,
-        # How fauna1's C runtime treats its standard streams, platform by platform.
-        runtime={
-            "posix": dict(
-                reasons={},
-                # The text-mode layer holds redirected output until the program ends.
-                shows_before_read=False,
-                text_mode_input=False,
-                reason_after_failed_read=True,
-                # getchar takes "not yet" from a non-blocking stdin for the end of the input, and
-                # an interrupted read too.
-                waits_on_non_blocking_input=False,
-                waits_on_interrupted_input=False,
-            ),
-            # The Windows build under wine.
-            "wine": dict(
-                # Where its runtime never had a standard output, fauna1 can say only what errno says.
-                # Its runtime takes a full no-wait pipe for a failed write, in errno's words.
-                reasons={"closed": "Bad file descriptor", "no_wait_full": "Invalid argument"},
-                # The C runtime writes out what stdout holds before it reads stdin.
-                shows_before_read=True,
-                # stdin is in text mode: a carriage return waits to see whether a line feed follows.
-                text_mode_input=True,
-                # Its runtime keeps only its latest error: after a failed read too, no reason is given.
-                reason_after_failed_read=False,
-                # Its runtime takes a no-wait pipe's "not yet", and an empty message, for the end
-                # of the input, and a no-wait pipe that is full for a failed write (left so: it
-                # is the platform's own text mode).
-                waits_on_no_wait_input=False,
-                ends_at_empty_message=True,
-                waits_on_no_wait_output=False,
-                # Its runtime reads standard input ahead, a buffer at a time, and keeps what it
-                # read at the exit: a shared file shorter than that buffer is left at its end.
-                gives_back_read_ahead=False,
-            ),
-        },
+# How the standard library's streams, fauna1's, behave, platform by platform. The run-time
+# layer's own, under the other programs, check every read and write instead.
+STANDARD_LIBRARY = {
+    "posix": dict(
+        reasons={},
+        # The text-mode layer holds redirected output until the program ends.
+        shows_before_read=False,
+        text_mode_input=False,
+        reason_after_failed_read=True,
+        # getchar takes "not yet" from a non-blocking stdin for the end of the input, and
+        # an interrupted read too.
+        waits_on_non_blocking_input=False,
+        waits_on_interrupted_input=False,
     ),
-    "xfauna1x": dict(OUTPUT["xfauna1x"], checks_io=True),
-    "fauna": dict(OUTPUT["fauna"], checks_io=True),
-    "fauna_b": dict(OUTPUT["fauna_b"], checks_io=True),
+    # The Windows build under wine.
+    "wine": dict(
+        # Where its runtime never had a standard output, fauna1 can say only what errno says.
+        # Its runtime takes a full no-wait pipe for a failed write, in errno's words.
+        reasons={"closed": "Bad file descriptor", "no_wait_full": "Invalid argument"},
+        # The C runtime writes out what stdout holds before it reads stdin.
+        shows_before_read=True,
+        # stdin is in text mode: a carriage return waits to see whether a line feed follows.
+        text_mode_input=True,
+        # Its runtime keeps only its latest error: after a failed read too, no reason is given.
+        reason_after_failed_read=False,
+        # Its runtime takes a no-wait pipe's "not yet", and an empty message, for the end
+        # of the input, and a no-wait pipe that is full for a failed write (left so: it
+        # is the platform's own text mode).
+        waits_on_no_wait_input=False,
+        ends_at_empty_message=True,
+        waits_on_no_wait_output=False,
+        # Its runtime reads standard input ahead, a buffer at a time, and keeps what it
+        # read at the exit: a shared file shorter than that buffer is left at its end.
+        gives_back_read_ahead=False,
+    ),
+}
+
+# What each program prints and how it reads (tools/names.json), and whether it checks its I/O:
+# a program on the run-time layer does, one on the standard library's streams has their quirks.
+PROGRAMS = {
+    program: dict(lines=PRINTS[program], reads=READS[program], checks_io=program in ON_RTL,
+                  **({} if program in ON_RTL else dict(runtime=STANDARD_LIBRARY)))
+    for program in PRINTS
 }
 
 # The system's own words for each failure, platform by platform.

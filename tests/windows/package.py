@@ -13,8 +13,10 @@ import tempfile
 import zipfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "binding"))
+from names import PROGRAMS  # noqa: E402
+
 TITLE = b"fauna 1.0: a dog, a cat and a general animal\r\n"
-PROGRAMS = ["fauna.exe", "fauna1.exe", "fauna_b.exe", "xfauna1x.exe"]
 
 
 def main():
@@ -31,7 +33,7 @@ def main():
         folder = zips[0].name.removesuffix(".zip")
         with zipfile.ZipFile(zips[0]) as archive:
             names = sorted(archive.namelist())
-            expected = sorted(f"{folder}/{name}" for name in PROGRAMS + ["README.txt"])
+            expected = sorted(f"{folder}/{name}" for name in [f"{p}.exe" for p in PROGRAMS] + ["README.txt"])
             if names != expected:
                 sys.exit(f"the ZIP holds {names}, not {expected}")
             readme = archive.read(f"{folder}/README.txt")

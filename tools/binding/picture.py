@@ -9,6 +9,7 @@ import re
 from xml.sax.saxutils import escape
 
 import claims
+from names import NATIVE
 from writing import Page
 
 ROW = 34  # the height of one row of a box
@@ -18,7 +19,7 @@ FONT = 'font-family="DejaVu Sans Mono, Consolas, monospace" font-size="14" xml:s
 def dog_of_xfauna1x(page):
     """The global dog as gdb prints it at the first stop in Tisk: its name and where its table
     pointer points."""
-    lines = page.facts["x86-64"]["walkthrough"]["lines"]
+    lines = page.facts[NATIVE]["walkthrough"]["lines"]
     first = next((line for line in lines if "_vptr.Zvire = " in line), "")
     m = re.search(r'_vptr\.Zvire = 0x… <(vtable for \w+)\+(\d+)>, jmeno = "([^"]*)"', first)
     page.claim(m is not None and m.group(1) == "vtable for Pes", "gdb's first p *this shows the global dog's table pointer")
@@ -47,7 +48,7 @@ def arrow(x1, y1, x2, y2):
 
 def render(facts, narrow=False):
     page = Page(facts)
-    native = facts["x86-64"]
+    native = facts[NATIVE]
     late = native["programs"]["xfauna1x"]
     early = native["programs"]["fauna"]
     layout, table = late["layout"], late["unoptimized"]["entries"]["Pes"]

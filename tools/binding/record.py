@@ -179,8 +179,7 @@ def walk(binary, platform, symbol, stops, tables):
     exe, isa = binary.path, binary.isa
     gdb_program, sysroot = PLATFORM[platform]["debugger"], PLATFORM[platform]["sysroot"]
     slots = max((len(t["slots"]) for t in binary.table_entries().values()), default=0)
-    needed = {"x86-64": [gdb_program], "aarch64-linux": [gdb_program, "qemu-aarch64", "setarch"],
-              "i686-windows": [gdb_program, "winedbg", "wineserver"]}[platform]
+    needed = [gdb_program, *PLATFORM[platform]["records_with"]]
     missing = [tool for tool in needed if shutil.which(tool) is None]
     if missing:
         # A page written without the values that another machine records would not be the same.

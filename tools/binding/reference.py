@@ -10,7 +10,7 @@ import re
 
 import claims
 from experiments import EXPERIMENTS
-from names import LINK, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import LINK, NATIVE, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import fill
 
@@ -108,7 +108,7 @@ def toolchains(facts):
 
 @block
 def binutils(facts):
-    return facts["x86-64"]["toolchain"]["binutils"]
+    return facts[NATIVE]["toolchain"]["binutils"]
 
 
 def table_text(table):
@@ -131,7 +131,7 @@ def table_rows(facts):
 
 @block
 def class_dump(facts):
-    return "\n".join(facts["x86-64"]["class_dump"])
+    return "\n".join(facts[NATIVE]["class_dump"])
 
 
 def layout_cell(layout, typ):
@@ -241,7 +241,7 @@ def program_excerpts(facts, program):
 def optimized_tisk(facts):
     """fauna1's optimized Tisk on x86-64, each instruction after its offset, the calls through the
     table and the texts noted."""
-    lines = facts["x86-64"]["optimized_tisk"]
+    lines = facts[NATIVE]["optimized_tisk"]
     width = max(len(text) for _, text, slot, named in lines if slot is not None or named)
     out = []
     for offset, text, slot, named in lines:
@@ -266,7 +266,7 @@ def listings(facts):
     block that opens on a click."""
     out = []
     for program in PROGRAMS:
-        native = of(facts, "x86-64", program)
+        native = of(facts, NATIVE, program)
         for function in [TISK] + RUNS[program]:
             if function in native["listings"]:
                 out += [f"<details><summary>{program}: {run_label(function)}</summary>", "", "```"]
@@ -323,7 +323,7 @@ OBJECTS = {
 def objects(facts):
     rows = []
     for program, made in OBJECTS.items():
-        native = of(facts, "x86-64", program)
+        native = of(facts, NATIVE, program)
         layout, entries = native["layout"], native["unoptimized"]["entries"]
         members = layout["Zvire"]["members"]
         for key, label, typ in made:
@@ -338,32 +338,32 @@ def objects(facts):
 
 @block
 def between_lines(facts):
-    lines = facts["x86-64"]["between"]["lines"]
+    lines = facts[NATIVE]["between"]["lines"]
     width = max(len(text) for text, _ in lines)
     return "\n".join(f"{text.ljust(width)}   # {note}".rstrip(" #") for text, note in lines)
 
 
 @block
 def fixed_dog(facts):
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     return "\n".join([line for line in dump if "misto_pro_psa" in line and "__builtin_memcpy" in line]
                      + [line for line in dump if re.search(r"= Pes::Zvuky \(", line)])
 
 
 @block
 def heap_lines(facts):
-    return "\n".join(line for line in facts["x86-64"]["dump"]
+    return "\n".join(line for line in facts[NATIVE]["dump"]
                      if re.search(claims.VARIABLE_COPY, line) or line.endswith("_vptr.Zvire;") or "OBJ_TYPE_REF" in line)
 
 
 @block
 def gdb_trimmed(facts):
-    return ", ".join(f"`{t}`" for t in facts["x86-64"]["walkthrough"]["trimmed"])
+    return ", ".join(f"`{t}`" for t in facts[NATIVE]["walkthrough"]["trimmed"])
 
 
 @block
 def walkthrough(facts):
-    return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+    return "\n".join(facts[NATIVE]["walkthrough"]["lines"])
 
 
 @block
@@ -372,7 +372,7 @@ def experiment_list(facts):
     prints beside what its program prints, and its sentence, checked by its claim."""
     out = []
     for name, experiment in EXPERIMENTS.items():
-        result = facts["x86-64"]["experiments"][name]
+        result = facts[NATIVE]["experiments"][name]
         out += [f"### {experiment['title']}", "", experiment["edit"], ""]
         out += ["```sh", f"cmake --build --preset default --target {name} && build/default/experiments/{name} < /dev/null", "```", ""]
         out += [f"| `{experiment['program']}` | with the edit |", "|---|---|"]
