@@ -11,15 +11,18 @@ cd "$(dirname "$0")/.."
 . scripts/progress.sh
 progress_name=binding-page
 
-# Each platform's preset, its label and the tools that record its run, from the names table.
+# Each platform's preset, its label and the tools that record its run, from the names table. What
+# each step prints is kept in a log of its own: where one fails, its last lines and a line that
+# names it and its log end the run.
 presets=$(python3 tools/binding/names.py presets)
 mapfile -t platforms <<<"$presets"
 for row in "${platforms[@]}"; do
     IFS=$'\t' read -r preset label recorders <<<"$row"
-    step "configuring build/$preset" cmake --preset "$preset" >/dev/null
-    step "building in build/$preset what the pages read" cmake --build --preset "$preset" --target binding_inputs
-    step "reading build/$preset ($label, its run recorded with ${recorders// /, }) into its facts" \
+    logged "build/$preset/binding-page-configure.log" "configuring build/$preset" cmake --preset "$preset"
+    logged "build/$preset/binding-page-build.log" "building in build/$preset what the pages read" \
+        cmake --build --preset "$preset" --target binding_inputs
+    logged "build/$preset/binding-page-read.log" "reading build/$preset ($label, its run recorded with ${recorders// /, }) into its facts" \
         python3 tools/binding/page.py facts --build "build/$preset/tests/binding/build.json"
 done
-step "rendering the pages from the facts" python3 tools/binding/page.py render
+logged build/binding-page-render.log "rendering the pages from the facts" python3 tools/binding/page.py render
 echo "binding-page: docs/binding.md, docs/binding.html, docs/binding/reference.md, docs/binding/reference.html, docs/binding/picture.svg, docs/binding/picture-narrow.svg and docs/explorer/facts.js written"

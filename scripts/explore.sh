@@ -12,14 +12,8 @@ progress_name=explore
 
 step "configuring build/default" cmake --preset default >/dev/null
 # The build's own lines are kept for when it fails: the step says how far it is meanwhile.
-log=build/default/explore-build.log
-quietly() { "$@" >"$log" 2>&1; }
-if ! step "building the programs, their -O0 builds and the experiments in build/default" \
-    quietly cmake --build --preset default --target binding_inputs; then
-    tail -n 30 "$log" >&2
-    echo "explore: the build failed; its whole output is in $log" >&2
-    exit 1
-fi
+logged build/default/explore-build.log "building the programs, their -O0 builds and the experiments in build/default" \
+    cmake --build --preset default --target binding_inputs
 out=build/default/explorer
 step "reading build/default (x86-64, with a run recorded under gdb)" \
     python3 tools/binding/page.py facts --build build/default/tests/binding/build.json --out "$out/facts"

@@ -167,7 +167,7 @@ finish() {
         rm -rf "$npm_folder"
         mkdir -p "$npm_folder"
         cp tests/browser/package.json tests/browser/package-lock.json "$npm_folder/"
-        if ! (cd "$npm_folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >&2) || ! have_npm_modules; then
+        if ! (cd "$npm_folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --no-update-notifier --loglevel=error >&2) || ! have_npm_modules; then
             echo "install-deps: missing: the browser test's npm packages (npm ci in $npm_folder failed)" >&2
             exit 1
         fi

@@ -21,3 +21,22 @@ step() {
     wait "$ticker" 2>/dev/null || true
     return "$status"
 }
+
+# `logged LOG WHAT COMMAND...`: step WHAT with the command's output kept in LOG, where a build's
+# thousand lines do not bury what the steps say. Where it fails: the last lines of LOG, then a
+# last line of the caller's own that names the failed step and LOG.
+logged() {
+    local log=$1 what=$2
+    shift 2
+    mkdir -p "$(dirname "$log")"
+    if ! step "$what" into_log "$log" "$@"; then
+        tail -n 30 "$log" >&2
+        echo "${progress_name}: FAILED: $what; its whole output is in $log" >&2
+        return 1
+    fi
+}
+into_log() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1
+}

@@ -43,6 +43,8 @@ mkfifo "$progress_dir/lines" || exit 1
 cat <>"$progress_dir/lines" >&2 &
 progress_reader=$!
 export FAUNA_PROGRESS=$progress_dir/lines
+# What this run's suites wrote is newer than this: a log left by an earlier run is not.
+touch "$progress_dir/started"
 
 # A run that fails or is stopped (Ctrl+C, a kill) leaves nothing of its own running: each e2e
 # table ends the processes of its cells, and this script ends the progress reader and the wine
@@ -118,7 +120,7 @@ windows_suite() {
     local soft hard
     soft=$(ulimit -Sn) hard=$(ulimit -Hn)
     if [ "$soft" != "$hard" ]; then
-        echo "windows: wine's server may open $hard files, the hard limit, not $soft: build/mingw/wine raises the soft one" >&2
+        echo "windows: for information, nothing to do: wine's server may open $hard files, the hard limit, not $soft: build/mingw/wine raises the soft one" >&2
     fi
     build/mingw/wine --keep-server
     cmake --workflow --preset mingw
@@ -205,7 +207,9 @@ for name in "$@"; do
     run_suite "$name"
 done
 
-# The figures that the suites of this run printed, for the README's account of what they cover.
+# The figures that the suites of this run printed, for the README's account of what they cover;
+# none of a suite whose tests did not run this time (its build failed), whose log is an earlier
+# run's.
 for name in "${tried[@]}"; do
     case $name in
         native) build=ci ;;
@@ -219,7 +223,7 @@ for name in "${tried[@]}"; do
         *) continue ;;
     esac
     log=build/$build/Testing/Temporary/LastTest.log
-    [ -f "$log" ] || continue
+    [ "$log" -nt "$progress_dir/started" ] || continue
     grep -hE "^($(python3 tools/binding/names.py programs | paste -sd '|')): " "$log" | sort -u | sed "s/^/figures ($build): /"
 done
 

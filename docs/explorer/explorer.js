@@ -304,6 +304,30 @@ function render(v) {
 
 // ---- Source and instructions -------------------------------------------------------------
 
+// What an experiment's edit did to each line of the edited copy, from the one comparison of the
+// copy with its original (tools/binding/sources.py): a line inserted, a line that replaced an old
+// one (its old text beside it), and the lines removed below a line (or above the first).
+function editNotes(hunks) {
+  const notes = {};
+  const note = (n, text) => { notes[n] = (notes[n] || []).concat(text); };
+  for (const h of hunks || []) {
+    if (h.edit === "inserted") h.lines.forEach((n) => note(n, { mark: true }));
+    if (h.edit === "replaced") {
+      // Line for line where as many came as went; else the old lines all beside the first new one.
+      h.lines.forEach((n, k) => note(n, { mark: true, was: h.lines.length === h.was.length ? [h.was[k]] : k ? [] : h.was }));
+    }
+    if (h.edit === "removed") note(Math.max(h.after, 1), { removed: h.was, above: h.after === 0 });
+  }
+  return notes;
+}
+
+function noteHtml(notes) {
+  return notes.map((n) => n.removed
+    ? `<span class="note">${n.above ? "above" : "below"} it, removed: ${n.removed.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
+    : n.was && n.was.length ? `<span class="note">was: ${n.was.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
+    : n.mark ? `<span class="note">inserted</span>` : "").join("");
+}
+
 function renderSource(v) {
   const files = v.files;
   const changed = v.experiment ? v.experiment.changed : {};
@@ -316,18 +340,17 @@ function renderSource(v) {
     head.className = "file";
     head.textContent = (v.experiment && own(v.experiment.changed, file) ? "edited " : "") + `${FOLDER[v.source]}/${file}`;
     source.append(head);
+    const notes = editNotes(changed[file]);
     lines.forEach((text, i) => {
       const key = `${file}:${i + 1}`;
       const row = document.createElement("div");
       row.className = "row src";
-      const edit = changed[file] && changed[file].lines.includes(i + 1);
-      if (edit) row.classList.add("changed");
+      const said = notes[i + 1] || [];
+      if (said.some((n) => n.mark)) row.classList.add("changed");
       row.id = "src-" + key.replace(/[^\w]/g, "_");
       row.dataset.key = key;
       row.setAttribute("role", "option");
-      row.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="num">${i + 1}</span><span>${esc(text) || " "}${
-        edit && changed[file].was[String(i + 1)] !== undefined ? `<span class="note">was: <span class="was">${esc(changed[file].was[String(i + 1)])}</span></span>` : ""
-      }</span>`;
+      row.innerHTML = `<span class="mark" aria-hidden="true"></span><span class="num">${i + 1}</span><span>${esc(text) || " "}${noteHtml(said)}</span>`;
       row.addEventListener("mousemove", (event) => pointed(event) && previewLine(key));
       row.addEventListener("click", () => {
         go({ line: key, ins: "" });
@@ -907,8 +930,20 @@ function renderExperiment(v) {
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
   const before = count(original.types), after = count(v.data.types);
   const parts = [];
-  const edits = Object.entries(e.changed).map(([file, c]) => c.lines.map((n) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}:${n}</code>: <span class="was">${esc(c.was[String(n)] || "")}</span> becomes <code>${esc(e.sources[file][n - 1])}</code></li>`).join("")).join("");
-  parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, ${built}, from a copy with this edit:</p><ul>${edits}</ul>`);
+  const code = (lines) => lines.map((t) => `<code>${esc(t.trim())}</code>`).join(" ");
+  const was = (lines) => lines.map((t) => `<span class="was">${esc(t.trim())}</span>`).join(" ");
+  const numbers = (ns) => (ns.length > 1 ? `lines ${ns[0]} to ${ns[ns.length - 1]}` : `line ${ns[0]}`);
+  const edits = Object.entries(e.changed).map(([file, hunks]) => hunks.map((h) => {
+    const path = `<code>${esc(FOLDER[e.program])}/${esc(file)}</code>`;
+    const now = (h.lines || []).map((n) => e.sources[file][n - 1]);
+    const moved = h.lines && h.old && h.lines[0] !== h.old[0] ? ` (${numbers(h.lines)} of the copy)` : "";
+    if (h.edit === "inserted") return `<li>${path}, ${h.after ? `after line ${h.after}` : "at the top"}, inserted: ${code(now)}</li>`;
+    if (h.edit === "replaced") return `<li>${path}, ${numbers(h.old)}: ${was(h.was)} becomes ${code(now)}${moved}</li>`;
+    return `<li>${path}, ${numbers(h.old)} removed: ${was(h.was)}</li>`;
+  }).join("")).join("");
+  // An edit that the learner's tree has already: the experiment is built from the tree as it is.
+  const already = (e.already || []).map(([file, text]) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}</code> has <code>${esc(text)}</code> already in your tree: built from your tree as it is</li>`).join("");
+  parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, ${built}, from a copy with this edit:</p><ul id="experiment-edit">${edits}${already}</ul>`);
   parts.push(`<p id="experiment-question"><b>${esc(e.question)}</b> Answer it first, then open the answer.</p>`);
   const answer = [];
   const rows = [];

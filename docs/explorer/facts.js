@@ -5939,12 +5939,10 @@ window.EXPLORER = (function (stored) {
 "experiments":{
 "fauna1_early_zvuky":{
 "changed":{
-"zvire.h":{
-"lines":[15,33,39],
-"was":{
-"15":"    virtual int Zvuky() const { return 10; }",
-"33":"    int Zvuky() const override { return 11; }",
-"39":"    int Zvuky() const override { return 12; }"}}},
+"zvire.h":[
+{"edit":"replaced","lines":[15],"old":[15],"was":["    virtual int Zvuky() const { return 10; }"]},
+{"edit":"replaced","lines":[33],"old":[33],"was":["    int Zvuky() const override { return 11; }"]},
+{"edit":"replaced","lines":[39],"old":[39],"was":["    int Zvuky() const override { return 12; }"]}]},
 "original_prints":["pes steka","kocka mnouka"],
 "original_sizes":{},
 "prints":["pes nezname","kocka nezname"],
@@ -5995,7 +5993,13 @@ window.EXPLORER = (function (stored) {
 "};"]},
 "title":"fauna1, virtual taken off Zvuky"},
 "fauna_cat_through_tisk":{
-"changed":{"beh.cpp":{"lines":[23],"was":{"23":"    rtl::write_line(kocka.jmeno, kocka.Zvuky());"}}},
+"changed":{
+"beh.cpp":[
+{
+"edit":"replaced",
+"lines":[23],
+"old":[23],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}]},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
 "prints":["Pes   nezname","Zvire  nezname","Kocka   nezname"],
@@ -6032,7 +6036,7 @@ window.EXPLORER = (function (stored) {
 "void cekej() { rtl::skip_line(); }"]},
 "title":"fauna, the cat printed through Tisk"},
 "fauna_dog_zvuky":{
-"changed":{"zvire.h":{"lines":[27],"was":{"27":"};"}}},
+"changed":{"zvire.h":[{"after":26,"edit":"inserted","lines":[27]}]},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
@@ -6078,8 +6082,18 @@ window.EXPLORER = (function (stored) {
 "title":"fauna, the dog given its own Zvuky"},
 "fauna_virtual_cat_through_tisk":{
 "changed":{
-"beh.cpp":{"lines":[23],"was":{"23":"    rtl::write_line(kocka.jmeno, kocka.Zvuky());"}},
-"zvire.h":{"lines":[14],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }"}}},
+"beh.cpp":[
+{
+"edit":"replaced",
+"lines":[23],
+"old":[23],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}],
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
@@ -6151,7 +6165,13 @@ window.EXPLORER = (function (stored) {
 "title":"fauna, both edits"},
 "fauna_virtual_dog_zvuky":{
 "changed":{
-"zvire.h":{"lines":[14,27],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }","27":"};"}}},
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]},
+{"after":26,"edit":"inserted","lines":[27]}]},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
 "prints":["Pes   steka","Zvire  nezname","Kocka   mnouka"],
@@ -6196,7 +6216,13 @@ window.EXPLORER = (function (stored) {
 "};"]},
 "title":"fauna, the dog's own Zvuky, made virtual"},
 "fauna_virtual_zvuky":{
-"changed":{"zvire.h":{"lines":[14],"was":{"14":"    std::string Zvuky() const { return \"nezname\"; }"}}},
+"changed":{
+"zvire.h":[
+{
+"edit":"replaced",
+"lines":[14],
+"old":[14],
+"was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
@@ -6241,7 +6267,12 @@ window.EXPLORER = (function (stored) {
 "title":"fauna, Zvuky made virtual"},
 "xfauna1x_base_zvuky":{
 "changed":{
-"xfauna1x.cpp":{"lines":[21],"was":{"21":"    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"}}},
+"xfauna1x.cpp":[
+{
+"edit":"replaced",
+"lines":[21],
+"old":[21],
+"was":["    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"]}]},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "prints":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
@@ -6282,7 +6313,7 @@ window.EXPLORER = (function (stored) {
 "int main() { return rtl::run(\"xfauna1x\", beh); }"]},
 "title":"xfauna1x, the base's Zvuky named"},
 "xfauna1x_no_name":{
-"changed":{"zvire.h":{"lines":[33],"was":{"33":"        zvire->jmeno = text;"}}},
+"changed":{"zvire.h":[{"edit":"replaced","lines":[33],"old":[33],"was":["        zvire->jmeno = text;"]}]},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "prints":["steka","nezname","mnouka","mnouka"],
@@ -6345,7 +6376,14 @@ window.EXPLORER = (function (stored) {
 "};"]},
 "title":"xfauna1x, the name copy left out"},
 "xfauna1x_static_zvire":{
-"changed":{"xfauna1x.cpp":{"lines":[12,18],"was":{"12":"","18":""}}},
+"changed":{
+"xfauna1x.cpp":[
+{"after":11,"edit":"inserted","lines":[12]},
+{
+"edit":"replaced",
+"lines":[18],
+"old":[17],
+"was":["    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"]}]},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],

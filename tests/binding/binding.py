@@ -21,9 +21,13 @@
                                 copies of its folder under the names of PATHS reads the same
                                 places as from a plain one; and a program whose line table is
                                 gone stops the page writer, which names it and writes no page.
-  experiments --build B         fails when the experiments that build B makes are not those of
+  experiments --build B --out D fails when the experiments that build B makes are not those of
                                 the table in tools/binding/experiments.py, naming each one
-                                that is built and not listed there, or listed and not built.
+                                that is built and not listed there, or listed and not built;
+                                and holds an experiment's copy and compile, in D, to learner's
+                                trees that have its edit already, no longer have the line that
+                                it edits, or do not compile with it: the compile ends well, and
+                                an experiment left out says why in two lines.
 
 B is the build.json that CMake writes into tests/binding/ of a build folder. The pages themselves
 are written by scripts/binding-page.sh.
@@ -46,8 +50,11 @@ import binaries  # noqa: E402
 import calls  # noqa: E402
 import claims  # noqa: E402
 import compiler  # noqa: E402
+import edits  # noqa: E402
 import facts  # noqa: E402
 import page  # noqa: E402
+import reference  # noqa: E402
+import sources  # noqa: E402
 import writing  # noqa: E402
 from experiments import EXPERIMENTS  # noqa: E402
 from names import FOLDER, LATE, NATIVE, RUNS, TISK, TYPES  # noqa: E402
@@ -138,7 +145,7 @@ def changed_parts(committed, fresh, depth=2, path=()):
             for part in changed_parts(committed.get(key), fresh.get(key), depth - 1, path + (key,))]
 
 
-def unmet(facts, platform):
+def unmet(facts, platform, left=()):
     """What the pages say that the facts no longer bear out, as (what, the file to mend) in the
     order that a reader mends them: each experiment whose row in experiments.py says what it no
     longer does, then each claim of the lesson, the reference and the explorer's reasons. A claim
@@ -157,6 +164,8 @@ def unmet(facts, platform):
             found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says of {', '.join(broken)};"
                           f" it prints {prints}", ["tools/binding/experiments.py"]))
     of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
+    # A claim of an experiment that was not built fails for want of its facts: the line that says why is the experiment's.
+    of_experiments |= {said for name in left for said in (f"KeyError {name!r}", f"the experiment {name} is not in the facts")}
     for page_name, template, table in (("lesson", "lesson.md.in", claims.LESSON), ("reference", "reference.md.in", claims.REFERENCE)):
         for name, claim in table.items():
             said = failure(lambda: claim(facts))
@@ -229,17 +238,21 @@ def page_check(args):
             + ". scripts/binding-page.sh writes the page again from this toolchain."
         )
         return SKIPPED
+    build, left = edits.read(build)
     fresh = page.platform_facts(build)
-    said = explain(docs, platform, fresh, args.out, build["source_dir"])
+    said = explain(docs, platform, fresh, args.out, build["source_dir"], left)
     print("\n".join(said) if said else f"binding page: the {platform} facts and the pages made from them are up to date")
     return 1 if said else 0
 
 
-def explain(docs, platform, fresh, out, source_dir):
+def explain(docs, platform, fresh, out, source_dir, left=None):
     """What a reader must know when the fresh facts of platform, or the committed pages, are not
-    the committed ones, in a few lines: the parts of the facts that changed, what the pages say
-    that no longer holds and the file to mend it in, the file that holds the whole diff, and how
-    to undo or keep an edit. No line where all agree. The new facts and pages go into out."""
+    the committed ones, in a few lines: the experiments that could not be built (left, by name,
+    the lines that say why) and those built from the tree as it is, the parts of the facts that
+    changed, what the pages say that no longer holds and the file to mend it in, the file that
+    holds the whole diff, and how to undo or keep an edit. No line where all agree. The new facts
+    and pages go into out."""
+    left = left or {}
     os.makedirs(out, exist_ok=True)
     # The facts in their two homes: the pages' part, and the platform's part of facts.js.
     text, explorer_text = facts.texts(fresh)
@@ -262,7 +275,10 @@ def explain(docs, platform, fresh, out, source_dir):
         parts = changed_parts(committed[platform], fresh)
         said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/binding/{platform}.json"
                     f" and docs/explorer/facts.js) in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
-        broken = unmet(dict(committed, **{platform: fresh}), platform)
+        said += [f"binding page: could not build the experiment {name}: {why[-1].split(': ', 1)[-1]}" for name, why in left.items()]
+        said += [f"binding page: the experiment {name} is built from your tree as it is: {', '.join(f'{file} has `{text}` already' for file, text in r['already'])}"
+                 for name, r in fresh.get("experiments", {}).items() if r.get("already")]
+        broken = unmet(dict(committed, **{platform: fresh}), platform, left)
         if broken:
             said.append("binding page: what the pages say that no longer holds:")
             said += [f"  {what} (mend {' or '.join(where)})" for what, where in broken[:12]]
@@ -333,8 +349,29 @@ def name_another_build(f):
     return lambda: row.update(short=said)
 
 
+def leave_out_the_dogs_zvuky(f):
+    """As the build leaves fauna_dog_zvuky out where the learner rewrote Pes's Inicializuj line."""
+    del f["experiments"]["fauna_dog_zvuky"]
+    del f["explorer"]["experiments"]["fauna_dog_zvuky"]
+    return {"fauna_dog_zvuky": ["fauna_dog_zvuky is left out of the build and of the explorer: its edit of fauna/zvire.h does not apply to your tree",
+                                "fauna_dog_zvuky: fauna/zvire.h no longer has `void Inicializuj() { jmeno = \"Pes   \"; }`, the text that"
+                                " tools/binding/experiments.py changes"]}
+
+
+def find_the_dogs_zvuky_there(f):
+    """As the build finds the README's edit in the learner's tree."""
+    f["experiments"]["fauna_dog_zvuky"]["already"] = [["zvire.h", 'std::string Zvuky() const { return "steka"; }']]
+
+
 EXPLAINED = [
     ("nothing changed", lambda f: None, [], ["binding page"]),
+    ("an experiment left out, its edit gone from the tree", leave_out_the_dogs_zvuky,
+     ["binding page: could not build the experiment fauna_dog_zvuky: fauna/zvire.h no longer has `void Inicializuj()"],
+     # The claims that need its facts fail for want of them: the line above says why.
+     ["KeyError", "fauna_dog_zvuky is not in the facts"]),
+    ("an experiment's edit already in the tree", find_the_dogs_zvuky_there,
+     ["binding page: the experiment fauna_dog_zvuky is built from your tree as it is: zvire.h has"
+      ' `std::string Zvuky() const { return "steka"; }` already'], ["could not build"]),
     ("the dog of fauna_virtual_zvuky barks, as with the README's edit", bark,
      ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says of both builds; it prints Pes   steka / ",
       # The lesson gives that experiment as one of the two reasons why fauna's dog says nezname.
@@ -378,18 +415,21 @@ def explain_check(args):
     broken = 0
     for label, plant, wanted, unwanted in EXPLAINED:
         fresh = copy.deepcopy(committed)
-        undo = plant(fresh)
-        out = os.path.join(args.out, label.replace(" ", "_"))
+        planted = plant(fresh)
+        # A row plants facts, and says which experiments it left out, or plants a row of the
+        # table of experiments, and gives what puts it back.
+        left = planted if isinstance(planted, dict) else {}
+        out = os.path.join(args.out, label.replace(" ", "_").replace(",", ""))
         shutil.rmtree(out, ignore_errors=True)
         # A page that the render refuses stops the check with what it says, as binding.page does.
         try:
-            said = explain(docs, NATIVE, fresh, out, args.out)
+            said = explain(docs, NATIVE, fresh, out, args.out, left)
             stopped = False
         except SystemExit as stop:
             said, stopped = str(stop).splitlines(), True
         finally:
-            if undo:
-                undo()
+            if callable(planted):
+                planted()
         text = "\n".join(said)
         problems = [f"no {w!r}" for w in wanted if w not in text] + [f"{u!r} said" for u in unwanted if u in text]
         if len(said) > 20:
@@ -405,8 +445,106 @@ def explain_check(args):
     return 1 if broken else 0
 
 
+# The learner's fauna/zvire.h, as a learner may leave it, and what the experiment's copy and
+# compile must make of it: its edit made on the copy ("applied"), found in the tree already and
+# left as the tree has it ("already"), or the experiment left out, in two lines that name it and
+# the file ("left out", with words that its lines must hold); the compile through edits.py ends
+# well in every row, as the build does.
+INICIALIZUJ = '    void Inicializuj() { jmeno = "Pes   "; }\n'
+README_ZVUKY = '    std::string Zvuky() const { return "steka"; }\n'
+LEARNER_TREES = [
+    ("the tree as committed", lambda t: t, "fauna_dog_zvuky", "applied", []),
+    ("the README's edit, as it gives it", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ + README_ZVUKY), "fauna_dog_zvuky", "already", []),
+    ("the README's edit, and virtual made by the experiment", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ + README_ZVUKY),
+     "fauna_virtual_dog_zvuky", "already", []),
+    ("the README's line typed before Inicializuj", lambda t: t.replace(INICIALIZUJ, README_ZVUKY + INICIALIZUJ), "fauna_dog_zvuky", "already", []),
+    ("the README's line typed on Inicializuj's line", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ[:-1] + " " + README_ZVUKY.strip() + "\n"),
+     "fauna_dog_zvuky", "already", []),
+    ("Pes's Inicializuj line rewritten", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ.replace("Pes   ", "Hafik ")), "fauna_dog_zvuky", "left out",
+     ["fauna_dog_zvuky is left out", "fauna/zvire.h no longer has `void Inicializuj() { jmeno = \"Pes   \"; }`"]),
+    ("a Zvuky of the dog's own that says haf", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ + README_ZVUKY.replace("steka", "haf")),
+     "fauna_virtual_dog_zvuky", "left out", ["fauna_virtual_dog_zvuky is left out", "fauna/zvire.h, your tree does not compile",
+                                             "in the edited copy of fauna/, zvire.h:", "cannot be overloaded"]),
+]
+
+
+def learner_tree_check(build, out, label, change, name, wanted, words):
+    """One row of LEARNER_TREES: the experiment's copy made from a learner's fauna/ (page.py edit,
+    as its build rule runs it) and its beh.cpp compiled through edits.py compile with the build's
+    own command; what each says and makes."""
+    row = os.path.join(out, re.sub(r"\W+", "_", label))
+    shutil.rmtree(row, ignore_errors=True)
+    tree, to = os.path.join(row, "fauna"), os.path.join(row, "copy")
+    shutil.copytree(os.path.join(build["source_dir"], "fauna"), tree)
+    with open(os.path.join(tree, "zvire.h")) as f:
+        text = f.read()
+    with open(os.path.join(tree, "zvire.h"), "w") as f:
+        f.write(change(text))
+    tools = os.path.join(build["source_dir"], "tools", "binding")
+    made = subprocess.run([sys.executable, os.path.join(tools, "page.py"), "edit", "--experiment", name, "--from", tree, "--to", to],
+                          capture_output=True, text=True)
+    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
+        source = os.path.join(build["experiments"][name]["sources"], "beh.cpp")
+        entry = next(c for c in json.load(f) if c["file"] == source)
+    argv = [os.path.join(to, "beh.cpp") if w == source else w for w in compiler.command_words(entry["command"])]
+    argv[argv.index("-o") + 1] = os.path.join(row, "beh.o")
+    compiled = subprocess.run([sys.executable, os.path.join(tools, "edits.py"), "compile", "--experiment", name, "--from", tree, "--to", to, "--"]
+                              + argv, capture_output=True, text=True, cwd=entry["directory"])
+    said = (made.stderr + compiled.stderr).splitlines()
+    built, left = edits.read({"experiments": {name: {"sources": to}}})
+    with open(os.path.join(tree, "zvire.h")) as f, open(os.path.join(to, "zvire.h")) as g:
+        mine, copied = f.read().count('"steka"'), g.read().count('"steka"')
+    # The dog's Zvuky once in the copy: as the tree has it, or added by the edit.
+    state = "left out" if left else "already" if built["experiments"][name].get("already") and copied == mine == 1 \
+        else "applied" if copied == mine + 1 == 1 else f"the dog's Zvuky {copied} times in the copy, {mine} in the tree"
+    problems = [f"{state}, not {wanted}"] if state != wanted else []
+    problems += [f"page.py edit ended with {made.returncode}"] if made.returncode else []
+    problems += [f"the compile ended with {compiled.returncode}: {compiled.stderr.strip()[-300:]}"] if compiled.returncode else []
+    problems += [] if os.path.exists(os.path.join(row, "beh.o")) else ["no object made"]
+    if wanted == "left out":
+        problems += [f"{len(said)} lines said, not 2"] if len(said) != 2 else []
+        problems += [f"no {w!r} said" for w in words if w not in "\n".join(said)]
+        problems += [] if left.get(name) == [line.split("experiments: ", 1)[-1] for line in said] else ["the lines kept are not the lines said"]
+    elif said:
+        problems.append(f"said {said}")
+    return problems
+
+
+# An edit as the pages show it (the explorer takes the same hunks): a file of the original, the
+# same file edited, and the lines of the reference that must show it as the edit it is.
+PES = ["class Pes : public Zvire {", "public:", INICIALIZUJ.rstrip("\n"), "};"]
+SHOWN_EDITS = [
+    ("a line inserted, not the line below it replaced", PES, PES[:3] + [README_ZVUKY.rstrip("\n")] + PES[3:],
+     ['- `fauna/zvire.h`, after line 3, inserted: `std::string Zvuky() const { return "steka"; }`']),
+    ("a line inserted, then one below it replaced, with its old text", ["a", "b", "c", "d"], ["a", "x", "b", "c", "y"],
+     ["- `fauna/zvire.h`, after line 1, inserted: `x`", "- `fauna/zvire.h`, line 4: `d` becomes `y` (line 5 of the copy)"]),
+    ("a line removed", ["a", "b", "c"], ["a", "c"], ["- `fauna/zvire.h`, line 2 removed: `b`"]),
+]
+
+
+def shown_edit_check(out, label, old, new, wanted):
+    row = os.path.join(out, re.sub(r"\W+", "_", label))
+    for folder, lines in (("original", old), ("edited", new)):
+        os.makedirs(os.path.join(row, folder), exist_ok=True)
+        with open(os.path.join(row, folder, "zvire.h"), "w") as f:
+            f.write("".join(f"{line}\n" for line in lines))
+    shown = dict(changed=sources.changed_lines(os.path.join(row, "original"), os.path.join(row, "edited"), ["zvire.h"]),
+                 sources={"zvire.h": new})
+    found = reference.edit_lines(shown, "fauna")
+    return [] if found == wanted else [f"shown as {found}"]
+
+
 def experiments_check(args):
     build = load_build(args.build)
+    broken = 0
+    for label, old, new, wanted in SHOWN_EDITS:
+        problems = shown_edit_check(args.out, label, old, new, wanted)
+        print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, the edit shown: {label}" + (f": {'; '.join(problems)}" if problems else ""))
+        broken += bool(problems)
+    for label, change, name, wanted, words in LEARNER_TREES:
+        problems = learner_tree_check(build, args.out, label, change, name, wanted, words)
+        print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, {label}: {name} {wanted}" + (f": {'; '.join(problems)}" if problems else ""))
+        broken += bool(problems)
     built = {name: e["program"] for name, e in build["experiments"].items()}
     listed = {name: e["program"] for name, e in EXPERIMENTS.items()}
     wrong = [f"{name} is in tools/binding/experiments.py but not built by experiments/CMakeLists.txt" for name in listed if name not in built]
@@ -417,7 +555,7 @@ def experiments_check(args):
         print(f"binding experiments: {line}")
     if not wrong:
         print(f"binding experiments: the {len(built)} experiments built are those of the table")
-    return 1 if wrong else 0
+    return 1 if wrong or broken else 0
 
 
 # Folders that a learner's clone may sit in: objdump and gdb print them whole, spaces and all.
@@ -502,6 +640,7 @@ def main():
     r.add_argument("--out", required=True)
     x = commands.add_parser("experiments")
     x.add_argument("--build", required=True)
+    x.add_argument("--out", required=True)
     args = parser.parse_args()
     return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check)[args.command](args)
 

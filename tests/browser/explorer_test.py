@@ -15,6 +15,7 @@ where it is not where Debian puts it.
 """
 
 import argparse
+import difflib
 import glob
 import json
 import os
@@ -356,6 +357,8 @@ return {
             pairs: [...d.querySelectorAll("#experiment-calls li")].map((li) => li.innerText)};
   })(),
   sourceHeads: [...document.querySelectorAll("#source .file")].map((el) => el.textContent),
+  edits: [...document.querySelectorAll("#experiment-edit li")].map((li) => li.textContent),
+  editedLines: [...document.querySelectorAll("#source .row.src.changed")].map((el) => [el.dataset.key, (el.querySelector(".note") || {}).textContent || ""]),
   disabled: Object.fromEntries(["build", "platform"].map((id) => [id, [...document.getElementById(id).options].filter((o) => o.disabled).map((o) => o.value)])),
   partWhy: (() => { const el = document.getElementById("function-why"); return el && !el.hidden && el.getClientRects().length ? el.textContent : ""; })(),
   why: Object.fromEntries(["build", "platform"].map((id) => { const el = document.getElementById(id + "-why"); return [id, el && !el.hidden && el.getClientRects().length ? el.textContent : ""]; })),
@@ -787,6 +790,37 @@ def edited_heads(experiment):
     return check
 
 
+def edit_listed(experiment):
+    """The edit shown as the edit it is, as difflib finds it between the program's files and the
+    experiment's copy: each inserted line after its line of the original, each replaced line
+    with its old text, each removed line as removed; and each new line of the copy marked."""
+    def check(shown, ctx):
+        e = ctx.build["experiments"][experiment]
+        folder = os.path.join(ctx.build["source_dir"], FOLDER[e["program"]])
+        results = []
+        for name in sorted(os.listdir(e["sources"])):
+            if not os.path.isfile(os.path.join(folder, name)):
+                continue
+            with open(os.path.join(folder, name)) as f, open(os.path.join(e["sources"], name)) as g:
+                old, new = f.read().splitlines(), g.read().splitlines()
+            for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(a=old, b=new, autojunk=False).get_opcodes():
+                path = f"{FOLDER[e['program']]}/{name}"
+                if tag == "insert":
+                    wanted = f"{path}, after line {i1}, inserted: " + " ".join(t.strip() for t in new[j1:j2])
+                elif tag == "replace":
+                    wanted = f"{path}, line {i1 + 1}: " if i2 - i1 == 1 else f"{path}, lines {i1 + 1} to {i2}: "
+                    wanted += " ".join(t.strip() for t in old[i1:i2]) + " becomes " + " ".join(t.strip() for t in new[j1:j2])
+                elif tag == "delete":
+                    wanted = f"{path}, line {i1 + 1} removed: " if i2 - i1 == 1 else f"{path}, lines {i1 + 1} to {i2} removed: "
+                else:
+                    continue
+                results.append((any(item.startswith(wanted) for item in shown["edits"]), f"{experiment}'s edit lists {wanted!r}", repr(shown["edits"])))
+                marked = [key for key, _ in shown["editedLines"]]
+                results += [(f"{name}:{n}" in marked, f"{name}:{n} of the copy is marked edited", repr(shown["editedLines"])) for n in range(j1 + 1, j2 + 1)]
+        return results or [(False, f"{experiment}'s copy differs from its program", "no difference found")]
+    return check
+
+
 def address_has(part):
     def check(shown, ctx):
         return [(part in shown["hash"], f"the address says {part}", shown["hash"])]
@@ -909,13 +943,13 @@ def rows(build):
          [view("fauna_virtual_dog_zvuky", "unoptimized"), calls_through_table, experiment_menus, address_names_menus, note("x86-64", "only")],
          "experiment-virtual-dog-O0"),
         ("an experiment's answer, folded when it opens", [("open", ""), ("choose", "#program", "fauna_dog_zvuky"), ("keep", "folded")],
-         [answer_folded, edited_heads("fauna_dog_zvuky")], None),
+         [answer_folded, edited_heads("fauna_dog_zvuky"), edit_listed("fauna_dog_zvuky")], None),
         ("its answer, opened by its summary", [("click", "#experiment-answer > summary")],
          [answer_shown("fauna_dog_zvuky"), address_has("answer=shown")], "experiment-answer-open"),
         ("Back, after the answer opened", [("back", "folded")], [answer_folded], None),
         ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&build=optimized&answer=shown")],
          [answer_shown("xfauna1x_static_zvire", (("Pes::Zvuky", "unchanged"), ("Zvire::Zvuky", "became direct"))),
-          edited_heads("xfauna1x_static_zvire")], None),
+          edited_heads("xfauna1x_static_zvire"), edit_listed("xfauna1x_static_zvire")], None),
         ("Back, after a program and then a build chosen",
          [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
          [view("fauna1", "unoptimized"), address_is("first")], None),

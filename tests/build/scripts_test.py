@@ -2,7 +2,8 @@
 """scripts_test.py: the shell scripts that the build writes (cmake/shell.cmake), written for a
 build folder whose name holds what sh would read otherwise than it is, and run there: the
 Windows build's ./wine (cmake/wine.in) and an emulated test program's .again (cmake/again.in).
-Each must hand wine, or the emulator, every path whole. Fake tools in the same folder stand in
+Each must hand wine, or the emulator, every path whole; and so must a step of scripts/progress.sh
+that keeps its output in a log there, and names it when the step fails. Fake tools in the same folder stand in
 for wine, its server and the emulator, and note what they were given.
 
 Usage: scripts_test.py [--cmake CMAKE]
@@ -103,6 +104,17 @@ def check_folder(cmake, temp, name):
         got = [call for call in got if call[2:5] != ["cmd", "/c", "exit"]]
         if done.returncode != 0 or got != expected:
             problems.append(f"{what} ended with {done.returncode} ({done.stderr.strip()!r}) and gave {got}, not {expected}")
+    # A step of scripts/progress.sh, as explore.sh and binding-page.sh run theirs, with its output
+    # kept in a log of this folder: where it fails, the log's last lines, then a last line of the
+    # script's own that names the step and the log, the path whole.
+    step_log = top / "logs" / "step.log"
+    for status, said in ((0, ["t: a step"]), (3, ["t: a step", "out", "err", f"t: FAILED: a step; its whole output is in {step_log}"])):
+        done = subprocess.run(["bash", "-c", '. "$1"; progress_name=t; logged "$2" "a step" sh -c "echo out; echo err >&2; exit $3"', "bash",
+                               str(ROOT / "scripts" / "progress.sh"), str(step_log), str(status)], cwd=temp, capture_output=True, text=True)
+        kept = step_log.read_text() if step_log.exists() else None
+        if done.returncode != (1 if status else 0) or done.stderr.splitlines() != said or kept != "out\nerr\n":
+            problems.append(f"a step of progress.sh ending with {status} ended with {done.returncode}, said {done.stderr.splitlines()}"
+                            f" and logged {kept!r}")
     drive = build / "wineprefix" / "dosdevices" / "b:"
     if not drive.is_symlink() or os.readlink(drive) != str(build):
         problems.append(f"drive B: is {os.readlink(drive) if drive.is_symlink() else 'missing'}, not {build}")

@@ -426,11 +426,11 @@ def number(facts):
 @lesson
 def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     out = []
     for name, e in EXPERIMENTS.items():
         short, question = experiment(facts, name, "short"), experiment(facts, name, "question")
         out += [f"**{e['title']}** (`{name}`). {e['edit']} *{question}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
 

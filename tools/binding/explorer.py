@@ -318,6 +318,8 @@ def platform_facts(build, programs, experiments):
             sizes=binaries.global_sizes(binaries.Binary(experiment["optimized"], build)),
             original_sizes=binaries.global_sizes(binaries.Binary(build["programs"][program]["optimized"], build)),
         )
+        if experiment.get("already"):
+            result["experiments"][name]["already"] = experiment["already"]
     return result
 
 

@@ -15,7 +15,8 @@ is written.
   explorer --facts F --out D  writes the explorer page into folder D, from the facts that
                      page.py facts --out F wrote
                      (scripts/explore.sh: the explorer of a learner's own tree).
-  edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit.
+  edit --experiment E --from F --to T   copies program folder F to T with experiment E's edit,
+                     where it applies to the tree (edits.py).
 
 B is the build.json that CMake writes into tests/binding/ of a build folder;
 scripts/binding-page.sh runs this for each of the three builds that the page shows.
@@ -31,6 +32,7 @@ import binaries
 import calls
 import claims
 import compiler
+import edits
 import explorer
 import facts
 import picture
@@ -63,6 +65,9 @@ def experiments(build):
             layout=read["layout"],
             **{b: dict(tables=read[b]["tables"], entries=read[b]["entries"], calls=read[b]["calls"]) for b in BUILDS},
         )
+        if experiment.get("already"):
+            # Built from the learner's tree as it is: the edit, or part of it, was there already.
+            found[name]["already"] = experiment["already"]
         if experiment["program"] == "xfauna1x":
             found[name]["dump"], found[name]["remarks"] = compiler.compiler_dump(build, experiment["sources"])
     return found
@@ -135,7 +140,9 @@ def render(found):
 
 def facts_command(args):
     with open(args.build) as f:
-        build = json.load(f)
+        build, left = edits.read(json.load(f))
+    for lines in left.values():
+        print("\n".join(f"experiments: {line}" for line in lines), file=sys.stderr)
     # What the reading tools print of the build's files is kept in the build folder, by content.
     binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
@@ -167,20 +174,7 @@ def render_command(args):
 
 
 def edit(args):
-    experiment = EXPERIMENTS[args.experiment]
-    shutil.rmtree(args.to, ignore_errors=True)
-    # The copies are made now, and their times say so: a copy with its original's older time
-    # would leave make's outputs older than this script, and every build would make them again.
-    shutil.copytree(args.__dict__["from"], args.to, copy_function=shutil.copy)
-    for file, old, new, count in experiment["edits"]:
-        path = os.path.join(args.to, file)
-        with open(path) as f:
-            text = f.read()
-        if text.count(old) != count:
-            raise SystemExit(f"{args.experiment}: expected {count} of {old!r} in {file}")
-        with open(path, "w") as f:
-            f.write(text.replace(old, new))
-    return 0
+    return edits.edit(args.experiment, EXPERIMENTS[args.experiment], args.__dict__["from"], args.to)
 
 
 def main():

@@ -10,7 +10,7 @@ import re
 
 import claims
 from experiments import EXPERIMENTS
-from names import LINK, NATIVE, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import FOLDER, LINK, NATIVE, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import fill
 
@@ -366,6 +366,30 @@ def walkthrough(facts):
     return "\n".join(facts[NATIVE]["walkthrough"]["lines"])
 
 
+def edit_lines(shown, program):
+    """An experiment's edit line by line, as the explorer shows it, from the one comparison of the
+    copy with its original (sources.changed_lines): each hunk inserted after a line, replaced,
+    with its old text, or removed."""
+    numbers = lambda ns: f"lines {ns[0]} to {ns[-1]}" if len(ns) > 1 else f"line {ns[0]}"  # noqa: E731
+    code = lambda lines: " ".join(f"`{line.strip()}`" for line in lines)  # noqa: E731
+    out = []
+    for file, hunks in shown["changed"].items():
+        path = f"`{FOLDER[program]}/{file}`"
+        for h in hunks:
+            now = [shown["sources"][file][n - 1] for n in h.get("lines", [])]
+            if h["edit"] == "inserted":
+                where = f"after line {h['after']}" if h["after"] else "at the top"
+                out.append(f"- {path}, {where}, inserted: {code(now)}")
+            elif h["edit"] == "replaced":
+                moved = f" ({numbers(h['lines'])} of the copy)" if h["lines"][0] != h["old"][0] else ""
+                out.append(f"- {path}, {numbers(h['old'])}: {code(h['was'])} becomes {code(now)}{moved}")
+            else:
+                out.append(f"- {path}, {numbers(h['old'])} removed: {code(h['was'])}")
+    # An edit that the tree read had already: the experiment was built from that tree as it is.
+    out += [f"- `{FOLDER[program]}/{file}` has `{text}` already in the tree: built from the tree as it is" for file, text in shown.get("already", [])]
+    return out
+
+
 @block
 def experiment_list(facts):
     """Each experiment of experiments.py: its edit, the command that builds and runs it, what it
@@ -374,6 +398,7 @@ def experiment_list(facts):
     for name, experiment in EXPERIMENTS.items():
         result = facts[NATIVE]["experiments"][name]
         out += [f"### {experiment['title']}", "", experiment["edit"], ""]
+        out += edit_lines(facts["x86-64"]["explorer"]["experiments"][name], experiment["program"]) + [""]
         out += ["```sh", f"cmake --build --preset default --target {name} && build/default/experiments/{name} < /dev/null", "```", ""]
         out += [f"| `{experiment['program']}` | with the edit |", "|---|---|"]
         for i in range(max(len(result["program"]), len(result["edited"]))):

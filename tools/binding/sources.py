@@ -95,14 +95,22 @@ def compared(original, edited, name):
 
 
 def changed_lines(original, edited, names):
-    """The lines of each edited file that differ from the original, by their number (from 1)."""
+    """The edit of each file that the copy changed, hunk by hunk as difflib finds them, each as
+    the edit it is: lines inserted after a line of the original (0: at the top), lines of the
+    original replaced, with their old text, or lines removed, with theirs and the line of the copy
+    that they stood after. The original's lines are numbered in "old" and "after", the copy's in
+    "lines", from 1."""
     changed = {}
     for name in names:
         old, _, edit = compared(original, edited, name)
-        numbers = []
-        for tag, _, _, j1, j2 in edit:
-            if tag != "equal":
-                numbers += list(range(j1 + 1, j2 + 1))
-        if numbers:
-            changed[name] = dict(lines=numbers, was={str(n): old[n - 1] for n in numbers if n - 1 < len(old)})
+        hunks = []
+        for tag, i1, i2, j1, j2 in edit:
+            if tag == "insert":
+                hunks.append(dict(edit="inserted", after=i1, lines=list(range(j1 + 1, j2 + 1))))
+            elif tag == "replace":
+                hunks.append(dict(edit="replaced", old=list(range(i1 + 1, i2 + 1)), was=old[i1:i2], lines=list(range(j1 + 1, j2 + 1))))
+            elif tag == "delete":
+                hunks.append(dict(edit="removed", old=list(range(i1 + 1, i2 + 1)), was=old[i1:i2], after=j1))
+        if hunks:
+            changed[name] = hunks
     return changed
