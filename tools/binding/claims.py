@@ -497,12 +497,13 @@ def virtual_dog(facts):
     file, line = left[0]["caller"].split(":")
     heap = facts["x86-64"]["sources"][program][file][int(line) - 1].strip()
     must(heap == "zvire->Tisk();")
+    # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    must(table is not None)
+    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    must(table is not None and late is not None and [t for t, _, _ in table["lines"]] == [t for t, _, _ in late["lines"]])
     return {"experiment": f"`{name}`", "unoptimized": BUILD_WORDS["unoptimized"], "optimized": BUILD_WORDS["optimized"],
-            "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`", "table": block(annotate(table)),
-            "view": explorer_view(facts, name, "optimized", "tri_zvirata()", steka[-1][0]),
-            "table_view": explorer_view(facts, name, "unoptimized", TISK, table["lines"][-1][0])}
+            "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`",
+            "view": explorer_view(facts, name, "optimized", "tri_zvirata()", steka[-1][0])}
 
 
 @lesson
