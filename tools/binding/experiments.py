@@ -1,7 +1,8 @@
 """experiments.py: the edits that a learner would try on a program, each built from a copy of the
-program's folder by experiments/CMakeLists.txt (the test binding.experiments holds that list to
-this table) and shown, with what the edited program then prints and compiles to, by the lesson,
-the reference and the explorer, which names each by its readable name.
+program's folder by experiments/CMakeLists.txt, optimized and at -O0 as the programs are (the
+test binding.experiments holds that list to this table), and shown, with what the edited program
+then prints and compiles to in each build, by the lesson, the reference and the explorer, which
+names each by its readable name.
 """
 
 import re
