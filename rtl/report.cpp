@@ -13,8 +13,17 @@ void report(const char *program, const char *what, const char *reason)
 {
     char line[256];
     line[0] = '\0';
-    for (const char *piece : {program, ": ", what, reason ? ": " : "", reason ? reason : ""})
-        std::strncat(line, piece, sizeof line - std::strlen(line) - 1);
+    bool cut = false;
+    for (const char *piece : {program, ": ", what, reason ? ": " : "", reason ? reason : ""}) {
+        const std::size_t room = sizeof line - std::strlen(line) - 1;
+        cut = cut || std::strlen(piece) > room;
+        std::strncat(line, piece, room);
+    }
+    // The system's words can run past the line (Windows formats long messages for some codes):
+    // the report is still one line, cut at the line's end, and its last three characters say so.
+    constexpr char cut_mark[] = "...";
+    if (cut)
+        std::memcpy(line + sizeof line - sizeof cut_mark, cut_mark, sizeof cut_mark - 1);
     // Through a text file of its own, so that standard error is written by the same rules as
     // standard output: whole, whatever the device does.
     OutputFile error{sys::standard_error()};

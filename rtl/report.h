@@ -7,7 +7,8 @@ namespace rtl {
 class OutputFile;
 
 // Writes "program: what: reason" to standard error, or "program: what" when there is no
-// reason. Composed in place: a report must work when the heap is gone.
+// reason. Composed in place: a report must work when the heap is gone. A report longer than
+// 255 characters is cut to 255, the last three of them "...", and still ends with its line end.
 void report(const char *program, const char *what, const char *reason);
 
 // The system's words for a failure of a text file.

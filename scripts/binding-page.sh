@@ -11,9 +11,9 @@ cd "$(dirname "$0")/.."
 . scripts/progress.sh
 progress_name=binding-page
 
-# Each platform's preset, its label and the tools that record its run, from the names table. What
-# each step prints is kept in a log of its own: where one fails, its last lines and a line that
-# names it and its log end the run.
+# Each platform's preset, its label and the tools that record its run, from the names table.
+# What each step prints is kept in a log of its own: where one fails, its last lines and a line
+# that names it and its log end the run.
 presets=$(python3 tools/binding/names.py presets)
 mapfile -t platforms <<<"$presets"
 for row in "${platforms[@]}"; do

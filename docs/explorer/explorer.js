@@ -18,6 +18,11 @@ function esc(text) {
   return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
+// A sentence of the lesson's own, in Markdown, whose `names` are code: as the lesson shows them.
+function code(text) {
+  return esc(text).replace(/`([^`]+)`/g, "<code>$1</code>");
+}
+
 // ---- The address is the state ---------------------------------------------------------------
 // The learner's choices live in the address alone. viewOf turns an address and the facts into a
 // view, and changes nothing; render draws a view, and changes no choice; go makes a choice one
@@ -60,10 +65,14 @@ function noteText(note) {
 function viewOf(hash, search) {
   const notes = [];
   const asked = {};
+  const again = {};
   for (const [key, value] of new URLSearchParams(hash.replace(/^#/, ""))) {
     if (own(DEFAULTS, key) === undefined) notes.push(say`No choice named \u201c${key}\u201d: the address names ${Object.keys(DEFAULTS).join(", ")}; it is left out.`);
     else if (own(asked, key) === undefined) asked[key] = value;
+    else if (!own(again, key)) again[key] = true;
   }
+  // A choice named twice is one choice: the first counts, and the note says which that is.
+  for (const key of Object.keys(again)) notes.push(say`The address names \u201c${key}\u201d more than once: showing the first, \u201c${asked[key]}\u201d.`);
   if (search) notes.push(say`The choices go after \u201c#\u201d in the address, not after \u201c?\u201d: \u201c${search.replace(/^\?/, "")}\u201d is left out.`);
   const v = { ...DEFAULTS, ...asked, notes };
   const fallBack = (key, what) => {
@@ -96,15 +105,16 @@ function viewOf(hash, search) {
   const platform = FACTS.platforms[v.platform];
   v.walkData = platform && platform.steppers ? own(platform.steppers, v.walk) || null : null;
   const last = v.walkData ? v.walkData.steps.length - 1 : 0;
-  // A step is a whole number written plainly: 1e3, 0x10 or 1.5 is no step, and one past the walk
-  // is shown as its last, each with a word.
-  if (!/^\d+$/.test(v.step)) {
+  // A step is a whole number written plainly, counted from 1 as the stepper counts it: 0, 1e3,
+  // 0x10 or 1.5 is no step, and one past the walk is shown as its last, each with a word. In the
+  // view, a step is its place in the walk, from 0.
+  if (!/^\d+$/.test(v.step) || Number(v.step) < 1) {
     fallBack("step", "step");
     v.step = 0;
-  } else if (Number(v.step) > last && v.walkData) {
-    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps, numbered from 0; showing its last.`);
+  } else if (Number(v.step) > last + 1 && v.walkData) {
+    notes.push(say`No step \u201c${v.step}\u201d: this walk has ${last + 1} steps; showing its last.`);
     v.step = last;
-  } else v.step = Math.min(Number(v.step), last);
+  } else v.step = Math.min(Number(v.step) - 1, last);
   return v;
 }
 
@@ -134,12 +144,19 @@ function chooseFunction(v) {
     v.notes.push(say`No instruction \u201c${v.ins}\u201d in this view.`);
     v.ins = "";
   }
+  // A line with an instruction set apart among its own: one that is not of the line contradicts
+  // it, and the instruction, the narrower of the two, is shown with its own lines.
+  const row = v.line && v.ins ? v.function.code.find((r) => r.a === v.ins) : null;
+  if (row && !placesOf(row, v.files).includes(v.line)) {
+    v.notes.push(say`The instruction \u201c${v.ins}\u201d is not of the line \u201c${v.line}\u201d: showing the instruction and its lines.`);
+    v.line = "";
+  }
 }
 
 // The address of a view: every choice that it has, in one order, so that a link shows one view.
 function addressOf(v) {
   const args = new URLSearchParams();
-  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, v[key]);
+  for (const key of Object.keys(DEFAULTS)) if (v[key] !== "" && v[key] !== null && v[key] !== undefined) args.set(key, key === "step" ? Number(v[key]) + 1 : v[key]);
   return "#" + args.toString();
 }
 
@@ -311,7 +328,7 @@ function editNotes(hunks) {
   const notes = {};
   const note = (n, text) => { notes[n] = (notes[n] || []).concat(text); };
   for (const h of hunks || []) {
-    if (h.edit === "inserted") h.lines.forEach((n) => note(n, { mark: true }));
+    if (h.edit === "inserted") h.lines.forEach((n) => note(n, { mark: true, inserted: true }));
     if (h.edit === "replaced") {
       // Line for line where as many came as went; else the old lines all beside the first new one.
       h.lines.forEach((n, k) => note(n, { mark: true, was: h.lines.length === h.was.length ? [h.was[k]] : k ? [] : h.was }));
@@ -325,7 +342,7 @@ function noteHtml(notes) {
   return notes.map((n) => n.removed
     ? `<span class="note">${n.above ? "above" : "below"} it, removed: ${n.removed.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
     : n.was && n.was.length ? `<span class="note">was: ${n.was.map((t) => `<span class="was">${esc(t)}</span>`).join(" ")}</span>`
-    : n.mark ? `<span class="note">inserted</span>` : "").join("");
+    : n.inserted ? `<span class="note">inserted</span>` : "").join("");
 }
 
 function renderSource(v) {
@@ -531,7 +548,12 @@ function paneKeys(pane, selector, key) {
     else if (event.key === "ArrowUp") index = Math.max(0, index - 1);
     else if (event.key === "Home") index = 0;
     else if (event.key === "End") index = rows.length - 1;
-    else if (event.key === "Enter" && active) {
+    else if (event.key === "Enter" && !active) {
+      // A pane just focused has no line in hand: Enter takes the first that it marks, or its first.
+      event.preventDefault();
+      go(key(pane.querySelector(`${selector}.marked`) || rows[0]));
+      return;
+    } else if (event.key === "Enter") {
       const jump = active.querySelector(".jump");
       if (jump && pane.id === "instructions") jump.click();
       else go(key(active));
@@ -786,9 +808,11 @@ function renderStepper(v, narrow) {
   }
   const step = walk.steps[v.step];
   $("step-count").textContent = `step ${v.step + 1} of ${walk.steps.length}`;
-  $("step-back").disabled = v.step === 0;
-  $("step-first").disabled = v.step === 0;
-  $("step-next").disabled = v.step === walk.steps.length - 1;
+  // Marked unavailable, not disabled: a disabled button loses the keyboard's focus, and the key
+  // held down on it would go on in the button that took it.
+  $("step-back").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-first").setAttribute("aria-disabled", String(v.step === 0));
+  $("step-next").setAttribute("aria-disabled", String(v.step === walk.steps.length - 1));
   // The whole walk, the current instruction marked, so that the step is seen in its place.
   // A list box: Tab reaches it, the arrow keys, Home and End move through the steps.
   // Two columns, filled down one and then the other; each step's number is its own text, in its
@@ -868,14 +892,11 @@ function chooseWalk(kind) {
   go(changes);
 }
 
-// A step button that disables itself at an end hands the keyboard's focus to the one that
-// leads back, so that the next Tab goes on from the stepper.
+// A step button at its end of the walk does nothing and keeps the keyboard's focus, so that a
+// key held down on Next stops at the last step.
 function stepBy(button, to) {
+  if ($(button).getAttribute("aria-disabled") === "true") return;
   go({ step: String(to) });
-  if ($(button).disabled) {
-    const other = ["step-next", "step-back"].find((id) => id !== button && !$(id).disabled);
-    if (other) $(other).focus();
-  }
 }
 
 // ---- The optimizer's side, and the experiments ----------------------------------------------
@@ -930,21 +951,21 @@ function renderExperiment(v) {
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
   const before = count(original.types), after = count(v.data.types);
   const parts = [];
-  const code = (lines) => lines.map((t) => `<code>${esc(t.trim())}</code>`).join(" ");
+  const codes = (lines) => lines.map((t) => `<code>${esc(t.trim())}</code>`).join(" ");
   const was = (lines) => lines.map((t) => `<span class="was">${esc(t.trim())}</span>`).join(" ");
   const numbers = (ns) => (ns.length > 1 ? `lines ${ns[0]} to ${ns[ns.length - 1]}` : `line ${ns[0]}`);
   const edits = Object.entries(e.changed).map(([file, hunks]) => hunks.map((h) => {
     const path = `<code>${esc(FOLDER[e.program])}/${esc(file)}</code>`;
     const now = (h.lines || []).map((n) => e.sources[file][n - 1]);
     const moved = h.lines && h.old && h.lines[0] !== h.old[0] ? ` (${numbers(h.lines)} of the copy)` : "";
-    if (h.edit === "inserted") return `<li>${path}, ${h.after ? `after line ${h.after}` : "at the top"}, inserted: ${code(now)}</li>`;
-    if (h.edit === "replaced") return `<li>${path}, ${numbers(h.old)}: ${was(h.was)} becomes ${code(now)}${moved}</li>`;
+    if (h.edit === "inserted") return `<li>${path}, ${h.after ? `after line ${h.after}` : "at the top"}, inserted: ${codes(now)}</li>`;
+    if (h.edit === "replaced") return `<li>${path}, ${numbers(h.old)}: ${was(h.was)} becomes ${codes(now)}${moved}</li>`;
     return `<li>${path}, ${numbers(h.old)} removed: ${was(h.was)}</li>`;
   }).join("")).join("");
   // An edit that the learner's tree has already: the experiment is built from the tree as it is.
   const already = (e.already || []).map(([file, text]) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}</code> has <code>${esc(text)}</code> already in your tree: built from your tree as it is</li>`).join("");
   parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, ${built}, from a copy with this edit:</p><ul id="experiment-edit">${edits}${already}</ul>`);
-  parts.push(`<p id="experiment-question"><b>${esc(e.question)}</b> Answer it first, then open the answer.</p>`);
+  parts.push(`<p id="experiment-question"><b>${code(e.question)}</b> Answer it first, then open the answer.</p>`);
   const answer = [];
   const rows = [];
   for (let i = 0; i < Math.max(e.prints.length, e.original_prints.length); i++) {
@@ -954,7 +975,7 @@ function renderExperiment(v) {
   answer.push(`<table class="rw diff" id="experiment-prints"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
   // Each call beside the same call of the program, by its place; what became of it is the
   // facts' own word (tools/binding/explorer.py pairs them, claims.py names each change).
-  const pairs = v.data.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${esc(p.change)}</b></li>`);
+  const pairs = v.data.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${p.was ? esc(p.change) : "a call where there was none"}</b></li>`);
   answer.push(`<p>Each call of Zvuky or Tisk in the ${v.build === "optimized" ? "optimized" : "-O0"} build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
   answer.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
   const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
@@ -996,6 +1017,31 @@ function start() {
     if (narrowScreen() !== width < 760) show();
     width = document.documentElement.clientWidth;
   });
+  // The menus stay at the top of a wide screen: the page scrolls what it brings into sight to
+  // below them, as high as they are now (a note beside a menu makes them taller).
+  const menus = document.querySelector(".controls");
+  new ResizeObserver(() => {
+    const sticky = getComputedStyle(menus).position === "sticky";
+    document.documentElement.style.setProperty("--menus", sticky ? `${Math.ceil(menus.getBoundingClientRect().height) + 4}px` : "0px");
+  }).observe(menus);
+  // An engine that finds a part of what the keyboard focused in sight scrolls no further, and
+  // leaves the rest under the menus (Firefox): that part is brought below them. Only for the
+  // keyboard: a press of the mouse that scrolled the page would click under another place.
+  let byKeys = false;
+  const belowMenus = (el) => {
+    if (!byKeys || !el || el === document.body || menus.contains(el) || getComputedStyle(menus).position !== "sticky") return;
+    const under = menus.getBoundingClientRect().bottom + 4 - el.getBoundingClientRect().top;
+    // By the engine's own scroll, which takes the menus' height from scroll-padding-top: Firefox
+    // scrolls back to what it last brought into sight after a scroll of the page by a script.
+    if (under > 0) el.scrollIntoView({ block: "start" });
+  };
+  document.addEventListener("keydown", () => { byKeys = true; }, true);
+  document.addEventListener("pointerdown", () => { byKeys = false; }, true);
+  // Measured a frame after the engine has scrolled for the focus itself; and at the Tab's release,
+  // for a window that fires no focus event, as one without the system's focus does.
+  const later = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
+  document.addEventListener("focusin", (event) => later(() => document.activeElement === event.target && belowMenus(event.target)));
+  document.addEventListener("keyup", (event) => event.key === "Tab" && later(() => belowMenus(document.activeElement)));
   show();
 }
 

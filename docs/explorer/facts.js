@@ -38,7 +38,7 @@ window.EXPLORER = (function (stored) {
   }
   return facts;
 })(
-{"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late","stdio":"standard library","prints":["pes steka","kocka mnouka"],"reads":"char"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late","stdio":"rtl","prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],"reads":"line"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],"reads":"line"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka","Zvire  nezname"],"reads":"line"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi","arguments":["%rdi","%rsi","%rdx","%rcx"],"result":"%rax"},"debugger":"gdb","sysroot":"","preset":"ci","records_with":[]},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"debugger":"gdb-multiarch","sysroot":"","preset":"mingw","records_with":["winedbg","wineserver"]},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"debugger":"gdb-multiarch","sysroot":"/usr/aarch64-linux-gnu","preset":"arm64","records_with":["qemu-aarch64","setarch"]}},"native":"x86-64","walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":0,"answer":""}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
+{"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late","stdio":"standard library","prints":["pes steka","kocka mnouka"],"reads":"char"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late","stdio":"rtl","prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],"reads":"line"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],"reads":"line"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka","Zvire  nezname"],"reads":"line"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi","arguments":["%rdi","%rsi","%rdx","%rcx"],"result":"%rax"},"debugger":"gdb","sysroot":"","preset":"ci","records_with":[]},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"debugger":"gdb-multiarch","sysroot":"","preset":"mingw","records_with":["winedbg","wineserver"]},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"debugger":"gdb-multiarch","sysroot":"/usr/aarch64-linux-gnu","preset":"arm64","records_with":["qemu-aarch64","setarch"]}},"native":"x86-64","walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":1,"answer":""}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
 "reasons":{
 "devirtualized":{"anchor":"devirtualized","text":"The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly."},
 "direct":{"anchor":"two-calls","text":"Zvuky is not virtual here: the call names its function when the caller is compiled."},
@@ -125,13 +125,13 @@ window.EXPLORER = (function (stored) {
 "+0x2c":"cmp x0, #0x5",
 "+0x30":{"j":"+0x1f8","t":"b.ls <tri_zvirata()+0x1f8>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x34":"adrp x0, <read_encoded_value_with_base+0x100>",
-"+0x38":"add x1, x0, #0xe68"}},
+"+0x34":"adrp x0, <read_encoded_value_with_base+0xc0>",
+"+0x38":"add x1, x0, #0xea8"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp x3, x1",
 "+0x40":{"j":"+0x260","t":"b.ls <tri_zvirata()+0x260>"}}},
 {"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x44":"add x0, x0, #0xe68",
+"+0x44":"add x0, x0, #0xea8",
 "+0x48":"ldr w1, [x0]",
 "+0x4c":"ldrh w0, [x0, #4]",
 "+0x50":"str w1, [x3]",
@@ -142,8 +142,8 @@ window.EXPLORER = (function (stored) {
 "+0x5c":"add x1, x19, #0xb8",
 "+0x60":"mov x0, #0x6"}},
 {"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x64":"adrp x21, <read_encoded_value_with_base+0x100>",
-"+0x68":"add x4, x21, #0xe70"}},
+"+0x64":"adrp x21, <read_encoded_value_with_base+0xc0>",
+"+0x68":"add x4, x21, #0xeb0"}},
 {"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
 "+0x6c":"add x20, sp, #0x40"}},
 {"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -183,11 +183,11 @@ window.EXPLORER = (function (stored) {
 "+0xb8":"mov x0, #0x20",
 "+0xbc":"bl <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc0":"adrp x1, <read_encoded_value_with_base+0x100>"}},
+"+0xc0":"adrp x1, <read_encoded_value_with_base+0xc0>"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xc4":"add x3, x0, #0x10"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc8":"add x1, x1, #0xe78"}},
+"+0xc8":"add x1, x1, #0xeb8"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0xcc":"stp x3, xzr, [x0]"}},
 {"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
@@ -206,7 +206,7 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
 "+0xf4":"strb wzr, [x3, #7]"}},
 {"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xf8":"add x21, x21, #0xe70"}},
+"+0xf8":"add x21, x21, #0xeb0"}},
 {"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0xfc":"stp x20, x2, [sp, #48]"}},
 {"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
@@ -246,8 +246,8 @@ window.EXPLORER = (function (stored) {
 "+0x154":"cmp x0, #0x7",
 "+0x158":{"j":"+0x28c","t":"b.ls <tri_zvirata()+0x28c>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x15c":"adrp x1, <read_encoded_value_with_base+0x100>",
-"+0x160":"add x1, x1, #0xe80"}},
+"+0x15c":"adrp x1, <read_encoded_value_with_base+0xc0>",
+"+0x160":"add x1, x1, #0xec0"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x164":"cmp x3, x1",
 "+0x168":{"j":"+0x2f8","t":"b.ls <tri_zvirata()+0x2f8>"}}},
@@ -267,8 +267,8 @@ window.EXPLORER = (function (stored) {
 "+0x18c":"add x19, x19, #0x20",
 "+0x190":"mov x0, #0x8"}},
 {"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x194":"adrp x4, <read_encoded_value_with_base+0x100>",
-"+0x198":"add x4, x4, #0xe90"}},
+"+0x194":"adrp x4, <read_encoded_value_with_base+0xc0>",
+"+0x198":"add x4, x4, #0xed0"}},
 {"at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0x19c":"mov x2, #0x6"}},
 {"at":["beh.cpp:23"],"code":{
@@ -324,8 +324,8 @@ window.EXPLORER = (function (stored) {
 "+0x210":"bl <operator new(unsigned long)>",
 "+0x214":"mov x22, x0"}},
 {"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x218":"adrp x1, <read_encoded_value_with_base+0x100>",
-"+0x21c":"add x1, x1, #0xe68"}},
+"+0x218":"adrp x1, <read_encoded_value_with_base+0xc0>",
+"+0x21c":"add x1, x1, #0xea8"}},
 {"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x220":"ldr x0, [x19, #184]",
 "+0x224":"add x2, x19, #0xb8"}},
@@ -424,8 +424,8 @@ window.EXPLORER = (function (stored) {
 "+0x304":"cmp x4, #0x7",
 "+0x308":{"j":"+0x16c","t":"b.hi <tri_zvirata()+0x16c>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x30c":"adrp x2, <read_encoded_value_with_base+0x100>",
-"+0x310":"add x2, x2, #0xe88",
+"+0x30c":"adrp x2, <read_encoded_value_with_base+0xc0>",
+"+0x310":"add x2, x2, #0xec8",
 "+0x314":"cmp x0, x2",
 "+0x318":{"j":"+0x16c","t":"b.cs <tri_zvirata()+0x16c>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -443,8 +443,8 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x338":{"j":"+0x188","t":"b <tri_zvirata()+0x188>"}}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x33c":"adrp x1, <read_encoded_value_with_base+0x100>",
-"+0x340":"add x1, x1, #0xe7f",
+"+0x33c":"adrp x1, <read_encoded_value_with_base+0xc0>",
+"+0x340":"add x1, x1, #0xebf",
 "+0x344":"cmp x3, x1",
 "+0x348":{"j":"+0xec","t":"b.cs <tri_zvirata()+0xec>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -454,8 +454,8 @@ window.EXPLORER = (function (stored) {
 "+0x358":"stur w1, [x3, #3]",
 "+0x35c":{"j":"+0xec","t":"b <tri_zvirata()+0xec>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x360":"adrp x0, <read_encoded_value_with_base+0x100>",
-"+0x364":"add x0, x0, #0xe6e",
+"+0x360":"adrp x0, <read_encoded_value_with_base+0xc0>",
+"+0x364":"add x0, x0, #0xeae",
 "+0x368":"cmp x4, x0",
 "+0x36c":{"j":"+0x274","t":"b.cs <tri_zvirata()+0x274>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -680,8 +680,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x6c>",
-"+0x28":"add x1, x0, #0x5c0",
+"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x4>",
+"+0x28":"add x1, x0, #0x628",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -748,8 +748,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x6c>",
-"+0x28":"add x1, x0, #0x5e0",
+"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::InputFile::fill()::{lambda()#1}>(rtl::Device&, rtl::InputFile::fill()::{lambda()#1})+0x4>",
+"+0x28":"add x1, x0, #0x648",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -796,9 +796,9 @@ window.EXPLORER = (function (stored) {
 {"at":["fauna1.cpp:7"],"code":{
 "+0x0":"stp x29, x30, [sp, #-48]!"}},
 {"at":["zvire.h:30","fauna1.cpp:8"],"in":"Pes::Pes","code":{
-"+0x4":"adrp x2, <__FRAME_END__+0xd394>"}},
+"+0x4":"adrp x2, <__FRAME_END__+0xb34c>"}},
 {"at":["zvire.h:36","fauna1.cpp:9"],"in":"Kocka::Kocka","code":{
-"+0x8":"adrp x1, <__FRAME_END__+0xd394>"}},
+"+0x8":"adrp x1, <__FRAME_END__+0xb34c>"}},
 {"at":["zvire.h:30","fauna1.cpp:8"],"in":"Pes::Pes","code":{
 "+0xc":"add x2, x2, #0x4b0"}},
 {"at":["zvire.h:36","fauna1.cpp:9"],"in":"Kocka::Kocka","code":{
@@ -820,8 +820,8 @@ window.EXPLORER = (function (stored) {
 {"at":["fauna1.cpp:12"],"code":{
 "+0x30":{"j":"+0x820","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"bl <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["zvire.h:38","fauna1.cpp:13"],"in":"Kocka::Inicializuj","code":{
-"+0x34":"adrp x1, <_nl_locale_subfreeres+0x160>",
-"+0x38":"add x1, x1, #0x6d0"}},
+"+0x34":"adrp x1, <_nl_locale_subfreeres+0x120>",
+"+0x38":"add x1, x1, #0x710"}},
 {"at":["fauna1.cpp:14"],"code":{
 "+0x3c":"add x0, sp, #0x20"}},
 {"at":["zvire.h:38","fauna1.cpp:13"],"in":"Kocka::Inicializuj","code":{
@@ -919,9 +919,9 @@ window.EXPLORER = (function (stored) {
 "+0xd8":"ret"}},
 {"at":["ostream:620","zvire.h:21"],"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)","code":{
 "+0xdc":"mov x0, x20",
-"+0xe0":"adrp x1, <_nl_locale_subfreeres+0x160>",
+"+0xe0":"adrp x1, <_nl_locale_subfreeres+0x120>",
 "+0xe4":"mov x2, #0x8",
-"+0xe8":"add x1, x1, #0x6b0",
+"+0xe8":"add x1, x1, #0x6f0",
 "+0xec":"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>"}},
 {"at":["zvire.h:22"],"code":{
 "+0xf0":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"ldr x1, [x19]"},
@@ -933,9 +933,9 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:620","zvire.h:23"],"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)","code":{
 "+0x108":"adrp x0, <tunable_list+0xb10>",
 "+0x10c":"ldr x0, [x0, #2032]",
-"+0x110":"adrp x1, <_nl_locale_subfreeres+0x160>",
+"+0x110":"adrp x1, <_nl_locale_subfreeres+0x120>",
 "+0x114":"mov x2, #0x6",
-"+0x118":"add x1, x1, #0x6c0",
+"+0x118":"add x1, x1, #0x700",
 "+0x11c":"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>"}},
 {"at":["zvire.h:24"],"code":{
 "+0x120":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"ldr x1, [x19]"},
@@ -947,9 +947,9 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:620","zvire.h:25"],"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)","code":{
 "+0x138":"adrp x0, <tunable_list+0xb10>",
 "+0x13c":"ldr x0, [x0, #2032]",
-"+0x140":"adrp x1, <_nl_locale_subfreeres+0x160>",
+"+0x140":"adrp x1, <_nl_locale_subfreeres+0x120>",
 "+0x144":"mov x2, #0x7",
-"+0x148":"add x1, x1, #0x6c8",
+"+0x148":"add x1, x1, #0x708",
 "+0x14c":"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>"}},
 {"at":["ostream:622","zvire.h:25"],"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)","code":{
 "+0x150":{"j":"+0x80","t":"b <Zvire::Tisk() const+0x80>"}}}]}},
@@ -1063,7 +1063,7 @@ window.EXPLORER = (function (stored) {
 "+0xc":"ldr x0, [sp, #24]",
 "+0x10":"add x0, x0, #0x8",
 "+0x14":"mov x1, x0",
-"+0x18":"adrp x0, <__FRAME_END__+0x1a9e8>",
+"+0x18":"adrp x0, <__FRAME_END__+0x1a980>",
 "+0x1c":"ldr x0, [x0, #4032]",
 "+0x20":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
 {"at":["zvire.h:20"],"code":{
@@ -1078,9 +1078,9 @@ window.EXPLORER = (function (stored) {
 "+0x44":"cmp w0, #0x0",
 "+0x48":{"j":"+0x60","t":"b.eq <Zvire::Tisk() const+0x60>"}}},
 {"at":["zvire.h:21"],"code":{
-"+0x4c":"adrp x0, <rtl::InputFile::skip_line()+0xc0>",
-"+0x50":"add x1, x0, #0x840",
-"+0x54":"adrp x0, <__FRAME_END__+0x1a9e8>",
+"+0x4c":"adrp x0, <rtl::InputFile::skip_line()+0x58>",
+"+0x50":"add x1, x0, #0x8a8",
+"+0x54":"adrp x0, <__FRAME_END__+0x1a980>",
 "+0x58":"ldr x0, [x0, #4032]",
 "+0x5c":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
 {"at":["zvire.h:22"],"code":{
@@ -1095,9 +1095,9 @@ window.EXPLORER = (function (stored) {
 "+0x80":"cmp w0, #0x0",
 "+0x84":{"j":"+0x9c","t":"b.eq <Zvire::Tisk() const+0x9c>"}}},
 {"at":["zvire.h:23"],"code":{
-"+0x88":"adrp x0, <rtl::InputFile::skip_line()+0xc0>",
-"+0x8c":"add x1, x0, #0x850",
-"+0x90":"adrp x0, <__FRAME_END__+0x1a9e8>",
+"+0x88":"adrp x0, <rtl::InputFile::skip_line()+0x58>",
+"+0x8c":"add x1, x0, #0x8b8",
+"+0x90":"adrp x0, <__FRAME_END__+0x1a980>",
 "+0x94":"ldr x0, [x0, #4032]",
 "+0x98":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
 {"at":["zvire.h:24"],"code":{
@@ -1112,14 +1112,14 @@ window.EXPLORER = (function (stored) {
 "+0xbc":"cmp w0, #0x0",
 "+0xc0":{"j":"+0xd8","t":"b.eq <Zvire::Tisk() const+0xd8>"}}},
 {"at":["zvire.h:25"],"code":{
-"+0xc4":"adrp x0, <rtl::InputFile::skip_line()+0xc0>",
-"+0xc8":"add x1, x0, #0x858",
-"+0xcc":"adrp x0, <__FRAME_END__+0x1a9e8>",
+"+0xc4":"adrp x0, <rtl::InputFile::skip_line()+0x58>",
+"+0xc8":"add x1, x0, #0x8c0",
+"+0xcc":"adrp x0, <__FRAME_END__+0x1a980>",
 "+0xd0":"ldr x0, [x0, #4032]",
 "+0xd4":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
 {"at":["zvire.h:26"],"code":{
 "+0xd8":"mov w1, #0xa",
-"+0xdc":"adrp x0, <__FRAME_END__+0x1a9e8>",
+"+0xdc":"adrp x0, <__FRAME_END__+0x1a980>",
 "+0xe0":"ldr x0, [x0, #4032]",
 "+0xe4":"bl <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char)@plt>"}},
 {"at":["zvire.h:27"],"code":{
@@ -1225,13 +1225,13 @@ window.EXPLORER = (function (stored) {
 "+0x34":"cmp x0, #0x6",
 "+0x38":{"j":"+0xd0","t":"b.ls <main::{lambda()#1}::_FUN()+0xd0>"}}},
 {"at":["stl_function.h:457","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x3c":"adrp x0, <free_mem+0x100>",
-"+0x40":"add x1, x0, #0xa0"}},
+"+0x3c":"adrp x0, <free_mem+0xc0>",
+"+0x40":"add x1, x0, #0xe0"}},
 {"at":["basic_string.h:411","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x44":"cmp x3, x1",
 "+0x48":{"j":"+0x138","t":"b.ls <main::{lambda()#1}::_FUN()+0x138>"}}},
 {"at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4c":"add x0, x0, #0xa0",
+"+0x4c":"add x0, x0, #0xe0",
 "+0x50":"ldr w1, [x0]",
 "+0x54":"ldur w0, [x0, #3]",
 "+0x58":"str w1, [x3]",
@@ -1241,8 +1241,8 @@ window.EXPLORER = (function (stored) {
 {"at":["basic_string.h:229","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0x64":"add x0, x19, #0xb8"}},
 {"at":["char_traits.h:431","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x68":"adrp x4, <free_mem+0x100>",
-"+0x6c":"add x4, x4, #0xa8"}},
+"+0x68":"adrp x4, <free_mem+0xc0>",
+"+0x6c":"add x4, x4, #0xe8"}},
 {"at":["basic_string.h:229","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0x70":"mov x2, #0x7"}},
 {"at":["basic_string.h:200","zvire.h:14","zvire.h:18","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
@@ -1301,8 +1301,8 @@ window.EXPLORER = (function (stored) {
 "+0xe8":"bl <operator new(unsigned long)>",
 "+0xec":"mov x21, x0"}},
 {"at":["char_traits.h:431","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xf0":"adrp x1, <free_mem+0x100>",
-"+0xf4":"add x1, x1, #0xa0"}},
+"+0xf0":"adrp x1, <free_mem+0xc0>",
+"+0xf4":"add x1, x1, #0xe0"}},
 {"at":["basic_string.h:234","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0xf8":"ldr x0, [x19, #184]",
 "+0xfc":"add x2, x19, #0xb8"}},
@@ -1346,8 +1346,8 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:419","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
 "+0x160":{"j":"+0x64","t":"b <main::{lambda()#1}::_FUN()+0x64>"}}},
 {"at":["basic_string.tcc:519","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x164":"adrp x0, <free_mem+0x100>",
-"+0x168":"add x0, x0, #0xa7",
+"+0x164":"adrp x0, <free_mem+0xc0>",
+"+0x168":"add x0, x0, #0xe7",
 "+0x16c":"cmp x4, x0",
 "+0x170":{"j":"+0x14c","t":"b.cs <main::{lambda()#1}::_FUN()+0x14c>"}}},
 {"at":["basic_string.tcc:521","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -1450,13 +1450,13 @@ window.EXPLORER = (function (stored) {
 "+0x2c":"cmp x0, #0x5",
 "+0x30":{"j":"+0x1f8","t":"b.ls <tri_zvirata()+0x1f8>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x34":"adrp x0, <free_mem+0x100>",
-"+0x38":"add x1, x0, #0xb8"}},
+"+0x34":"adrp x0, <free_mem+0xc0>",
+"+0x38":"add x1, x0, #0xf8"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp x3, x1",
 "+0x40":{"j":"+0x260","t":"b.ls <tri_zvirata()+0x260>"}}},
 {"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x44":"add x0, x0, #0xb8",
+"+0x44":"add x0, x0, #0xf8",
 "+0x48":"ldr w1, [x0]",
 "+0x4c":"ldrh w0, [x0, #4]",
 "+0x50":"str w1, [x3]",
@@ -1467,8 +1467,8 @@ window.EXPLORER = (function (stored) {
 "+0x5c":"add x1, x19, #0xd8",
 "+0x60":"mov x0, #0x6"}},
 {"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x64":"adrp x21, <free_mem+0x100>",
-"+0x68":"add x4, x21, #0xa8"}},
+"+0x64":"adrp x21, <free_mem+0xc0>",
+"+0x68":"add x4, x21, #0xe8"}},
 {"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
 "+0x6c":"add x20, sp, #0x40"}},
 {"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -1508,11 +1508,11 @@ window.EXPLORER = (function (stored) {
 "+0xb8":"mov x0, #0x20",
 "+0xbc":"bl <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc0":"adrp x1, <free_mem+0x100>"}},
+"+0xc0":"adrp x1, <free_mem+0xc0>"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xc4":"add x3, x0, #0x10"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc8":"add x1, x1, #0xa0"}},
+"+0xc8":"add x1, x1, #0xe0"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0xcc":"stp x3, xzr, [x0]"}},
 {"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
@@ -1531,7 +1531,7 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
 "+0xf4":"strb wzr, [x3, #7]"}},
 {"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xf8":"add x21, x21, #0xa8"}},
+"+0xf8":"add x21, x21, #0xe8"}},
 {"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0xfc":"stp x20, x2, [sp, #48]"}},
 {"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
@@ -1571,8 +1571,8 @@ window.EXPLORER = (function (stored) {
 "+0x154":"cmp x0, #0x7",
 "+0x158":{"j":"+0x28c","t":"b.ls <tri_zvirata()+0x28c>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x15c":"adrp x1, <free_mem+0x100>",
-"+0x160":"add x1, x1, #0xc0"}},
+"+0x15c":"adrp x1, <free_mem+0xc0>",
+"+0x160":"add x1, x1, #0x100"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x164":"cmp x3, x1",
 "+0x168":{"j":"+0x2f8","t":"b.ls <tri_zvirata()+0x2f8>"}}},
@@ -1592,8 +1592,8 @@ window.EXPLORER = (function (stored) {
 "+0x18c":"add x19, x19, #0x20",
 "+0x190":"mov x0, #0x8"}},
 {"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x194":"adrp x4, <free_mem+0x100>",
-"+0x198":"add x4, x4, #0xd0"}},
+"+0x194":"adrp x4, <free_mem+0xc0>",
+"+0x198":"add x4, x4, #0x110"}},
 {"at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
 "+0x19c":"mov x2, #0x6"}},
 {"at":["beh.cpp:23"],"code":{
@@ -1649,8 +1649,8 @@ window.EXPLORER = (function (stored) {
 "+0x210":"bl <operator new(unsigned long)>",
 "+0x214":"mov x22, x0"}},
 {"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x218":"adrp x1, <free_mem+0x100>",
-"+0x21c":"add x1, x1, #0xb8"}},
+"+0x218":"adrp x1, <free_mem+0xc0>",
+"+0x21c":"add x1, x1, #0xf8"}},
 {"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x220":"ldr x0, [x19, #216]",
 "+0x224":"add x2, x19, #0xd8"}},
@@ -1749,8 +1749,8 @@ window.EXPLORER = (function (stored) {
 "+0x304":"cmp x4, #0x7",
 "+0x308":{"j":"+0x16c","t":"b.hi <tri_zvirata()+0x16c>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x30c":"adrp x2, <free_mem+0x100>",
-"+0x310":"add x2, x2, #0xc8",
+"+0x30c":"adrp x2, <free_mem+0xc0>",
+"+0x310":"add x2, x2, #0x108",
 "+0x314":"cmp x0, x2",
 "+0x318":{"j":"+0x16c","t":"b.cs <tri_zvirata()+0x16c>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -1768,8 +1768,8 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x338":{"j":"+0x188","t":"b <tri_zvirata()+0x188>"}}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x33c":"adrp x1, <free_mem+0x100>",
-"+0x340":"add x1, x1, #0xa7",
+"+0x33c":"adrp x1, <free_mem+0xc0>",
+"+0x340":"add x1, x1, #0xe7",
 "+0x344":"cmp x3, x1",
 "+0x348":{"j":"+0xec","t":"b.cs <tri_zvirata()+0xec>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -1779,8 +1779,8 @@ window.EXPLORER = (function (stored) {
 "+0x358":"stur w1, [x3, #3]",
 "+0x35c":{"j":"+0xec","t":"b <tri_zvirata()+0xec>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x360":"adrp x0, <free_mem+0x100>",
-"+0x364":"add x0, x0, #0xbe",
+"+0x360":"adrp x0, <free_mem+0xc0>",
+"+0x364":"add x0, x0, #0xfe",
 "+0x368":"cmp x4, x0",
 "+0x36c":{"j":"+0x274","t":"b.cs <tri_zvirata()+0x274>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -1989,8 +1989,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x94>",
-"+0x28":"add x1, x0, #0x690",
+"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x2c>",
+"+0x28":"add x1, x0, #0x6f8",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -2123,8 +2123,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x94>",
-"+0x28":"add x1, x0, #0x738",
+"+0x24":"adrp x0, <rtl::Transfer rtl::(anonymous namespace)::until_done<rtl::OutputFile::flush()::{lambda()#1}>(rtl::Device&, rtl::OutputFile::flush()::{lambda()#1})+0x2c>",
+"+0x28":"add x1, x0, #0x7a0",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -2168,8 +2168,8 @@ window.EXPLORER = (function (stored) {
 {"at":["xfauna1x.cpp:14"],"code":{
 "+0x0":"stp x29, x30, [sp, #-112]!"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"adrp x2, <__gcc_personality_v0+0x170>",
-"+0x8":"add x2, x2, #0xcb8"}},
+"+0x4":"adrp x2, <__gcc_personality_v0+0x130>",
+"+0x8":"add x2, x2, #0xcf8"}},
 {"at":["xfauna1x.cpp:14"],"code":{
 "+0xc":"mov x29, sp",
 "+0x10":"stp x19, x20, [sp, #16]"}},
@@ -2181,7 +2181,7 @@ window.EXPLORER = (function (stored) {
 "+0x20":"ldr w3, [x2]",
 "+0x24":"ldur w2, [x2, #3]"}},
 {"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x28":"adrp x1, <__FRAME_END__+0xdc7c>",
+"+0x28":"adrp x1, <__FRAME_END__+0xcc34>",
 "+0x2c":"add x1, x1, #0x688"}},
 {"at":["xfauna1x.cpp:14"],"code":{
 "+0x30":"stp x21, x22, [sp, #32]"}},
@@ -2229,16 +2229,16 @@ window.EXPLORER = (function (stored) {
 {"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
 "+0x98":"mov x19, x0"}},
 {"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
-"+0x9c":"adrp x1, <__FRAME_END__+0xdc7c>",
+"+0x9c":"adrp x1, <__FRAME_END__+0xcc34>",
 "+0xa0":"add x2, x1, #0x670"}},
 {"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xa4":"add x1, x0, #0x18"}},
 {"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xa8":"adrp x0, <__gcc_personality_v0+0x170>"}},
+"+0xa8":"adrp x0, <__gcc_personality_v0+0x130>"}},
 {"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
 "+0xac":"str x2, [x22], #8"}},
 {"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xb0":"add x0, x0, #0xcc0"}},
+"+0xb0":"add x0, x0, #0xd00"}},
 {"at":["basic_string.h:204","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
 "+0xb4":"str x1, [x19, #8]"}},
 {"at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -2280,15 +2280,15 @@ window.EXPLORER = (function (stored) {
 "+0x118":"add x1, x1, #0x1",
 "+0x11c":"bl <operator delete(void*, unsigned long)>"}},
 {"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x120":"adrp x24, <__gcc_personality_v0+0x170>",
-"+0x124":"add x22, x24, #0xcc8"}},
+"+0x120":"adrp x24, <__gcc_personality_v0+0x130>",
+"+0x124":"add x22, x24, #0xd08"}},
 {"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x128":"adrp x0, <__gcc_personality_v0+0x170>",
-"+0x12c":"add x0, x0, #0xca0"}},
+"+0x128":"adrp x0, <__gcc_personality_v0+0x130>",
+"+0x12c":"add x0, x0, #0xce0"}},
 {"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
 "+0x130":"add x4, x20, #0xa8"}},
 {"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
-"+0x134":"adrp x20, <__FRAME_END__+0xdc7c>"}},
+"+0x134":"adrp x20, <__FRAME_END__+0xcc34>"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x138":"ldr w2, [x22]"}},
 {"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
@@ -2358,7 +2358,7 @@ window.EXPLORER = (function (stored) {
 "+0x1c4":"cmp x25, x22",
 "+0x1c8":{"j":"+0x264","t":"b.eq <(anonymous namespace)::beh()+0x264>"}}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1cc":"add x24, x24, #0xcc8",
+"+0x1cc":"add x24, x24, #0xd08",
 "+0x1d0":"ldr w1, [x24]",
 "+0x1d4":"ldur w0, [x24, #3]",
 "+0x1d8":"str w1, [x19, #24]",
@@ -2398,8 +2398,8 @@ window.EXPLORER = (function (stored) {
 {"at":["xfauna1x.cpp:25"],"code":{
 "+0x23c":"b <rtl::skip_line()>"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x240":"adrp x0, <__gcc_personality_v0+0x170>",
-"+0x244":"add x0, x0, #0xcc7",
+"+0x240":"adrp x0, <__gcc_personality_v0+0x130>",
+"+0x244":"add x0, x0, #0xd07",
 "+0x248":"cmp x1, x0",
 "+0x24c":{"j":"+0xd8","t":"b.cs <(anonymous namespace)::beh()+0xd8>"}}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -2409,19 +2409,19 @@ window.EXPLORER = (function (stored) {
 "+0x25c":"stur w0, [x1, #3]",
 "+0x260":{"j":"+0xd8","t":"b <(anonymous namespace)::beh()+0xd8>"}}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x264":"adrp x0, <__gcc_personality_v0+0x170>",
-"+0x268":"add x0, x0, #0xccf",
+"+0x264":"adrp x0, <__gcc_personality_v0+0x130>",
+"+0x268":"add x0, x0, #0xd0f",
 "+0x26c":"cmp x22, x0",
 "+0x270":{"j":"+0x28c","t":"b.cc <(anonymous namespace)::beh()+0x28c>"}}},
 {"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x274":"add x24, x24, #0xcc8",
+"+0x274":"add x24, x24, #0xd08",
 "+0x278":"ldr w1, [x24]",
 "+0x27c":"ldur w0, [x24, #3]",
 "+0x280":"str w1, [x22]",
 "+0x284":"stur w0, [x22, #3]",
 "+0x288":{"j":"+0x1e0","t":"b <(anonymous namespace)::beh()+0x1e0>"}}},
 {"at":["basic_string.tcc:521","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x28c":"add x1, x24, #0xcc8",
+"+0x28c":"add x1, x24, #0xd08",
 "+0x290":"cmp x22, x1",
 "+0x294":{"j":"+0x2b8","t":"b.hi <(anonymous namespace)::beh()+0x2b8>"}}},
 {"at":["basic_string.tcc:525","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -2507,8 +2507,8 @@ window.EXPLORER = (function (stored) {
 "a":"400b10",
 "code":[
 {"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x0":"adrp x1, <__gcc_personality_v0+0x170>",
-"+0x4":"add x1, x1, #0xca0"}},
+"+0x0":"adrp x1, <__gcc_personality_v0+0x130>",
+"+0x4":"add x1, x1, #0xce0"}},
 {"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0x8":"add x2, x8, #0x10"}},
 {"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -2530,8 +2530,8 @@ window.EXPLORER = (function (stored) {
 "a":"400b40",
 "code":[
 {"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x0":"adrp x1, <__gcc_personality_v0+0x170>",
-"+0x4":"add x1, x1, #0xca8"}},
+"+0x0":"adrp x1, <__gcc_personality_v0+0x130>",
+"+0x4":"add x1, x1, #0xce8"}},
 {"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0x8":"add x2, x8, #0x10"}},
 {"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -2553,8 +2553,8 @@ window.EXPLORER = (function (stored) {
 "a":"400b70",
 "code":[
 {"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x0":"adrp x1, <__gcc_personality_v0+0x170>",
-"+0x4":"add x1, x1, #0xcb0"}},
+"+0x0":"adrp x1, <__gcc_personality_v0+0x130>",
+"+0x4":"add x1, x1, #0xcf0"}},
 {"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0x8":"add x2, x8, #0x10"}},
 {"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -2717,8 +2717,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0x10c>",
-"+0x28":"add x1, x0, #0x7c8",
+"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0xa4>",
+"+0x28":"add x1, x0, #0x830",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -2789,8 +2789,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0x10c>",
-"+0x28":"add x1, x0, #0x7d8",
+"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0xa4>",
+"+0x28":"add x1, x0, #0x840",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -2818,8 +2818,8 @@ window.EXPLORER = (function (stored) {
 "+0x18":"bl <std::allocator<char>::allocator()@plt>",
 "+0x1c":"add x0, sp, #0x38",
 "+0x20":"mov x2, x0",
-"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0x10c>",
-"+0x28":"add x1, x0, #0x7e8",
+"+0x24":"adrp x0, <rtl::InputFile::skip_line()+0xa4>",
+"+0x28":"add x1, x0, #0x850",
 "+0x2c":"mov x0, x19",
 "+0x30":"bl <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
 "+0x34":"add x0, sp, #0x38",
@@ -2885,7 +2885,7 @@ window.EXPLORER = (function (stored) {
 "experiments":{},
 "steppers":{
 "early":{
-"a":"41e480",
+"a":"41e4f0",
 "bias":"0",
 "function":"Zvire::Tisk() const",
 "kind":"early",
@@ -2893,23 +2893,23 @@ window.EXPLORER = (function (stored) {
 "program":"fauna",
 "recorded":true,
 "steps":[
-{"a":"41e480","reads":[["ebp",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebp","writes":[["esp","6bfdc8",null],["[6bfdc8]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e481","reads":[["esp","6bfdc8",null]],"t":"mov %esp,%ebp","writes":[["ebp","6bfdc8",null]]},
-{"a":"41e483","reads":[["edi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %edi","writes":[["esp","6bfdc4",null],["[6bfdc4]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e484","reads":[["esi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %esi","writes":[["esp","6bfdc0",null],["[6bfdc0]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e485","reads":[["ebx",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebx","writes":[["esp","6bfdbc",null],["[6bfdbc]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e486","reads":[["esp","6bfdbc",null]],"t":"sub $0x4c,%esp","writes":[["esp","6bfd70",null]]},
-{"a":"41e489","reads":[["ecx","442044","(anonymous namespace)::pes"],["ebp","6bfdc8",null]],"t":"mov %ecx,-0x3c(%ebp)","writes":[["[6bfd8c]","442044","(anonymous namespace)::pes"]]},
-{"a":"41e48c","reads":[["ebp","6bfdc8",null]],"t":"lea -0x30(%ebp),%eax","writes":[["eax","6bfd98",null]]},
-{"a":"41e48f","reads":[["ebp","6bfdc8",null],["[6bfd8c]","442044","(anonymous namespace)::pes"]],"t":"mov -0x3c(%ebp),%edx","writes":[["edx","442044","(anonymous namespace)::pes"]]},
-{"a":"41e492","reads":[["edx","442044","(anonymous namespace)::pes"],["esp","6bfd70",null]],"t":"mov %edx,(%esp)","writes":[["[6bfd70]","442044","(anonymous namespace)::pes"]]},
-{"a":"41e495","reads":[["eax","6bfd98",null]],"t":"mov %eax,%ecx","writes":[["ecx","6bfd98",null]]},
-{"a":"41e497","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","reads":[],"role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const","writes":[["esp","6bfd6c",null],["[6bfd6c]","41e49c","Zvire::Tisk() const+28"]]},
-{"a":"41e4f8","arrived":true,"pc":["41e4f8","Zvire::Zvuky() const"],"t":"<Zvire::Zvuky() const>"}],
+{"a":"41e4f0","reads":[["ebp",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebp","writes":[["esp","6bfdc8",null],["[6bfdc8]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e4f1","reads":[["esp","6bfdc8",null]],"t":"mov %esp,%ebp","writes":[["ebp","6bfdc8",null]]},
+{"a":"41e4f3","reads":[["edi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %edi","writes":[["esp","6bfdc4",null],["[6bfdc4]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e4f4","reads":[["esi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %esi","writes":[["esp","6bfdc0",null],["[6bfdc0]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e4f5","reads":[["ebx",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebx","writes":[["esp","6bfdbc",null],["[6bfdbc]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e4f6","reads":[["esp","6bfdbc",null]],"t":"sub $0x4c,%esp","writes":[["esp","6bfd70",null]]},
+{"a":"41e4f9","reads":[["ecx","442044","(anonymous namespace)::pes"],["ebp","6bfdc8",null]],"t":"mov %ecx,-0x3c(%ebp)","writes":[["[6bfd8c]","442044","(anonymous namespace)::pes"]]},
+{"a":"41e4fc","reads":[["ebp","6bfdc8",null]],"t":"lea -0x30(%ebp),%eax","writes":[["eax","6bfd98",null]]},
+{"a":"41e4ff","reads":[["ebp","6bfdc8",null],["[6bfd8c]","442044","(anonymous namespace)::pes"]],"t":"mov -0x3c(%ebp),%edx","writes":[["edx","442044","(anonymous namespace)::pes"]]},
+{"a":"41e502","reads":[["edx","442044","(anonymous namespace)::pes"],["esp","6bfd70",null]],"t":"mov %edx,(%esp)","writes":[["[6bfd70]","442044","(anonymous namespace)::pes"]]},
+{"a":"41e505","reads":[["eax","6bfd98",null]],"t":"mov %eax,%ecx","writes":[["ecx","6bfd98",null]]},
+{"a":"41e507","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","reads":[],"role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const","writes":[["esp","6bfd6c",null],["[6bfd6c]","41e50c","Zvire::Tisk() const+28"]]},
+{"a":"41e568","arrived":true,"pc":["41e568","Zvire::Zvuky() const"],"t":"<Zvire::Zvuky() const>"}],
 "table_addresses":{},
 "tables":{}},
 "late":{
-"a":"41e4ec",
+"a":"41e55c",
 "bias":"0",
 "function":"Zvire::Tisk() const",
 "kind":"late",
@@ -2917,27 +2917,27 @@ window.EXPLORER = (function (stored) {
 "program":"xfauna1x",
 "recorded":true,
 "steps":[
-{"a":"41e4ec","reads":[["ebp",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebp","writes":[["esp","6bfe08",null],["[6bfe08]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e4ed","reads":[["esp","6bfe08",null]],"t":"mov %esp,%ebp","writes":[["ebp","6bfe08",null]]},
-{"a":"41e4ef","reads":[["edi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %edi","writes":[["esp","6bfe04",null],["[6bfe04]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e4f0","reads":[["esi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %esi","writes":[["esp","6bfe00",null],["[6bfe00]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e4f1","reads":[["ebx",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebx","writes":[["esp","6bfdfc",null],["[6bfdfc]",null,"the caller's value, saved for it: no part of the call"]]},
-{"a":"41e4f2","reads":[["esp","6bfdfc",null]],"t":"sub $0x4c,%esp","writes":[["esp","6bfdb0",null]]},
-{"a":"41e4f5","reads":[["ecx","442044","(anonymous namespace)::misto_pro_psa"],["ebp","6bfe08",null]],"t":"mov %ecx,-0x3c(%ebp)","writes":[["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]]},
-{"a":"41e4f8","kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","reads":[["ebp","6bfe08",null],["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]],"role":"object","t":"mov -0x3c(%ebp),%eax","writes":[["eax","442044","(anonymous namespace)::misto_pro_psa"]]},
-{"a":"41e4fb","kind":"table","note":"the table pointer, from the object (its first word)","reads":[["eax","442044","(anonymous namespace)::misto_pro_psa"],["[442044]","430194","vtable for Pes+8"]],"role":"pointer","t":"mov (%eax),%eax","writes":[["eax","430194","vtable for Pes+8"]]},
-{"a":"41e4fd","kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","reads":[["eax","430194","vtable for Pes+8"],["[430194]","41e420","Pes::Zvuky() const"]],"role":"slot","t":"mov (%eax),%edx","writes":[["edx","41e420","Pes::Zvuky() const"]]},
-{"a":"41e4ff","kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","reads":[["ebp","6bfe08",null]],"role":"local","t":"lea -0x30(%ebp),%eax","writes":[["eax","6bfdd8",null]]},
-{"a":"41e502","kind":"table","note":"the object's address again, on its way to where it is passed","reads":[["ebp","6bfe08",null],["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]],"role":"again","t":"mov -0x3c(%ebp),%ecx","writes":[["ecx","442044","(anonymous namespace)::misto_pro_psa"]]},
-{"a":"41e505","kind":"table","note":"this, the object's address, passed in (%esp)","reads":[["ecx","442044","(anonymous namespace)::misto_pro_psa"],["esp","6bfdb0",null]],"role":"this","t":"mov %ecx,(%esp)","writes":[["[6bfdb0]","442044","(anonymous namespace)::misto_pro_psa"]]},
-{"a":"41e508","kind":"table","note":"the hidden return slot, passed in %ecx: the address where Zvuky builds the std::string it returns","reads":[["eax","6bfdd8",null]],"role":"return slot","t":"mov %eax,%ecx","writes":[["ecx","6bfdd8",null]]},
-{"a":"41e50a","kind":"table","note":"the call through it: the function whose address the slot held","reads":[["edx","41e420","Pes::Zvuky() const"]],"role":"call","t":"call *%edx","writes":[["esp","6bfdac",null],["[6bfdac]","41e50c","Zvire::Tisk() const+32"]]},
-{"a":"41e420","arrived":true,"pc":["41e420","Pes::Zvuky() const"],"t":"<Pes::Zvuky() const>"}],
+{"a":"41e55c","reads":[["ebp",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebp","writes":[["esp","6bfe08",null],["[6bfe08]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e55d","reads":[["esp","6bfe08",null]],"t":"mov %esp,%ebp","writes":[["ebp","6bfe08",null]]},
+{"a":"41e55f","reads":[["edi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %edi","writes":[["esp","6bfe04",null],["[6bfe04]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e560","reads":[["esi",null,"the caller's value, saved for it: no part of the call"]],"t":"push %esi","writes":[["esp","6bfe00",null],["[6bfe00]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e561","reads":[["ebx",null,"the caller's value, saved for it: no part of the call"]],"t":"push %ebx","writes":[["esp","6bfdfc",null],["[6bfdfc]",null,"the caller's value, saved for it: no part of the call"]]},
+{"a":"41e562","reads":[["esp","6bfdfc",null]],"t":"sub $0x4c,%esp","writes":[["esp","6bfdb0",null]]},
+{"a":"41e565","reads":[["ecx","442044","(anonymous namespace)::misto_pro_psa"],["ebp","6bfe08",null]],"t":"mov %ecx,-0x3c(%ebp)","writes":[["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]]},
+{"a":"41e568","kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","reads":[["ebp","6bfe08",null],["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]],"role":"object","t":"mov -0x3c(%ebp),%eax","writes":[["eax","442044","(anonymous namespace)::misto_pro_psa"]]},
+{"a":"41e56b","kind":"table","note":"the table pointer, from the object (its first word)","reads":[["eax","442044","(anonymous namespace)::misto_pro_psa"],["[442044]","430194","vtable for Pes+8"]],"role":"pointer","t":"mov (%eax),%eax","writes":[["eax","430194","vtable for Pes+8"]]},
+{"a":"41e56d","kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","reads":[["eax","430194","vtable for Pes+8"],["[430194]","41e490","Pes::Zvuky() const"]],"role":"slot","t":"mov (%eax),%edx","writes":[["edx","41e490","Pes::Zvuky() const"]]},
+{"a":"41e56f","kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","reads":[["ebp","6bfe08",null]],"role":"local","t":"lea -0x30(%ebp),%eax","writes":[["eax","6bfdd8",null]]},
+{"a":"41e572","kind":"table","note":"the object's address again, on its way to where it is passed","reads":[["ebp","6bfe08",null],["[6bfdcc]","442044","(anonymous namespace)::misto_pro_psa"]],"role":"again","t":"mov -0x3c(%ebp),%ecx","writes":[["ecx","442044","(anonymous namespace)::misto_pro_psa"]]},
+{"a":"41e575","kind":"table","note":"this, the object's address, passed in (%esp)","reads":[["ecx","442044","(anonymous namespace)::misto_pro_psa"],["esp","6bfdb0",null]],"role":"this","t":"mov %ecx,(%esp)","writes":[["[6bfdb0]","442044","(anonymous namespace)::misto_pro_psa"]]},
+{"a":"41e578","kind":"table","note":"the hidden return slot, passed in %ecx: the address where Zvuky builds the std::string it returns","reads":[["eax","6bfdd8",null]],"role":"return slot","t":"mov %eax,%ecx","writes":[["ecx","6bfdd8",null]]},
+{"a":"41e57a","kind":"table","note":"the call through it: the function whose address the slot held","reads":[["edx","41e490","Pes::Zvuky() const"]],"role":"call","t":"call *%edx","writes":[["esp","6bfdac",null],["[6bfdac]","41e57c","Zvire::Tisk() const+32"]]},
+{"a":"41e490","arrived":true,"pc":["41e490","Pes::Zvuky() const"],"t":"<Pes::Zvuky() const>"}],
 "table_addresses":{"Kocka":"430198","Pes":"43018c","Zvire":"4301a4"},
 "tables":{
-"Kocka":[["0",null],["42fd8c","typeinfo for Kocka"],["41e490","Kocka::Zvuky() const"]],
-"Pes":[["0",null],["42fd80","typeinfo for Pes"],["41e420","Pes::Zvuky() const"]],
-"Zvire":[["0",null],["42fd98","typeinfo for Zvire"],["41e568","Zvire::Zvuky() const"]]}}},
+"Kocka":[["0",null],["42fd8c","typeinfo for Kocka"],["41e500","Kocka::Zvuky() const"]],
+"Pes":[["0",null],["42fd80","typeinfo for Pes"],["41e490","Pes::Zvuky() const"]],
+"Zvire":[["0",null],["42fd98","typeinfo for Zvire"],["41e5d8","Zvire::Zvuky() const"]]}}},
 "views":{
 "fauna/optimized":{
 "calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
@@ -3374,7 +3374,7 @@ window.EXPLORER = (function (stored) {
 "+0x48c":{"j":"+0x41e","t":"jmp <tri_zvirata()+0x41e>"}}},
 {"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x48e":"mov %eax,%esi",
-"+0x490":{"j":"+0x1c930","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+"+0x490":{"j":"+0x1c980","t":"jmp <tri_zvirata() [clone .cold]>"}}},
 {"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x495":"mov %eax,%esi",
 "+0x497":"jmp <tri_zvirata() [clone .cold]+0x23>"}},
@@ -3384,7 +3384,7 @@ window.EXPLORER = (function (stored) {
 "+0x4a3":"lea 0x0(%esi,%eiz,1),%esi",
 "+0x4aa":"lea 0x0(%esi),%esi"}}]},
 "tri_zvirata() [clone .cold]":{
-"a":"41df70",
+"a":"41dfc0",
 "code":[
 {"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x0":"mov 0x18(%esp),%edx"}},
@@ -3479,7 +3479,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"call <Pes::Inicializuj()>"}},
 {"at":["beh.cpp:16"],"code":{
 "+0x13":"mov $<(anonymous namespace)::pes>,%ecx",
-"+0x18":{"j":"+0x1ce6c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x18":{"j":"+0x1cedc","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["beh.cpp:18"],"code":{
 "+0x1d":"movl $0x18,(%esp)",
 "+0x24":"call <operator new(unsigned int)>",
@@ -3494,7 +3494,7 @@ window.EXPLORER = (function (stored) {
 {"at":["beh.cpp:20"],"code":{
 "+0x3f":"mov -0x1c(%ebp),%eax",
 "+0x42":"mov %eax,%ecx",
-"+0x44":{"j":"+0x1ce6c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x44":{"j":"+0x1cedc","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["beh.cpp:22"],"code":{
 "+0x49":"mov $<(anonymous namespace)::kocka>,%ecx",
 "+0x4e":"call <Kocka::Inicializuj()>"}},
@@ -3502,7 +3502,7 @@ window.EXPLORER = (function (stored) {
 "+0x53":"lea -0x34(%ebp),%eax",
 "+0x56":"movl $<(anonymous namespace)::kocka>,(%esp)",
 "+0x5d":"mov %eax,%ecx",
-"+0x5f":{"j":"+0x1ce10","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x5f":{"j":"+0x1ce80","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
 "+0x64":"sub $0x4,%esp",
 "+0x67":"lea -0x34(%ebp),%eax",
 "+0x6a":"mov %eax,%ecx",
@@ -3537,7 +3537,7 @@ window.EXPLORER = (function (stored) {
 "+0xbb":"pop %ebp",
 "+0xbc":"ret"}}]},
 "Kocka::Zvuky() const":{
-"a":"41e424",
+"a":"41e494",
 "code":[
 {"at":["zvire.h:32"],"code":{
 "+0x0":"push %ebp",
@@ -3572,7 +3572,7 @@ window.EXPLORER = (function (stored) {
 "+0x58":"ret $0x4",
 "+0x5b":"nop"}}]},
 "Zvire::Tisk() const":{
-"a":"41e480",
+"a":"41e4f0",
 "code":[
 {"at":["zvire.h:16"],"code":{
 "+0x0":"push %ebp",
@@ -3625,7 +3625,7 @@ window.EXPLORER = (function (stored) {
 "+0x76":"nop",
 "+0x77":"nop"}}]},
 "Zvire::Zvuky() const":{
-"a":"41e4f8",
+"a":"41e568",
 "code":[
 {"at":["zvire.h:14"],"code":{
 "+0x0":"push %ebp",
@@ -3691,7 +3691,7 @@ window.EXPLORER = (function (stored) {
 "table":{}}},
 "functions":{
 "Pes::Zvuky() const":{
-"a":"423cf0",
+"a":"423d40",
 "code":[
 {"at":["fauna1.cpp:33"],"code":{
 "+0x0":"mov $0xb,%eax",
@@ -3707,7 +3707,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"nop",
 "+0xf":"nop"}}]},
 "Kocka::Zvuky() const":{
-"a":"423d00",
+"a":"423d50",
 "code":[
 {"at":["fauna1.cpp:39"],"code":{
 "+0x0":"mov $0xc,%eax",
@@ -3723,7 +3723,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"nop",
 "+0xf":"nop"}}]},
 "Zvire::Tisk() const":{
-"a":"423d10",
+"a":"423d60",
 "code":[
 {"at":["fauna1.cpp:17"],"code":{
 "+0x0":"push %esi"}},
@@ -3831,7 +3831,7 @@ window.EXPLORER = (function (stored) {
 "+0x12e":"nop",
 "+0x12f":"nop"}}]},
 "main":{
-"a":"4b0fc0",
+"a":"4b1010",
 "code":[
 {"at":["fauna1.cpp:7"],"code":{
 "+0x0":"push %ebp",
@@ -3950,7 +3950,7 @@ window.EXPLORER = (function (stored) {
 {"at":["fauna1.cpp:12"],"code":{
 "+0x2f":"lea 0x14(%esp),%eax",
 "+0x33":"mov %eax,%ecx",
-"+0x35":{"j":"+0x22c94","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x35":{"j":"+0x22cf4","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["fauna1.cpp:13"],"code":{
 "+0x3a":"lea 0x8(%esp),%eax",
 "+0x3e":"mov %eax,%ecx",
@@ -3958,7 +3958,7 @@ window.EXPLORER = (function (stored) {
 {"at":["fauna1.cpp:14"],"code":{
 "+0x45":"lea 0x8(%esp),%eax",
 "+0x49":"mov %eax,%ecx",
-"+0x4b":{"j":"+0x22c94","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x4b":{"j":"+0x22cf4","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["fauna1.cpp:16"],"code":{
 "+0x50":"call <getchar>"}},
 {"at":["fauna1.cpp:17"],"code":{
@@ -3967,7 +3967,7 @@ window.EXPLORER = (function (stored) {
 "+0x5a":"leave",
 "+0x5b":"ret"}}]},
 "Pes::Zvuky() const":{
-"a":"424210",
+"a":"424270",
 "code":[
 {"at":["zvire.h:33"],"code":{
 "+0x0":"push %ebp",
@@ -3978,7 +3978,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"leave",
 "+0xf":"ret"}}]},
 "Kocka::Zvuky() const":{
-"a":"424234",
+"a":"424294",
 "code":[
 {"at":["zvire.h:39"],"code":{
 "+0x0":"push %ebp",
@@ -3989,7 +3989,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"leave",
 "+0xf":"ret"}}]},
 "Zvire::Tisk() const":{
-"a":"424244",
+"a":"4242a4",
 "code":[
 {"at":["zvire.h:17"],"code":{
 "+0x0":"push %ebp",
@@ -4059,7 +4059,7 @@ window.EXPLORER = (function (stored) {
 "+0xba":"nop",
 "+0xbb":"nop"}}]},
 "Zvire::Zvuky() const":{
-"a":"424300",
+"a":"424360",
 "code":[
 {"at":["zvire.h:15"],"code":{
 "+0x0":"push %ebp",
@@ -4313,7 +4313,7 @@ window.EXPLORER = (function (stored) {
 "+0x1e5":"jmp 40163c <main::{lambda()"}},
 {"at":["basic_string.h:234","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x1ea":"mov %eax,%ebx",
-"+0x1ec":"jmp 41e170 <main::{lambda()",
+"+0x1ec":"jmp 41e1c0 <main::{lambda()",
 "+0x1f1":"nop",
 "+0x1f2":"nop",
 "+0x1f3":"nop",
@@ -4761,7 +4761,7 @@ window.EXPLORER = (function (stored) {
 "+0x48c":{"j":"+0x41e","t":"jmp <tri_zvirata()+0x41e>"}}},
 {"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x48e":"mov %eax,%esi",
-"+0x490":{"j":"+0x1c990","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+"+0x490":{"j":"+0x1c9e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
 {"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x495":"mov %eax,%esi",
 "+0x497":"jmp <tri_zvirata() [clone .cold]+0x23>"}},
@@ -4771,13 +4771,13 @@ window.EXPLORER = (function (stored) {
 "+0x4a3":"lea 0x0(%esi,%eiz,1),%esi",
 "+0x4aa":"lea 0x0(%esi),%esi"}}]},
 "main::{lambda()#1}::_FUN() [clone .cold]":{
-"a":"41e170",
+"a":"41e1c0",
 "code":[
 {"at":["basic_string.h:274","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],"in":null,"code":{
 "+0x0":"mov 0x18(%esp),%edx"}},
 {"at":["basic_string.h:285","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_dispose()","code":{
 "+0x4":"cmp %esi,%edx",
-"+0x6":"je 41e18b <main::{lambda()"}},
+"+0x6":"je 41e1db <main::{lambda()"}},
 {"at":["basic_string.h:292","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned int)","code":{
 "+0x8":"mov 0x20(%esp),%eax"}},
 {"at":["new_allocator.h:158","zvire.h:20","fauna_b.cpp:17","fauna_b.cpp:19"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned int)","code":{
@@ -4799,7 +4799,7 @@ window.EXPLORER = (function (stored) {
 "+0x2c":"xchg %ax,%ax",
 "+0x2e":"xchg %ax,%ax"}}]},
 "tri_zvirata() [clone .cold]":{
-"a":"41e200",
+"a":"41e250",
 "code":[
 {"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x0":"mov 0x18(%esp),%edx"}},
@@ -4899,7 +4899,7 @@ window.EXPLORER = (function (stored) {
 "+0x13":"call <Zvire::Inicializuj()>"}},
 {"at":["fauna_b.cpp:17"],"code":{
 "+0x18":"mov $<(anonymous namespace)::zvire>,%ecx",
-"+0x1d":{"j":"+0x1cf50","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x1d":{"j":"+0x1cfc0","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["fauna_b.cpp:18"],"code":{
 "+0x22":"call <cekej()>"}},
 {"at":["fauna_b.cpp:19"],"code":{
@@ -4945,7 +4945,7 @@ window.EXPLORER = (function (stored) {
 "+0xe":"call <Pes::Inicializuj()>"}},
 {"at":["beh.cpp:16"],"code":{
 "+0x13":"mov $<(anonymous namespace)::pes>,%ecx",
-"+0x18":{"j":"+0x1ce7c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x18":{"j":"+0x1ceec","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["beh.cpp:18"],"code":{
 "+0x1d":"movl $0x18,(%esp)",
 "+0x24":"call <operator new(unsigned int)>",
@@ -4960,7 +4960,7 @@ window.EXPLORER = (function (stored) {
 {"at":["beh.cpp:20"],"code":{
 "+0x3f":"mov -0x1c(%ebp),%eax",
 "+0x42":"mov %eax,%ecx",
-"+0x44":{"j":"+0x1ce7c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x44":{"j":"+0x1ceec","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["beh.cpp:22"],"code":{
 "+0x49":"mov $<(anonymous namespace)::kocka>,%ecx",
 "+0x4e":"call <Kocka::Inicializuj()>"}},
@@ -4968,7 +4968,7 @@ window.EXPLORER = (function (stored) {
 "+0x53":"lea -0x34(%ebp),%eax",
 "+0x56":"movl $<(anonymous namespace)::kocka>,(%esp)",
 "+0x5d":"mov %eax,%ecx",
-"+0x5f":{"j":"+0x1ce20","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x5f":{"j":"+0x1ce90","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
 "+0x64":"sub $0x4,%esp",
 "+0x67":"lea -0x34(%ebp),%eax",
 "+0x6a":"mov %eax,%ecx",
@@ -5003,7 +5003,7 @@ window.EXPLORER = (function (stored) {
 "+0xbb":"pop %ebp",
 "+0xbc":"ret"}}]},
 "Kocka::Zvuky() const":{
-"a":"41e4a4",
+"a":"41e514",
 "code":[
 {"at":["zvire.h:32"],"code":{
 "+0x0":"push %ebp",
@@ -5038,7 +5038,7 @@ window.EXPLORER = (function (stored) {
 "+0x58":"ret $0x4",
 "+0x5b":"nop"}}]},
 "Zvire::Tisk() const":{
-"a":"41e500",
+"a":"41e570",
 "code":[
 {"at":["zvire.h:16"],"code":{
 "+0x0":"push %ebp",
@@ -5091,7 +5091,7 @@ window.EXPLORER = (function (stored) {
 "+0x76":"nop",
 "+0x77":"nop"}}]},
 "Zvire::Zvuky() const":{
-"a":"41e578",
+"a":"41e5e8",
 "code":[
 {"at":["zvire.h:14"],"code":{
 "+0x0":"push %ebp",
@@ -5180,7 +5180,7 @@ window.EXPLORER = (function (stored) {
 {"at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned int)","code":{
 "+0x3f":"movl $0x7,<(anonymous namespace)::misto_pro_psa+0x8>"}},
 {"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x49":{"j":"+0x1ba70","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"},
+"+0x49":{"j":"+0x1bac0","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"},
 "+0x4e":"sub $0x4,%esp"}},
 {"at":["string_view:139","zvire.h:25","xfauna1x.cpp:15"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned int)","code":{
 "+0x51":"mov 0x1c(%esp),%eax"}},
@@ -5406,7 +5406,7 @@ window.EXPLORER = (function (stored) {
 "+0x2e8":{"j":"+0x1fd","t":"jmp <(anonymous namespace)::beh()+0x1fd>"}}},
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x2ed":"mov %eax,%ebx",
-"+0x2ef":{"j":"+0x1c7d0","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
+"+0x2ef":{"j":"+0x1c820","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x2f4":"mov %eax,%ebx",
 "+0x2f6":"jmp <(anonymous namespace)::beh() [clone .cold]+0x23>"}},
@@ -5424,7 +5424,7 @@ window.EXPLORER = (function (stored) {
 "+0x30e":"nop",
 "+0x30f":"nop"}}]},
 "Pes::Zvuky() const":{
-"a":"41d020",
+"a":"41d070",
 "code":[
 {"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data()","code":{
 "+0x0":"lea 0x8(%ecx),%edx"}},
@@ -5443,7 +5443,7 @@ window.EXPLORER = (function (stored) {
 {"at":["zvire.h:43"],"code":{
 "+0x1d":"ret $0x4"}}]},
 "Kocka::Zvuky() const":{
-"a":"41d040",
+"a":"41d090",
 "code":[
 {"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data()","code":{
 "+0x0":"lea 0x8(%ecx),%edx"}},
@@ -5474,7 +5474,7 @@ window.EXPLORER = (function (stored) {
 "+0x2e":"nop",
 "+0x2f":"nop"}}]},
 "Zvire::Zvuky() const":{
-"a":"41d070",
+"a":"41d0c0",
 "code":[
 {"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data()","code":{
 "+0x0":"lea 0x8(%ecx),%edx"}},
@@ -5506,7 +5506,7 @@ window.EXPLORER = (function (stored) {
 "+0x2e":"nop",
 "+0x2f":"nop"}}]},
 "beh() [clone .cold]":{
-"a":"41dd80",
+"a":"41ddd0",
 "code":[
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x0":"mov 0x18(%esp),%edx"}},
@@ -5665,13 +5665,13 @@ window.EXPLORER = (function (stored) {
 "+0x9":"movl $<(anonymous namespace)::misto_pro_psa>,(%esp)",
 "+0x10":"call <Pes::Inicializuj(rtl::Storage<Pes>&)>",
 "+0x15":"mov %eax,%ecx",
-"+0x17":{"j":"+0x1cf3c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x17":{"j":"+0x1cfac","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["xfauna1x.cpp:17"],"code":{
 "+0x1c":"call <rtl::Storage<Zvire>& rtl::allocate<Zvire>()>",
 "+0x21":"mov %eax,(%esp)",
 "+0x24":"call <Zvire::Inicializuj(rtl::Storage<Zvire>&)>",
 "+0x29":"mov %eax,%ecx",
-"+0x2b":{"j":"+0x1cf3c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x2b":{"j":"+0x1cfac","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["xfauna1x.cpp:20"],"code":{
 "+0x30":"movl $<(anonymous namespace)::misto_pro_kocku>,(%esp)",
 "+0x37":"call <Kocka::Inicializuj(rtl::Storage<Kocka>&)>",
@@ -5681,7 +5681,7 @@ window.EXPLORER = (function (stored) {
 "+0x42":"mov -0x1c(%ebp),%edx",
 "+0x45":"mov %edx,(%esp)",
 "+0x48":"mov %eax,%ecx",
-"+0x4a":{"j":"+0x1cee0","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x4a":{"j":"+0x1cf50","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
 "+0x4f":"sub $0x4,%esp",
 "+0x52":"lea -0x34(%ebp),%eax",
 "+0x55":"mov %eax,%ecx",
@@ -5703,7 +5703,7 @@ window.EXPLORER = (function (stored) {
 {"at":["xfauna1x.cpp:23"],"code":{
 "+0x8b":"call <Kocka::Inicializuj()>",
 "+0x90":"mov %eax,%ecx",
-"+0x92":{"j":"+0x1cf3c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+"+0x92":{"j":"+0x1cfac","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
 {"at":["xfauna1x.cpp:25"],"code":{
 "+0x97":"call <rtl::skip_line()>"}},
 {"at":["xfauna1x.cpp:26"],"code":{
@@ -5724,7 +5724,7 @@ window.EXPLORER = (function (stored) {
 "+0xba":"pop %ebp",
 "+0xbb":"ret"}}]},
 "Pes::Zvuky() const":{
-"a":"41e420",
+"a":"41e490",
 "code":[
 {"at":["zvire.h:43"],"code":{
 "+0x0":"push %ebp",
@@ -5759,7 +5759,7 @@ window.EXPLORER = (function (stored) {
 "+0x58":"ret $0x4",
 "+0x5b":"nop"}}]},
 "Kocka::Zvuky() const":{
-"a":"41e490",
+"a":"41e500",
 "code":[
 {"at":["zvire.h:51"],"code":{
 "+0x0":"push %ebp",
@@ -5794,7 +5794,7 @@ window.EXPLORER = (function (stored) {
 "+0x58":"ret $0x4",
 "+0x5b":"nop"}}]},
 "Zvire::Tisk() const":{
-"a":"41e4ec",
+"a":"41e55c",
 "code":[
 {"at":["zvire.h:22"],"code":{
 "+0x0":"push %ebp",
@@ -5848,7 +5848,7 @@ window.EXPLORER = (function (stored) {
 "+0x7a":"pop %ebp",
 "+0x7b":"ret"}}]},
 "Zvire::Zvuky() const":{
-"a":"41e568",
+"a":"41e5d8",
 "code":[
 {"at":["zvire.h:20"],"code":{
 "+0x0":"push %ebp",
@@ -6853,7 +6853,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x68e>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
@@ -6901,7 +6901,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x20,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x695>(%rip),%rcx"}},
+"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xd4":"lea 0x10(%rax),%rdx"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -6963,7 +6963,7 @@ window.EXPLORER = (function (stored) {
 "+0x178":"cmp $0x7,%rax",
 "+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x69d>(%rip),%rsi"}},
+"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x189":"cmp %rcx,%rsi",
 "+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
@@ -7058,7 +7058,7 @@ window.EXPLORER = (function (stored) {
 "+0x28d":"cmp $0x5,%rdx",
 "+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"lea <_fini+0x694>(%rip),%rdi",
+"+0x297":"lea <_fini+0x614>(%rip),%rdi",
 "+0x29e":"cmp %rdi,%rax",
 "+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -7119,7 +7119,7 @@ window.EXPLORER = (function (stored) {
 "+0x33d":"cmp $0x7,%rdx",
 "+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"lea <_fini+0x6a5>(%rip),%rdi",
+"+0x347":"lea <_fini+0x625>(%rip),%rdi",
 "+0x34e":"cmp %rdi,%rax",
 "+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -7136,7 +7136,7 @@ window.EXPLORER = (function (stored) {
 "+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
 "+0x376":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x380":"lea <_fini+0x69c>(%rip),%rcx",
+"+0x380":"lea <_fini+0x61c>(%rip),%rcx",
 "+0x387":"cmp %rcx,%rdx",
 "+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -7580,7 +7580,7 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:865","zvire.h:21"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
 "+0x70":"mov %rbp,%rdi",
 "+0x73":"mov $0x8,%edx",
-"+0x78":"lea <_fini+0xb28>(%rip),%rsi",
+"+0x78":"lea <_fini+0xaa8>(%rip),%rsi",
 "+0x7f":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
 {"at":["zvire.h:22"],"code":{
 "+0x84":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
@@ -7591,7 +7591,7 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:865","zvire.h:23"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
 "+0x91":"mov %rbp,%rdi",
 "+0x94":"mov $0x6,%edx",
-"+0x99":"lea <_fini+0xb31>(%rip),%rsi",
+"+0x99":"lea <_fini+0xab1>(%rip),%rsi",
 "+0xa0":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
 {"at":["zvire.h:24"],"code":{
 "+0xa5":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
@@ -7601,7 +7601,7 @@ window.EXPLORER = (function (stored) {
 "+0xb0":{"j":"+0x51","t":"jne <Zvire::Tisk() const+0x51>"}}},
 {"at":["ostream:865","zvire.h:25"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
 "+0xb2":"mov $0x7,%edx",
-"+0xb7":"lea <_fini+0xb38>(%rip),%rsi",
+"+0xb7":"lea <_fini+0xab8>(%rip),%rsi",
 "+0xbe":"mov %rbp,%rdi",
 "+0xc1":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
 "+0xc6":{"j":"+0x51","t":"jmp <Zvire::Tisk() const+0x51>"}}}]}},
@@ -7909,7 +7909,7 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:865","zvire.h:21"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
 "+0x22":"mov %rbx,%rdi",
 "+0x25":"mov $0x8,%edx",
-"+0x2a":"lea <_fini+0xba8>(%rip),%rsi",
+"+0x2a":"lea <_fini+0xb68>(%rip),%rsi",
 "+0x31":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
 {"at":["ostream:791","zvire.h:26"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char)","code":{
 "+0x36":"lea 0xf(%rsp),%rsi",
@@ -8224,7 +8224,7 @@ window.EXPLORER = (function (stored) {
 "+0x2e":"cmp $0x6,%rax",
 "+0x32":"jbe 4019c8 <main::{lambda()"}},
 {"at":["stl_function.h:457","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x38":"lea <_fini+0x408>(%rip),%rsi"}},
+"+0x38":"lea <_fini+0x3c8>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3f":"cmp %rcx,%rsi",
 "+0x42":"jae 401a28 <main::{lambda()"}},
@@ -8319,7 +8319,7 @@ window.EXPLORER = (function (stored) {
 "+0x145":"cmp $0x6,%rdx",
 "+0x149":"ja 401938 <main::{lambda()"}},
 {"at":["basic_string.tcc:519","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x14f":"lea <_fini+0x40f>(%rip),%rdi",
+"+0x14f":"lea <_fini+0x3cf>(%rip),%rdi",
 "+0x156":"cmp %rdi,%rax",
 "+0x159":"jae 401938 <main::{lambda()"}},
 {"at":["basic_string.tcc:521","zvire.h:13","fauna_b.cpp:16","fauna_b.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -8407,7 +8407,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x418>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x3d8>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
@@ -8455,7 +8455,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x20,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x408>(%rip),%rcx"}},
+"+0xcd":"lea <_fini+0x3c8>(%rip),%rcx"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xd4":"lea 0x10(%rax),%rdx"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -8517,7 +8517,7 @@ window.EXPLORER = (function (stored) {
 "+0x178":"cmp $0x7,%rax",
 "+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x41f>(%rip),%rsi"}},
+"+0x182":"lea <_fini+0x3df>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x189":"cmp %rcx,%rsi",
 "+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
@@ -8612,7 +8612,7 @@ window.EXPLORER = (function (stored) {
 "+0x28d":"cmp $0x5,%rdx",
 "+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"lea <_fini+0x41e>(%rip),%rdi",
+"+0x297":"lea <_fini+0x3de>(%rip),%rdi",
 "+0x29e":"cmp %rdi,%rax",
 "+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -8673,7 +8673,7 @@ window.EXPLORER = (function (stored) {
 "+0x33d":"cmp $0x7,%rdx",
 "+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"lea <_fini+0x427>(%rip),%rdi",
+"+0x347":"lea <_fini+0x3e7>(%rip),%rdi",
 "+0x34e":"cmp %rdi,%rax",
 "+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -8690,7 +8690,7 @@ window.EXPLORER = (function (stored) {
 "+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
 "+0x376":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x380":"lea <_fini+0x40f>(%rip),%rcx",
+"+0x380":"lea <_fini+0x3cf>(%rip),%rcx",
 "+0x387":"cmp %rcx,%rdx",
 "+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -9143,7 +9143,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x68e>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
@@ -9191,7 +9191,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x20,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x695>(%rip),%rcx"}},
+"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xd4":"lea 0x10(%rax),%rdx"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -9253,7 +9253,7 @@ window.EXPLORER = (function (stored) {
 "+0x178":"cmp $0x7,%rax",
 "+0x17c":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x69d>(%rip),%rsi"}},
+"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x189":"cmp %rcx,%rsi",
 "+0x18c":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
@@ -9346,7 +9346,7 @@ window.EXPLORER = (function (stored) {
 "+0x27d":"cmp $0x5,%rdx",
 "+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x694>(%rip),%rdi",
+"+0x287":"lea <_fini+0x614>(%rip),%rdi",
 "+0x28e":"cmp %rdi,%rax",
 "+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -9407,7 +9407,7 @@ window.EXPLORER = (function (stored) {
 "+0x32d":"cmp $0x7,%rdx",
 "+0x331":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x6a5>(%rip),%rdi",
+"+0x337":"lea <_fini+0x625>(%rip),%rdi",
 "+0x33e":"cmp %rdi,%rax",
 "+0x341":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -9424,7 +9424,7 @@ window.EXPLORER = (function (stored) {
 "+0x361":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
 "+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x69c>(%rip),%rcx",
+"+0x370":"lea <_fini+0x61c>(%rip),%rcx",
 "+0x377":"cmp %rcx,%rdx",
 "+0x37a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -9784,7 +9784,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x68e>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
@@ -9832,7 +9832,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x20,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x695>(%rip),%rcx"}},
+"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
 {"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
 "+0xd4":"lea 0x10(%rax),%rdx"}},
 {"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -9894,7 +9894,7 @@ window.EXPLORER = (function (stored) {
 "+0x178":"cmp $0x7,%rax",
 "+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
 {"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x69d>(%rip),%rsi"}},
+"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x189":"cmp %rcx,%rsi",
 "+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
@@ -9989,7 +9989,7 @@ window.EXPLORER = (function (stored) {
 "+0x28d":"cmp $0x5,%rdx",
 "+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"lea <_fini+0x694>(%rip),%rdi",
+"+0x297":"lea <_fini+0x614>(%rip),%rdi",
 "+0x29e":"cmp %rdi,%rax",
 "+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -10050,7 +10050,7 @@ window.EXPLORER = (function (stored) {
 "+0x33d":"cmp $0x7,%rdx",
 "+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"lea <_fini+0x6a5>(%rip),%rdi",
+"+0x347":"lea <_fini+0x625>(%rip),%rdi",
 "+0x34e":"cmp %rdi,%rax",
 "+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
 {"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -10067,7 +10067,7 @@ window.EXPLORER = (function (stored) {
 "+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
 "+0x376":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x380":"lea <_fini+0x69c>(%rip),%rcx",
+"+0x380":"lea <_fini+0x61c>(%rip),%rcx",
 "+0x387":"cmp %rcx,%rdx",
 "+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -10512,7 +10512,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x5ce>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
@@ -10560,7 +10560,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x28,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x5d5>(%rip),%rdx"}},
+"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
 {"at":["beh.cpp:18"],"code":{
 "+0xd4":"mov %rax,%rbx"}},
 {"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
@@ -10622,7 +10622,7 @@ window.EXPLORER = (function (stored) {
 "+0x171":"cmp $0x7,%rax",
 "+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x17b":"lea <_fini+0x5dd>(%rip),%rsi"}},
+"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x182":"cmp %rcx,%rsi",
 "+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
@@ -10717,7 +10717,7 @@ window.EXPLORER = (function (stored) {
 "+0x27d":"cmp $0x5,%rdx",
 "+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x5d4>(%rip),%rdi",
+"+0x287":"lea <_fini+0x594>(%rip),%rdi",
 "+0x28e":"cmp %rdi,%rax",
 "+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -10778,7 +10778,7 @@ window.EXPLORER = (function (stored) {
 "+0x32d":"cmp $0x7,%rdx",
 "+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x5e5>(%rip),%rdi",
+"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
 "+0x33e":"cmp %rdi,%rax",
 "+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -10795,7 +10795,7 @@ window.EXPLORER = (function (stored) {
 "+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
 "+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x5dc>(%rip),%rdx",
+"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
 "+0x377":"cmp %rdx,%rax",
 "+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -11347,7 +11347,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x54e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
@@ -11394,7 +11394,7 @@ window.EXPLORER = (function (stored) {
 "+0xc0":"mov $0x28,%edi",
 "+0xc5":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xca":"lea <_fini+0x595>(%rip),%rdx"}},
+"+0xca":"lea <_fini+0x555>(%rip),%rdx"}},
 {"at":["beh.cpp:18"],"code":{
 "+0xd1":"mov %rax,%rbx"}},
 {"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
@@ -11456,7 +11456,7 @@ window.EXPLORER = (function (stored) {
 "+0x16e":"cmp $0x7,%rax",
 "+0x172":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
 {"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x178":"lea <_fini+0x59d>(%rip),%rsi"}},
+"+0x178":"lea <_fini+0x55d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x17f":"cmp %rcx,%rsi",
 "+0x182":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
@@ -11551,7 +11551,7 @@ window.EXPLORER = (function (stored) {
 "+0x27d":"cmp $0x5,%rdx",
 "+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x594>(%rip),%rdi",
+"+0x287":"lea <_fini+0x554>(%rip),%rdi",
 "+0x28e":"cmp %rdi,%rax",
 "+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -11612,7 +11612,7 @@ window.EXPLORER = (function (stored) {
 "+0x32d":"cmp $0x7,%rdx",
 "+0x331":{"j":"+0x188","t":"ja <tri_zvirata()+0x188>"}}},
 {"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
+"+0x337":"lea <_fini+0x565>(%rip),%rdi",
 "+0x33e":"cmp %rdi,%rax",
 "+0x341":{"j":"+0x188","t":"jae <tri_zvirata()+0x188>"}}},
 {"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -11629,7 +11629,7 @@ window.EXPLORER = (function (stored) {
 "+0x361":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
 "+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
+"+0x370":"lea <_fini+0x55c>(%rip),%rdx",
 "+0x377":"cmp %rdx,%rax",
 "+0x37a":{"j":"+0xfb","t":"jae <tri_zvirata()+0xfb>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -12272,7 +12272,7 @@ window.EXPLORER = (function (stored) {
 "+0x2b":"cmp $0x5,%rax",
 "+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
 {"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x5ce>(%rip),%rsi"}},
+"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x3c":"cmp %rcx,%rsi",
 "+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
@@ -12320,7 +12320,7 @@ window.EXPLORER = (function (stored) {
 "+0xc3":"mov $0x28,%edi",
 "+0xc8":"call <operator new(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x5d5>(%rip),%rdx"}},
+"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
 {"at":["beh.cpp:18"],"code":{
 "+0xd4":"mov %rax,%rbx"}},
 {"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
@@ -12382,7 +12382,7 @@ window.EXPLORER = (function (stored) {
 "+0x171":"cmp $0x7,%rax",
 "+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
 {"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x17b":"lea <_fini+0x5dd>(%rip),%rsi"}},
+"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
 {"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
 "+0x182":"cmp %rcx,%rsi",
 "+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
@@ -12477,7 +12477,7 @@ window.EXPLORER = (function (stored) {
 "+0x27d":"cmp $0x5,%rdx",
 "+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x5d4>(%rip),%rdi",
+"+0x287":"lea <_fini+0x594>(%rip),%rdi",
 "+0x28e":"cmp %rdi,%rax",
 "+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
 {"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -12538,7 +12538,7 @@ window.EXPLORER = (function (stored) {
 "+0x32d":"cmp $0x7,%rdx",
 "+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
 {"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x5e5>(%rip),%rdi",
+"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
 "+0x33e":"cmp %rdi,%rax",
 "+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
 {"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
@@ -12555,7 +12555,7 @@ window.EXPLORER = (function (stored) {
 "+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
 "+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x5dc>(%rip),%rdx",
+"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
 "+0x377":"cmp %rdx,%rax",
 "+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
 {"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -13207,7 +13207,7 @@ window.EXPLORER = (function (stored) {
 "+0xbc":"mov $0x28,%edi",
 "+0xc1":"call <rtl::allocate(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc6":"lea <_fini+0x848>(%rip),%rdx"}},
+"+0xc6":"lea <_fini+0x808>(%rip),%rdx"}},
 {"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
 "+0xcd":"mov %rax,%rbx"}},
 {"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
@@ -13267,7 +13267,7 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x165":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
 {"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x16f":"lea <_fini+0x850>(%rip),%r15"}},
+"+0x16f":"lea <_fini+0x810>(%rip),%r15"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x176":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
 {"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -13357,7 +13357,7 @@ window.EXPLORER = (function (stored) {
 "+0x265":"jmp <rtl::skip_line()>",
 "+0x26a":"nopw 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x270":"lea <_fini+0x84f>(%rip),%rdx",
+"+0x270":"lea <_fini+0x80f>(%rip),%rdx",
 "+0x277":"cmp %rdx,%rax",
 "+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -13368,19 +13368,19 @@ window.EXPLORER = (function (stored) {
 "+0x28c":{"j":"+0x105","t":"jmp <(anonymous namespace)::beh()+0x105>"},
 "+0x291":"nopl 0x0(%rax)"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x298":"lea <_fini+0x857>(%rip),%rdx",
+"+0x298":"lea <_fini+0x817>(%rip),%rdx",
 "+0x29f":"cmp %rdx,%r15",
 "+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
 {"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x2a4":"movl $0x6b636f4b,<_fini+0x850>(%rip)",
-"+0x2ae":"movl $0x2020616b,<_fini+0x853>(%rip)",
+"+0x2a4":"movl $0x6b636f4b,<_fini+0x810>(%rip)",
+"+0x2ae":"movl $0x2020616b,<_fini+0x813>(%rip)",
 "+0x2b8":{"j":"+0x211","t":"jmp <(anonymous namespace)::beh()+0x211>"},
 "+0x2bd":"nopl (%rax)"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x2c0":"mov (%rdx),%edx",
-"+0x2c2":"mov %edx,<_fini+0x850>(%rip)",
-"+0x2c8":"mov <_fini+0x85a>(%rip),%edx",
-"+0x2ce":"mov %edx,<_fini+0x853>(%rip)",
+"+0x2c2":"mov %edx,<_fini+0x810>(%rip)",
+"+0x2c8":"mov <_fini+0x81a>(%rip),%edx",
+"+0x2ce":"mov %edx,<_fini+0x813>(%rip)",
 "+0x2d4":{"j":"+0x211","t":"jmp <(anonymous namespace)::beh()+0x211>"}}},
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x2d9":"mov %rax,%rbx",
@@ -13953,7 +13953,7 @@ window.EXPLORER = (function (stored) {
 "+0xbc":"mov $0x28,%edi",
 "+0xc1":"call <rtl::allocate(unsigned long)>"}},
 {"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc6":"lea <_fini+0x848>(%rip),%rdx"}},
+"+0xc6":"lea <_fini+0x808>(%rip),%rdx"}},
 {"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
 "+0xcd":"mov %rax,%rbx"}},
 {"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
@@ -14011,7 +14011,7 @@ window.EXPLORER = (function (stored) {
 {"at":["basic_string.h:200","zvire.h:20","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
 "+0x160":"mov %rbp,0x10(%rsp)"}},
 {"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x165":"lea <_fini+0x850>(%rip),%r15"}},
+"+0x165":"lea <_fini+0x810>(%rip),%r15"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x16c":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
 {"at":["char_traits.h:431","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -14102,7 +14102,7 @@ window.EXPLORER = (function (stored) {
 "+0x263":"jmp <rtl::skip_line()>",
 "+0x268":"nopl 0x0(%rax,%rax,1)"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x270":"lea <_fini+0x84f>(%rip),%rdx",
+"+0x270":"lea <_fini+0x80f>(%rip),%rdx",
 "+0x277":"cmp %rdx,%rax",
 "+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
@@ -14113,19 +14113,19 @@ window.EXPLORER = (function (stored) {
 "+0x28c":{"j":"+0x105","t":"jmp <(anonymous namespace)::beh()+0x105>"},
 "+0x291":"nopl 0x0(%rax)"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x298":"lea <_fini+0x857>(%rip),%rdx",
+"+0x298":"lea <_fini+0x817>(%rip),%rdx",
 "+0x29f":"cmp %rdx,%r15",
 "+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
 {"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x2a4":"movl $0x6b636f4b,<_fini+0x850>(%rip)",
-"+0x2ae":"movl $0x2020616b,<_fini+0x853>(%rip)",
+"+0x2a4":"movl $0x6b636f4b,<_fini+0x810>(%rip)",
+"+0x2ae":"movl $0x2020616b,<_fini+0x813>(%rip)",
 "+0x2b8":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"},
 "+0x2bd":"nopl (%rax)"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x2c0":"mov (%rdx),%edx",
-"+0x2c2":"mov %edx,<_fini+0x850>(%rip)",
-"+0x2c8":"mov <_fini+0x85a>(%rip),%edx",
-"+0x2ce":"mov %edx,<_fini+0x853>(%rip)",
+"+0x2c2":"mov %edx,<_fini+0x810>(%rip)",
+"+0x2c8":"mov <_fini+0x81a>(%rip),%edx",
+"+0x2ce":"mov %edx,<_fini+0x813>(%rip)",
 "+0x2d4":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"}}},
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x2d9":"mov %rax,%rbx",
@@ -15547,7 +15547,7 @@ window.EXPLORER = (function (stored) {
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x166":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
 {"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x170":"lea <_fini+0x888>(%rip),%r14"}},
+"+0x170":"lea <_fini+0x848>(%rip),%r14"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x177":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
 {"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
@@ -15636,19 +15636,19 @@ window.EXPLORER = (function (stored) {
 "+0x260":"jmp <rtl::skip_line()>",
 "+0x265":"nopl (%rax)"}},
 {"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x268":"lea <_fini+0x88f>(%rip),%rdx",
+"+0x268":"lea <_fini+0x84f>(%rip),%rdx",
 "+0x26f":"cmp %rdx,%r14",
 "+0x272":{"j":"+0x290","t":"jb <(anonymous namespace)::beh()+0x290>"}}},
 {"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x274":"movl $0x6b636f4b,<_fini+0x888>(%rip)",
-"+0x27e":"movl $0x2020616b,<_fini+0x88b>(%rip)",
+"+0x274":"movl $0x6b636f4b,<_fini+0x848>(%rip)",
+"+0x27e":"movl $0x2020616b,<_fini+0x84b>(%rip)",
 "+0x288":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"},
 "+0x28a":"nopw 0x0(%rax,%rax,1)"}},
 {"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
 "+0x290":"mov (%rdx),%edx",
-"+0x292":"mov %edx,<_fini+0x888>(%rip)",
-"+0x298":"mov <_fini+0x892>(%rip),%edx",
-"+0x29e":"mov %edx,<_fini+0x88b>(%rip)",
+"+0x292":"mov %edx,<_fini+0x848>(%rip)",
+"+0x298":"mov <_fini+0x852>(%rip),%edx",
+"+0x29e":"mov %edx,<_fini+0x84b>(%rip)",
 "+0x2a4":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"}}},
 {"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
 "+0x2a9":"mov %rax,%rbx",

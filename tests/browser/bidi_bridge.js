@@ -1,7 +1,7 @@
 // bidi_bridge.js: Firefox for the browser test, driven over WebDriver BiDi by puppeteer-core.
 // It reads one command a line on standard input, as JSON, and answers each with one line:
 // {"value": ...} or {"error": "..."}. The commands are the few that the test's drivers share:
-// open, size, click, choose, keys, back, forward, run, shot, errors.
+// open, size, click, choose, keys, press, back, forward, run, shot, errors.
 //
 //   node bidi_bridge.js NODE_MODULES FIREFOX PROFILE
 "use strict";
@@ -57,6 +57,17 @@ async function main() {
       for (const key of keys) {
         if (!KEYS.has(key)) throw new Error(`no key named ${key}`);
         await page.keyboard.press(key);
+      }
+    },
+    // Keys to whatever has the focus; "Shift+Tab" with Shift held.
+    async press({ keys }) {
+      for (const key of keys) {
+        if (key === "Shift+Tab") {
+          await page.keyboard.down("Shift");
+          await page.keyboard.press("Tab");
+          await page.keyboard.up("Shift");
+        } else if (KEYS.has(key)) await page.keyboard.press(key);
+        else throw new Error(`no key named ${key}`);
       }
     },
     // The browser's own Back and Forward. A step within the page's history loads nothing, so the

@@ -8,7 +8,7 @@ overlap, at 1280 and at 390 px, and saved as a screenshot into the output folder
 its reference are rows of the same table, as pages of their own: judged at both widths, and their
 links to each other followed.
 
-  explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]...
+  explorer_test.py --page PAGE --build BUILD.json --out FOLDER --npm NODE_MODULES [--engine NAME]... [--only PATTERN]
 
 CHROMIUM, CHROMEDRIVER, WEBKITWEBDRIVER, MINIBROWSER and FIREFOX name a browser or its driver
 where it is not where Debian puts it.
@@ -31,6 +31,7 @@ import urllib.parse
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -141,6 +142,16 @@ class Selenium:
     def keys(self, css, keys):
         for key in keys:  # found again for each key: a key may draw the element anew
             self.driver.find_element(By.CSS_SELECTOR, css).send_keys(KEY_NAMES[key])
+
+    def press(self, keys):
+        """Keys to whatever has the focus, as a hand on the keyboard sends them."""
+        chain = ActionChains(self.driver)
+        for key in keys:
+            if key == "Shift+Tab":
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(KEY_NAMES[key])
+        chain.perform()
 
     def back(self):
         self.driver.back()
@@ -263,6 +274,9 @@ class Firefox:
     def keys(self, css, keys):
         self.ask("keys", css=css, keys=list(keys))
 
+    def press(self, keys):
+        self.ask("press", keys=list(keys))
+
     def back(self):
         self.ask("back")
 
@@ -348,6 +362,8 @@ return {
   tables: document.querySelectorAll("#objects g.with-table").length, objectsNote: text("#objects-note"),
   calls: [...document.querySelectorAll('#instructions .row.ins[data-role="call"]')].map((el) => [el.dataset.kind || "", el.textContent, (el.querySelector(".jump") || {dataset: {}}).dataset.to || ""]),
   experimentCalls: text("#experiment-calls"),
+  experimentText: (() => { const el = document.getElementById("experiment"); return el && !el.hidden ? el.innerText : null; })(),
+  questionCode: document.querySelectorAll("#experiment-question code").length,
   answer: (() => {
     const d = document.getElementById("experiment-answer");
     if (!d || !d.getClientRects().length) return null;
@@ -470,9 +486,42 @@ const pictures = [...document.querySelectorAll(".picture svg")].filter((svg) => 
 const pane = document.getElementById("instructions").getBoundingClientRect();
 const marked = [...document.querySelectorAll("#instructions .row.ins.marked")].map((el) => el.getBoundingClientRect())
   .filter((r) => r.bottom > pane.top + 1 && r.top < pane.bottom - 1);
-return { menus, pictures, width: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+// Each parenthesis of a button's label, as a build's name "(-O0)", and the lines it is drawn on.
+const labels = [...document.querySelectorAll(".stepbar button")].flatMap((button) => {
+  const found = [];
+  const walker = document.createTreeWalker(button, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (const m of node.textContent.matchAll(/\([^)]*\)/g)) {
+      const range = document.createRange();
+      range.setStart(node, m.index);
+      range.setEnd(node, m.index + m[0].length);
+      found.push([button.id, m[0], new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size]);
+    }
+  }
+  return found;
+});
+return { menus, pictures, labels, width: document.documentElement.clientWidth, wide: document.documentElement.scrollWidth - document.documentElement.clientWidth,
          offScreen: marked.filter((r) => Math.max(r.top, pane.top) < 0 || Math.min(r.bottom, pane.bottom) > window.innerHeight).length, marked: marked.length };
 """
+
+
+# What the keyboard has focused, and how many pixels of it the menus cover that stay at the
+# top of a wide screen; null once the focus is in the menus.
+UNDER_MENUS = """
+const el = document.activeElement, menus = document.querySelector(".controls");
+if (!el || el === document.body || menus.contains(el)) return null;
+const m = menus.getBoundingClientRect(), r = el.getBoundingClientRect();
+return [el.id || `${el.tagName.toLowerCase()} "${el.textContent.trim().slice(0, 30)}"`, Math.round(Math.min(r.bottom, m.bottom) - Math.max(r.top, m.top)),
+        getComputedStyle(menus).position];
+"""
+
+
+def nothing_under_menus(shown, ctx):
+    stops = ctx.stops
+    covered = [f"{name}: {px} px" for name, px, position in stops if px > 0 and position == "sticky"]
+    return [(len(stops) >= 8 and all(p == "sticky" for _, _, p in stops), "Shift+Tab stops at each control below the menus, which stay at the top",
+             str([name for name, _, _ in stops])),
+            (not covered, "no control that the keyboard reaches is under the menus", "; ".join(covered))]
 
 
 def phone(shown, ctx):
@@ -488,6 +537,9 @@ def phone(shown, ctx):
         results.append((smallest >= 10, f"{at} the text of {picture} is 10 px or more on the screen", f"{smallest} px"))
         results.append((not past, f"{at} no text runs past the edge of {picture}", str(past)))
     results.append((len(seen["pictures"]) >= 1, f"{at} the pictures are drawn", str(seen["pictures"])))
+    for button, words, lines in seen["labels"]:
+        results.append((lines == 1, f"{at} {button}'s label keeps {words} on one line", f"on {lines} lines"))
+    results.append((len(seen["labels"]) >= 2, f"{at} the walk buttons name their build", str(seen["labels"])))
     return results
 
 
@@ -868,10 +920,42 @@ def lesson_links(shown, ctx):
     return results or [(False, "the page links to the lesson", "no link")]
 
 
+def links_to_reference(shown, ctx):
+    return [(any(href.startswith("../binding/reference.html#") for href in shown["lessonLinks"]), "the page links to the lesson's reference",
+             str(shown["lessonLinks"]))]
+
+
 def address_is(name):
     def check(shown, ctx):
         return [(shown["hash"] == ctx.addresses[name] and bool(shown["hash"]), f"the address is the {name} view's again", f"{shown['hash']!r}, the {name} view had {ctx.addresses[name]!r}")]
     return check
+
+
+def first_marked(pane):
+    """Enter in a pane just focused takes a line in hand: its first."""
+    def check(shown, ctx):
+        if pane == "source":
+            return [((shown["active"] or "").endswith(":1") and "line=" in shown["hash"], "Enter marks the source's first line", f"{shown['active']!r}, {shown['hash']}")]
+        return [(bool(shown["named"]) and shown["marked"][:1] == [shown["named"]] and f"ins={shown['named']}" in shown["hash"],
+                 "Enter marks the first instruction", f"{shown['named']!r} of {shown['marked']}, {shown['hash']}")]
+    return check
+
+
+def no_raw_markdown(names):
+    """The experiment says its question as the lesson does: no backtick is left, and the names
+    that the question has are code."""
+    def check(shown, ctx):
+        body = shown["experimentText"] or ""
+        return [(bool(body) and "`" not in body and (shown["questionCode"] > 0) == names, "the question shows its names as code, no backtick",
+                 f"{shown['questionCode']} code, text {body[max(body.find('`') - 30, 0): body.find('`') + 30]!r}")]
+    return check
+
+
+def pairs_say_something(shown, ctx):
+    """What became of each call adds to the kind of call it now is, never says it twice."""
+    pairs = (shown["answer"] or {}).get("pairs", [])
+    twice = [p for p in pairs if " \u2192 " in p and ": " in p.split(" \u2192 ")[1] and p.split(" \u2192 ")[1].split(": ")[0] == p.split(" \u2192 ")[1].split(": ", 1)[1]]
+    return [(bool(pairs) and not twice, "each call's change says more than its kind", str(twice or pairs))]
 
 
 def same_view_again(shown, ctx):
@@ -926,7 +1010,9 @@ def rows(build):
         ("the walk's keys: down, end, home", [("keys", "#walk", ["ArrowDown", "ArrowDown"])], [step_is(3)], None),
         ("the walk's End key", [("keys", "#walk", ["End"])], [last_step], None),
         ("the walk's Home key", [("keys", "#walk", ["Home"])], [step_is(1)], None),
-        ("a step clicked", [("click", '#walk li[data-step="15"]')], [step_is(16)], "late-walk-step-16"),
+        ("a step clicked", [("click", '#walk li[data-step="15"]')], [step_is(16), address_has("step=16")], "late-walk-step-16"),
+        # The address counts the steps as the stepper does, from 1.
+        ("an address's step", [("open", "walk=late&step=15")], [step_is(15), no_note], None),
         ("the early walk", [("open", ""), ("click", "#walk-early")],
          [view("fauna", "unoptimized"), step_is(1), fauna_calls_by_name], None),
         ("the early walk, to its call", [("step to", "call")], [calls_directly("fauna", "Zvire::Zvuky() const")], "early-walk-call"),
@@ -954,7 +1040,7 @@ def rows(build):
          [("open", ""), ("choose", "#program", "fauna1"), ("keep", "first"), ("choose", "#build", "optimized"), ("keep", "second"), ("back", "first")],
          [view("fauna1", "unoptimized"), address_is("first")], None),
         ("Forward, after Back", [("forward", "second")], [view("fauna1", "optimized", function=None), address_is("second")], None),
-        ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links], "xfauna1x-O0"),
+        ("the links into the lesson", [("open", "")], [default_view(), no_note, lesson_links, links_to_reference], "xfauna1x-O0"),
         ("the links into the lesson, followed", [("open", ""), ("follow lesson links",)], [default_view()], None),
         # fauna1's optimizer keeps its calls in Tisk, whose reason links where no other view does.
         ("the links into the lesson from fauna1's view, followed", [("open", "program=fauna1"), ("follow lesson links",)], [default_view()], None),
@@ -981,7 +1067,8 @@ def rows(build):
         for kind in ("unoptimized", "optimized"):
             table.append(("a phone", [("open", f"program={program}&build={kind}"), ("width", 390)], [phone], None))
             table.append(("back to a wide screen", [("width", 1280)], [], None))
-    for address in ("walk=late&step=8", "walk=late&step=9", "walk=late&step=15", "walk=early&step=12",
+    for address in ("walk=late&step=9", "walk=late&step=10", "walk=late&step=16", "walk=early&step=13", "program=xfauna1x_static_zvire&answer=shown",
+                    "platform=i686-windows&walk=early", "platform=i686-windows&walk=late",
                     "program=fauna_b&build=unoptimized&fn=main::{lambda()#1}::operator void (*)()() const"):
         table.append((f"a phone: {address[:40]}", [("open", address), ("width", 390)], [phone], None))
         table.append(("back to a wide screen", [("width", 1280)], [], None))
@@ -1001,10 +1088,22 @@ def rows(build):
          [view("fauna1", "optimized", "i686-windows", function="Pes::Zvuky() const"), no_note], None),
         ("a function that the new build does not have", [("open", "program=xfauna1x&build=unoptimized"), ("choose", "#build", "optimized")],
          [view("xfauna1x", "optimized", function=None), note(TISK)], None),
-        # A step button that disables itself at an end leaves the keyboard's focus on the stepper.
-        ("First, at the first step's neighbour", [("open", "walk=late&step=1"), ("click", "#step-first")], [step_is(1), focused("step-next")], None),
-        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-next")], None),
-        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-back")], None),
+        # A step button at its end keeps the keyboard's focus: a key held on it stops there.
+        ("First, at the first step's neighbour", [("open", "walk=late&step=2"), ("click", "#step-first")], [step_is(1), focused("step-first")], None),
+        ("Back, to the first step", [("click", "#step-next"), ("click", "#step-back")], [step_is(1), focused("step-back")], None),
+        ("Next, to the last step", [("keys", "#walk", ["End", "ArrowUp"]), ("click", "#step-next")], [last_step, focused("step-next")], None),
+        ("Enter held on Next at the walk's end", [("open", "walk=late&step=14"), ("hold", "#step-next", "Enter", 6)], [last_step, focused("step-next")], None),
+        ("Enter held on Back at the walk's start", [("open", "walk=late&step=3"), ("hold", "#step-back", "Enter", 6)], [step_is(1), focused("step-back")], None),
+        # Enter in a pane just focused, with no line in hand yet.
+        ("Enter in the instructions pane, just focused", [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#instructions", ["Enter"])],
+         [first_marked("instructions")], None),
+        ("Enter in the source pane, just focused", [("open", "program=xfauna1x&build=unoptimized"), ("keys", "#source", ["Enter"])],
+         [first_marked("source")], None),
+        # Shift+Tab up the page: what the keyboard reaches comes below the menus, not under them.
+        ("Shift+Tab up the page", [("open", ""), ("tab up",)], [nothing_under_menus], None),
+        ("Shift+Tab up an experiment's page", [("open", "program=xfauna1x_static_zvire&answer=shown"), ("tab up",)], [nothing_under_menus], None),
+        ("an experiment's question and its calls", [("open", "program=fauna_virtual_zvuky&answer=shown")], [no_raw_markdown(False), pairs_say_something], None),
+        ("an experiment's question, its names as code", [("open", "program=xfauna1x_static_zvire")], [no_raw_markdown(True)], None),
         ("the chosen walk's look", [("open", "walk=late")], [walk_looks_chosen], None),
         ("the other walk's look", [("click", "#walk-early")], [walk_looks_chosen], None),
         ("a query string in place of a fragment", [("open query", "program=fauna1")], [rendered, default_view(), note("?", "program=fauna1"), quoted_apart("program=fauna1")], None),
@@ -1012,10 +1111,15 @@ def rows(build):
     # Every fallback says so: steps that are no step or past the walk, names that the address
     # does not have, a value that turns the text backwards, and one of 5,000 letters.
     for junk, words, quoted in (("step=999", ("999", "last"), "999"), ("step=1e3", ("1e3",), "1e3"), ("step=0x10", ("0x10",), "0x10"),
-                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"),
+                                ("step=9007199254740993", ("9007199254740993",), "9007199254740993"), ("step=-1", ("-1",), "-1"), ("step=0", ("0",), "0"),
                                 ("Program=fauna1", ("Program",), "Program"), ("foo=bar", ("foo",), "foo"),
                                 ("program=%E2%80%AEnosuch", ("\u202enosuch",), "\u202enosuch"), ("program=" + "x" * 5000, ("x" * 80,), "x" * 80)):
         table.append((f"a fallback said: {junk[:40]}", [("open", junk)], [rendered, default_view(), note(*words), quoted_apart(quoted)], None))
+    # A choice named twice, or two that contradict each other: the note says which is shown.
+    for address, words, shows in (("program=fauna&program=fauna1", ("program", "fauna"), view("fauna", "unoptimized")),
+                                  ("step=3&step=5", ("step", "3"), step_is(3)),
+                                  ("line=zvire.h:1&ins=35fd", ("35fd", "zvire.h:1"), marks_its_line("xfauna1x", "zvire.h", "= Zvuky();"))):
+        table.append((f"a link that says two things: {address}", [("open", address)], [rendered, shows, note(*words), quoted_apart(words[0])], None))
     # On a phone, what a note quotes wraps inside the page too.
     table += [
         ("a fallback said on a phone: a long value", [("open", "program=" + "x" * 5000), ("width", 390)], [note("x" * 80), quoted_apart("x" * 80)], None),
@@ -1054,6 +1158,7 @@ for (let i = 0; i < 600; i++) {
 return {
   pictures: [...document.images].map((img) => [img.currentSrc, img.getBoundingClientRect().width, img.naturalWidth > 0]),
   links: [...document.querySelectorAll("a[href]")].map((a) => a.getAttribute("href")),
+  linkTexts: [...document.querySelectorAll("a[href]")].map((a) => [a.getAttribute("href"), a.textContent.trim()]),
   text: document.body.innerText,
 };
 """
@@ -1126,7 +1231,11 @@ def follow_page_links(runner, action, control):
     url = "file://" + os.path.join(docs_of(ctx), PAGES[name])
     d.open(url)
     runner.wait()
-    hrefs = sorted(set(d.run(PAGE_SHOWN)["links"]))
+    seen = d.run(PAGE_SHOWN)
+    hrefs = sorted(set(seen["links"]))
+    # A link says where it leads in words: a file's name is no words for a reader.
+    named = [f"{text!r} for {href}" for href, text in seen["linkTexts"] if re.fullmatch(r"[\w./-]*\.(md|html)(#\S*)?", text)]
+    runner.checks.check(not named, f"{control}: each link says in words where it leads", "; ".join(named))
     pages = {os.path.join(docs_of(ctx), page) for page in PAGES.values()}
     followed = 0
     for href in hrefs:
@@ -1170,12 +1279,44 @@ def follow_page_links(runner, action, control):
     runner.wait()
 
 
-PAGE_ACTIONS = {"judge page": judge_page, "follow page links": follow_page_links}
+def follow_explorer_links(runner, action, control):
+    """The page's links into the explorer: the lesson's experiments each to its own view, the
+    reference's to the explorer's own; each clicked opens the view it names, with no note."""
+    d, name, ctx = runner.driver, action[1], runner.ctx
+    url = "file://" + os.path.join(docs_of(ctx), PAGES[name])
+    d.open(url)
+    runner.wait()
+    links = sorted({href for href in d.run(PAGE_SHOWN)["links"] if "explorer/index.html" in href})
+    programs = {href: urllib.parse.parse_qs(urllib.parse.urlparse(href).fragment).get("program", [""])[0] for href in links}
+    if name == "lesson":
+        wanted = [href for href in links if programs[href] in ctx.build["experiments"]]
+        missing = sorted(set(ctx.build["experiments"]) - {programs[href] for href in wanted})
+        runner.checks.check(not missing, f"{control}: each experiment links to its view in the explorer", f"none for {missing}")
+    else:
+        wanted = [href for href in links if "#" not in href]
+        runner.checks.check(bool(wanted), f"{control}: the page links to the explorer", f"links {links}")
+    for href in wanted:
+        d.open(url)
+        runner.wait()
+        d.click(f'a[href="{href}"]')
+        runner.arrive("/explorer/index.html")
+        runner.wait()
+        shown = runner.shown()
+        program = programs[href] or DEFAULT["program"]
+        runner.checks.check(shown["program"] == program and not shown["note"] and shown["rows"] > 0,
+                            f"{control}: {href}, clicked, opens the explorer's view of {program}",
+                            f"the program menu shows {shown['program']}, note {shown['note']!r}")
+    d.open(runner.url)
+    runner.wait()
+
+
+PAGE_ACTIONS = {"judge page": judge_page, "follow page links": follow_page_links, "follow explorer links": follow_explorer_links}
 
 
 def page_rows():
     return [(f"the {name} as a page", [("judge page", name)], [], None) for name in PAGES] + \
-           [(f"the {name}'s links, followed", [("follow page links", name)], [], None) for name in PAGES]
+           [(f"the {name}'s links, followed", [("follow page links", name)], [], None) for name in PAGES] + \
+           [(f"the {name}'s links into the explorer, followed", [("follow explorer links", name)], [], None) for name in PAGES]
 
 
 # ---- Running it ---------------------------------------------------------------------------------
@@ -1284,6 +1425,31 @@ class Runner:
                 if shown["stepRole"] == action[1] or last_step(shown, self.ctx)[0][0]:
                     break
                 d.click("#step-next")
+        elif kind == "hold":
+            # A key held down on a button, each repeat to whatever has the focus by then. Where
+            # the engine takes no default action for a sent key, the button is clicked as often.
+            _, css, key, times = action
+            if getattr(d, "default_actions_by_keys", True):
+                d.keys(css, [key])
+                d.press([key] * (times - 1))
+            else:
+                for _ in range(times):
+                    d.click(css)
+        elif kind == "tab up":
+            # From the page's last control, Shift+Tab up to the menus: each stop, and how much of
+            # it the menus that stay at the top cover.
+            d.run("""window.scrollTo(0, document.documentElement.scrollHeight);
+                const all = [...document.querySelectorAll("a[href], button, summary, [tabindex='0']")].filter((el) => el.getClientRects().length);
+                all[all.length - 1].focus();""")
+            self.ctx.stops = []
+            for _ in range(60):
+                d.press(["Shift+Tab"])
+                self.wait()
+                self.wait()
+                stop = d.run(UNDER_MENUS)
+                if stop is None:
+                    break
+                self.ctx.stops.append(stop)
         elif kind == "width":
             d.size(action[1])
             self.wait()
@@ -1523,6 +1689,8 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--npm", required=True, help="the node_modules folder with axe-core and puppeteer-core")
     parser.add_argument("--engine", action="append", choices=sorted(ENGINES))
+    parser.add_argument("--only", help="the rows whose control this regular expression finds, alone (a row that goes on from"
+                                       " the one before it needs that one too)")
     args = parser.parse_args()
     with open(args.build) as f:
         build = json.load(f)
@@ -1535,7 +1703,7 @@ def main():
     ctx.build_of = lambda name: build["experiments"][name]["program"]
     if ctx.gated:
         print(f"browser: the checks against nm and the line table are skipped, this toolchain is not the one that recorded the page: {ctx.gated}")
-    table = rows(build)
+    table = [row for row in rows(build) if not args.only or re.search(args.only, row[0])]
     failed = 0
     for name in args.engine or ["chromium", "webkit", "firefox"]:
         engine = ENGINES[name]

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_system.h"
+#include "report.h"
 #include "rtl.h"
 
 namespace {
@@ -127,6 +128,33 @@ TEST_F(RuntimeDeathTest, FailedWriteAtShutdownIsReported)
         fake_output.close_error = c.close_error;
         fake_output.wait_error = c.wait_error;
         EXPECT_EXIT(rtl::run("test", [] { rtl::write_line("one", ""); }), testing::ExitedWithCode(1), c.report);
+    }
+}
+
+// The system's words can run past the report's line (Windows formats long messages for some
+// codes). The report is still one line: at most 255 characters, cut where the line ends and
+// marked, then the line end.
+TEST_F(Runtime, ReportLongerThanItsLineIsCutAtTheLineEnd)
+{
+    const std::string start = "test: cannot write standard output: ";
+    // Each character tells where it stands, so that a cut one character off shows.
+    std::string reason;
+    while (reason.size() < 300)
+        reason += "0123456789";
+    const std::string whole = start + reason;
+    const struct {
+        const char *name;
+        std::size_t reason_size;
+        std::string report;
+    } cases[] = {
+        {"fills the line", 255 - start.size(), whole.substr(0, 255) + "\n"},
+        {"runs past the line", reason.size(), whole.substr(0, 252) + "...\n"},
+    };
+    for (const auto &c : cases) {
+        fake_output = FakeDevice{};
+        fake_error = &fake_output;
+        rtl::report("test", "cannot write standard output", reason.substr(0, c.reason_size).c_str());
+        EXPECT_EQ(fake_output.written(), c.report) << c.name;
     }
 }
 

@@ -282,7 +282,8 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
         stepper = explorer["steppers"][walk]
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
         must(stepper["program"] == program and len(steps) == 1)
-        view.update(walk=walk, step=steps[0])
+        # Counted from 1, as the explorer's stepper counts its steps.
+        view.update(walk=walk, step=steps[0] + 1)
     # The address as the explorer reads it: its keys in their order (tools/names.json).
     view = {key: view[key] for key in EXPLORER["address"] if key in view}
     return EXPLORER["page"] + "#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
@@ -429,7 +430,11 @@ def experiments(facts):
     out = []
     for name, e in EXPERIMENTS.items():
         short, question = experiment(facts, name, "short"), experiment(facts, name, "question")
-        out += [f"**{e['title']}** (`{name}`). {e['edit']} *{question}*", "", f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+        # Its view in the explorer, before the question, which ends the paragraph for the answer's
+        # fold: its optimized build, as the programs ship, and the address says so.
+        view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
+        out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*", "",
+                f"{ANSWER} {printed(facts, name)}: {short}.", ""]
     must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
