@@ -10944,7 +10944,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"beh.cpp:20",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"tri_zvirata()",
 "line":"zvire.h:18",
 "now":"through the table",
@@ -11193,7 +11193,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"Zvire::Tisk() const",
 "line":"zvire.h:18",
 "now":"through the table",
@@ -11797,7 +11797,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"beh.cpp:20",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"tri_zvirata()",
 "line":"zvire.h:18",
 "now":"through the table",
@@ -12118,7 +12118,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"Zvire::Tisk() const",
 "line":"zvire.h:18",
 "now":"through the table",
@@ -12704,7 +12704,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"beh.cpp:20",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"tri_zvirata()",
 "line":"zvire.h:18",
 "now":"through the table",
@@ -12991,7 +12991,7 @@ window.EXPLORER = (function (stored) {
 "pairs":[
 {
 "caller":"",
-"change":"through the table",
+"change":"became late-bound",
 "fn":"Zvire::Tisk() const",
 "line":"zvire.h:18",
 "now":"through the table",

@@ -1044,11 +1044,12 @@ REASONS = {
 
 
 # What became of a call of the program in an experiment, as the explorer's calls panel says it:
-# each call of the optimized build beside the same call of the edited one (explorer.paired_calls).
+# each call of a build beside the same call of the same build of the edited one
+# (explorer.paired_calls).
 CHANGES = {
     "unchanged": "the same call as in the program",
     "became direct": "the edited program names the function in the call",
-    "through the table": "the edited program reads the object's table to find the function",
+    "became late-bound": "the edited program reads the object's table to find the function",
     "inlined": "no call is left: the function's body stands in the caller",
     "gone": "no call is left, and no code of it",
 }
@@ -1061,9 +1062,9 @@ def change(was, now, code_left):
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
             found = "unchanged"
         else:
-            found = "through the table" if now[0] == "table" else "became direct"
+            found = "became late-bound" if now[0] == "table" else "became direct"
     elif now is not None:
-        found = "through the table" if now[0] == "table" else "became direct"
+        found = "became late-bound" if now[0] == "table" else "became direct"
     else:
         found = "inlined" if code_left else "gone"
     assert found in CHANGES
