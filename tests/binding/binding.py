@@ -192,13 +192,6 @@ def failure(call):
         return f"{type(error).__name__} {error}"
 
 
-def holds(call):
-    try:
-        return bool(call())
-    except (KeyError, IndexError, TypeError, AttributeError, ValueError):
-        return False
-
-
 def edited_files(source_dir):
     """The files of the tree that differ from what is committed, outside docs/, where git can tell."""
     try:
