@@ -80,12 +80,25 @@ endfunction()
 #   -O0 with debug information and linked dynamically, on the compiler's own C++ library, as the
 #   debug preset builds it;
 # - FROM DIR: with the sources of the program's own folder taken from a copy of that folder in
-#   DIR (an experiment's edit), and everything else linked as the program links it.
+#   DIR (an experiment's edit), and everything else linked as the program links it; with
+#   UNOPTIMIZED too, the copy compiled at -O0 as above.
 function(fauna_variant name program)
   cmake_parse_arguments(PARSE_ARGV 2 arg "UNOPTIMIZED" "FROM" "SOURCES")
   get_target_property(folder ${program} SOURCE_DIR)
   if(arg_UNOPTIMIZED)
     fauna_target_parts(${program} sources includes others)
+    if(arg_FROM)
+      set(copied)
+      foreach(source IN LISTS sources)
+        cmake_path(IS_PREFIX folder ${source} NORMALIZE inside)
+        if(inside)
+          cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${folder})
+          set(source ${arg_FROM}/${source})
+        endif()
+        list(APPEND copied ${source})
+      endforeach()
+      set(sources ${copied})
+    endif()
     add_executable(${name} ${sources} ${arg_SOURCES})
     target_include_directories(${name} PRIVATE ${includes})
     target_compile_options(${name} PRIVATE -O0 -g)

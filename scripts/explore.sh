@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# explore.sh: the explorer of the working tree as it is now, edits and all. Builds the programs,
-# their -O0 builds and the experiments natively (x86-64, the default preset), reads them as the
-# lesson's pages are read (tools/binding/page.py facts, with a run under gdb), and writes the
-# explorer for them into build/default/explorer/. docs/ is left alone. Prints the address to
-# open in a browser.
+# explore.sh: the explorer of the working tree as it is now, edits and all. Builds the programs
+# and the experiments natively (x86-64, the default preset), each optimized and at -O0, reads
+# them as the lesson's pages are read (tools/binding/page.py facts, with a run under gdb), and
+# writes the explorer for them into build/default/explorer/. docs/ is left alone. Prints the
+# address to open in a browser.
 #   --watch   then serves the explorer to this machine's browser and follows each save: the open
 #             page shows the new build by itself (tools/binding/watch.py).
 # FAUNA_EXPLORE_PRESET names another preset whose folder is built and read (the tests explore
@@ -25,7 +25,7 @@ progress_name=explore
 
 step "configuring build/$preset" cmake --preset "$preset" >/dev/null
 # The build's own lines are kept for when it fails: the step says how far it is meanwhile.
-logged build/$preset/explore-build.log "building the programs, their -O0 builds and the experiments in build/$preset" \
+logged "build/$preset/explore-build.log" "building the programs and the experiments, optimized and at -O0, in build/$preset" \
     cmake --build --preset "$preset" --target binding_inputs
 out=build/$preset/explorer
 step "reading build/$preset (x86-64, with a run recorded under gdb)" \

@@ -36,12 +36,11 @@ const DEFAULTS = { ...NAMES.explorer.address };
 const ANSWER_SHOWN = "shown";
 const BUILDS = NAMES.builds;
 const WALKS = Object.keys(NAMES.walks);
-// An experiment is one build: the menus offer nothing else while one is chosen, and say why.
-// They are built for the native platform alone.
+// An experiment is built as its program is, optimized and at -O0, but for the native platform
+// alone: the platform menu offers nothing else while one is chosen, and says why.
 const NATIVE = NAMES.native;
 const NATIVE_LABEL = NAMES.platforms[NATIVE].label;
-const EXPERIMENT_VIEW = { platform: NATIVE, build: "optimized", why: `optimized, on ${NATIVE_LABEL} only` };
-const EXPERIMENT_WHY = { platform: `experiments are built for ${NATIVE_LABEL} only`, build: "experiments are built optimized only" };
+const EXPERIMENT_WHY = `experiments are built for ${NATIVE_LABEL} only`;
 
 // Only the page's own names count: a name that every object inherits (constructor, toString,
 // __proto__) is no platform, program or experiment.
@@ -93,19 +92,14 @@ function viewOf(hash, search) {
     v.answer = "";
   }
   if (!v.experiment) v.answer = "";
-  if (v.experiment) {
-    if (v.platform !== EXPERIMENT_VIEW.platform || v.build !== EXPERIMENT_VIEW.build) {
-      notes.push(say`The experiments are built ${EXPERIMENT_VIEW.why}: that is what is shown.`);
-    }
-    Object.assign(v, EXPERIMENT_VIEW);
-    v.data = v.experiment;
-    v.source = v.experiment.program;
-    v.sources = v.experiment.sources;
-  } else {
-    v.data = own(FACTS.platforms[v.platform].views, `${v.program}/${v.build}`) || null;
-    v.source = v.program;
-    v.sources = FACTS.sources[v.program];
+  if (v.experiment && v.platform !== NATIVE) {
+    notes.push(say`The experiments are built for ${NATIVE_LABEL} only: that is what is shown.`);
+    v.platform = NATIVE;
   }
+  // A program's build and an experiment's are views alike.
+  v.data = own(FACTS.platforms[v.platform].views, `${v.program}/${v.build}`) || null;
+  v.source = v.experiment ? v.experiment.program : v.program;
+  v.sources = v.experiment ? v.experiment.sources : FACTS.sources[v.program];
   v.files = FILES[v.source];
   if (!v.data) notes.push(say`This build was not read on this platform.`);
   else chooseFunction(v);
@@ -175,14 +169,18 @@ let current = null;
 let keyRun = null;
 
 // A choice of the learner: the view on the screen with these changes, as a new history entry.
+// The address names what the menus then show: a choice that the view cannot have (an experiment
+// on another platform) is written as the view that is shown, whose note says why.
 function go(changes, run = null) {
-  const next = addressOf({ ...current, ...changes });
+  const asked = { ...current, ...changes };
+  const v = viewOf(addressOf(asked), "");
+  const next = addressOf({ ...asked, program: v.program, build: v.build, platform: v.platform });
   if (next !== location.hash) {
     if (run && run === keyRun) history.replaceState(null, "", next);
     else history.pushState(null, "", next);
   }
   keyRun = run;
-  show();
+  render(v);
 }
 
 function show() {
@@ -218,15 +216,13 @@ function fillPrograms() {
   }
 }
 
-// Offers in the build and platform menus only what the view in force has, with the reason beside.
+// Offers in the platform menu only what the view in force has, with the reason beside; an
+// experiment has both builds, as a program has.
 function limitControls(v) {
   const limited = Boolean(v.experiment);
-  for (const id of ["build", "platform"]) {
-    for (const option of $(id).options) option.disabled = limited && option.value !== EXPERIMENT_VIEW[id];
-    const why = $(id + "-why");
-    why.hidden = !limited;
-    why.textContent = limited ? EXPERIMENT_WHY[id] : "";
-  }
+  for (const option of $("platform").options) option.disabled = limited && option.value !== NATIVE;
+  $("platform-why").hidden = !limited;
+  $("platform-why").textContent = limited ? EXPERIMENT_WHY : "";
 }
 
 // The places of an instruction in the program's own files: "zvire.h:24" for the innermost
@@ -780,7 +776,7 @@ function renderObjects(v) {
 // program differ in it, their library frames differ too, and the view says so.
 function renderLibrary(v) {
   const library = v.data.library;
-  const other = v.experiment ? null : own(FACTS.platforms[v.platform].views, `${v.program}/${v.build === "optimized" ? "unoptimized" : "optimized"}`);
+  const other = own(FACTS.platforms[v.platform].views, `${v.program}/${v.build === "optimized" ? "unoptimized" : "optimized"}`);
   const names = { "libc++": "libc++ (its names read std::__1::)", "libstdc++": "libstdc++" };
   let said = library ? `C++ library of this build: ${names[library]}.` : "";
   if (library && other && other.library && other.library !== library) {
@@ -922,7 +918,7 @@ function reason(key) {
 
 function renderOptimizer(v) {
   if (v.experiment) {
-    $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/optimized/${v.platform}">${esc(whose(programName(v), "optimized", v.platform))}: see what the edit changed, above.</p>`;
+    $("optimizer").innerHTML = `<p id="optimizer-whose" class="whose" data-whose="${esc(v.program)}/${v.build}/${v.platform}">${esc(whose(programName(v), v.build, v.platform))}: see what the edit changed, above.</p>`;
     return;
   }
   const platform = FACTS.platforms[v.platform];
@@ -958,9 +954,11 @@ function renderExperiment(v) {
   section.hidden = !v.experiment;
   if (!v.experiment) return;
   const e = v.experiment;
-  const original = FACTS.platforms[NATIVE].views[`${e.program}/optimized`];
+  // The edited program's view beside the same build of its program.
+  const original = FACTS.platforms[v.platform].views[`${e.program}/${v.build}`];
+  const built = v.build === "optimized" ? "optimized" : "at -O0";
   const count = (types) => TYPES.filter((t) => types[t] && types[t].table).length;
-  const before = count(original.types), after = count(e.types);
+  const before = count(original.types), after = count(v.data.types);
   const parts = [];
   const codes = (lines) => lines.map((t) => `<code>${esc(t.trim())}</code>`).join(" ");
   const was = (lines) => lines.map((t) => `<span class="was">${esc(t.trim())}</span>`).join(" ");
@@ -975,7 +973,7 @@ function renderExperiment(v) {
   }).join("")).join("");
   // An edit that the learner's tree has already: the experiment is built from the tree as it is.
   const already = (e.already || []).map(([file, text]) => `<li><code>${esc(FOLDER[e.program])}/${esc(file)}</code> has <code>${esc(text)}</code> already in your tree: built from your tree as it is</li>`).join("");
-  parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, optimized, from a copy with this edit:</p><ul id="experiment-edit">${edits}${already}</ul>`);
+  parts.push(`<p>${esc(e.title)}: the program <b>${esc(e.program)}</b> built again, ${built}, from a copy with this edit:</p><ul id="experiment-edit">${edits}${already}</ul>`);
   parts.push(`<p id="experiment-question"><b>${code(e.question)}</b> Answer it first, then open the answer.</p>`);
   const answer = [];
   const rows = [];
@@ -986,8 +984,8 @@ function renderExperiment(v) {
   answer.push(`<table class="rw diff" id="experiment-prints"><caption class="small">What each prints (\u2423 is a blank; \u2260 marks a line that differs)</caption><thead><tr><th>${esc(e.program)}</th><th>edited</th></tr></thead><tbody>${rows.join("")}</tbody></table>`);
   // Each call beside the same call of the program, by its place; what became of it is the
   // facts' own word (tools/binding/explorer.py pairs them, claims.py names each change).
-  const pairs = e.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${p.was ? esc(p.change) : "a call where there was none"}</b></li>`);
-  answer.push(`<p>Each call of Zvuky or Tisk in the optimized build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
+  const pairs = v.data.pairs.map((p) => `<li><b>${esc(p.fn)}</b>, the call at ${esc(p.line)}${p.caller ? ` (in ${esc(p.caller)})` : ""}: ${esc(p.was || "no call")} \u2192 ${esc(p.now || "no call")}: <b>${p.was ? esc(p.change) : "a call where there was none"}</b></li>`);
+  answer.push(`<p>Each call of Zvuky or Tisk in the ${v.build === "optimized" ? "optimized" : "-O0"} build, in ${esc(e.program)} \u2192 edited:</p><ul id="experiment-calls">${pairs.join("") || "<li>No call in either: each is inlined.</li>"}</ul>`);
   answer.push(`<p id="experiment-tables">Tables: ${before} in ${esc(e.program)}, ${after} in the edited program${after > before ? ": a table appears for each animal type" : after < before ? ": the tables go" : ""}.</p>`);
   const sizes = Object.keys({ ...e.original_sizes, ...e.sizes }).map((name) => `<li>${esc(name)}: ${e.original_sizes[name]} \u2192 ${e.sizes[name]} bytes${e.sizes[name] > e.original_sizes[name] ? " (grew: a table pointer)" : ""}</li>`);
   if (sizes.length) answer.push(`<p>The global animals:</p><ul>${sizes.join("")}</ul>`);

@@ -27,12 +27,10 @@ window.EXPLORER = (function (stored) {
   for (const [platform, kept] of Object.entries(stored.platforms)) {
     if (kept.sources) facts.sources = kept.sources;
     const { label, word, table_pointer_at } = names.platforms[platform];
+    // A view of each program's and each experiment's two builds; an experiment's own entry says
+    // what its edit is and what it prints.
     const views = Object.fromEntries(Object.entries(kept.views).map(([key, v]) => [key, view(v)]));
-    const experiments = Object.fromEntries(Object.entries(kept.experiments).map(([key, e]) => [key, {
-      ...view(e),
-      calls: Object.fromEntries(Object.entries(e.calls).map(([fn, c]) => [fn, { direct: c.direct, table: c.table }])),
-    }]));
-    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.steppers, experiments };
+    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.steppers, experiments: kept.experiments };
   }
   // An experiment holds only the files that its edit changed; the others are its program's.
   for (const platform of Object.values(facts.platforms)) {
@@ -5940,128 +5938,13 @@ window.EXPLORER = (function (stored) {
 "x86-64":{
 "experiments":{
 "fauna1_early_zvuky":{
-"calls":{
-"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "changed":{
 "zvire.h":[
 {"edit":"replaced","lines":[15],"old":[15],"was":["    virtual int Zvuky() const { return 10; }"]},
 {"edit":"replaced","lines":[33],"old":[33],"was":["    int Zvuky() const override { return 11; }"]},
 {"edit":"replaced","lines":[39],"old":[39],"was":["    int Zvuky() const override { return 12; }"]}]},
-"functions":{
-"main":{
-"a":"4018b0",
-"code":[
-{"at":["fauna1.cpp:7"],"code":{
-"+0x0":"sub $0x18,%rsp"}},
-{"at":["zvire.h:32","fauna1.cpp:11"],"in":"Pes::Inicializuj","code":{
-"+0x4":"mov %rsp,%rdi",
-"+0x7":"movl $0x736570,(%rsp)"}},
-{"at":["fauna1.cpp:12"],"code":{
-"+0xe":{"j":"+0xa80","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
-{"at":["zvire.h:38","fauna1.cpp:13"],"in":"Kocka::Inicializuj","code":{
-"+0x13":"lea 0x8(%rsp),%rdi",
-"+0x18":"mov $0x61,%eax",
-"+0x1d":"movl $0x6b636f6b,0x8(%rsp)",
-"+0x25":"mov %ax,0xc(%rsp)"}},
-{"at":["fauna1.cpp:14"],"code":{
-"+0x2a":{"j":"+0xa80","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
-{"at":["stdio.h:49","fauna1.cpp:16"],"in":"main","code":{
-"+0x2f":"mov <stdin>(%rip),%rdi"}},
-{"at":["stdio.h:49","fauna1.cpp:16"],"in":"getchar","code":{
-"+0x36":"call <_IO_getc>"}},
-{"at":["fauna1.cpp:18"],"code":{
-"+0x3b":"xor %eax,%eax",
-"+0x3d":"add $0x18,%rsp",
-"+0x41":"ret"}}]},
-"Zvire::Tisk() const":{
-"a":"402330",
-"code":[
-{"at":["zvire.h:17"],"code":{
-"+0x0":"push %rbx",
-"+0x1":"mov %rdi,%rbx",
-"+0x4":"sub $0x10,%rsp"}},
-{"at":["__string:355","zvire.h:19"],"in":"std::__1::char_traits<…>::length(char const*)","code":{
-"+0x8":"call <_init+0xe8>"}},
-{"at":["ostream:865","zvire.h:19"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
-"+0xd":"mov %rbx,%rsi",
-"+0x10":"lea <std::__1::cout>(%rip),%rbx"}},
-{"at":["__string:355","zvire.h:19"],"in":"std::__1::char_traits<…>::length(char const*)","code":{
-"+0x17":"mov %rax,%rdx"}},
-{"at":["ostream:865","zvire.h:19"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
-"+0x1a":"mov %rbx,%rdi",
-"+0x1d":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
-{"at":["ostream:865","zvire.h:21"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
-"+0x22":"mov %rbx,%rdi",
-"+0x25":"mov $0x8,%edx",
-"+0x2a":"lea <_fini+0xb68>(%rip),%rsi",
-"+0x31":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
-{"at":["ostream:791","zvire.h:26"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char)","code":{
-"+0x36":"lea 0xf(%rsp),%rsi",
-"+0x3b":"mov %rbx,%rdi",
-"+0x3e":"mov $0x1,%edx",
-"+0x43":"movb $0xa,0xf(%rsp)",
-"+0x48":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
-{"at":["zvire.h:27"],"code":{
-"+0x4d":"add $0x10,%rsp",
-"+0x51":"pop %rbx",
-"+0x52":"ret"}}]}},
 "original_prints":["pes steka","kocka mnouka"],
 "original_sizes":{},
-"pairs":[
-{
-"caller":"",
-"change":"gone",
-"fn":"Zvire::Tisk() const",
-"line":"zvire.h:20",
-"now":null,
-"was":"through the table"},
-{
-"caller":"",
-"change":"gone",
-"fn":"Zvire::Tisk() const",
-"line":"zvire.h:22",
-"now":null,
-"was":"through the table"},
-{
-"caller":"",
-"change":"gone",
-"fn":"Zvire::Tisk() const",
-"line":"zvire.h:22",
-"now":null,
-"was":"through the table"},
-{
-"caller":"",
-"change":"gone",
-"fn":"Zvire::Tisk() const",
-"line":"zvire.h:24",
-"now":null,
-"was":"through the table"},
-{
-"caller":"",
-"change":"gone",
-"fn":"Zvire::Tisk() const",
-"line":"zvire.h:24",
-"now":null,
-"was":"through the table"},
-{
-"caller":"",
-"change":"unchanged",
-"fn":"main",
-"line":"fauna1.cpp:12",
-"now":"direct: Zvire::Tisk() const",
-"was":"direct: Zvire::Tisk() const"},
-{
-"caller":"",
-"change":"unchanged",
-"fn":"main",
-"line":"fauna1.cpp:14",
-"now":"direct: Zvire::Tisk() const",
-"was":"direct: Zvire::Tisk() const"}],
 "prints":["pes nezname","kocka nezname"],
 "program":"fauna1",
 "question":"What do the dog and the cat print now?",
@@ -6108,17 +5991,8 @@ window.EXPLORER = (function (stored) {
 "    void Inicializuj() { std::strcpy(jmeno, \"kocka\"); }",
 "    int Zvuky() const { return 12; }",
 "};"]},
-"title":"fauna1, virtual taken off Zvuky",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":8,"table":null},
-"Pes":{"fields":{},"members":{},"size":8,"table":null},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"jmeno":0},
-"size":8,
-"table":null}}},
+"title":"fauna1, virtual taken off Zvuky"},
 "fauna_cat_through_tisk":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "changed":{
 "beh.cpp":[
 {
@@ -6126,463 +6000,8 @@ window.EXPLORER = (function (stored) {
 "lines":[23],
 "old":[23],
 "was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}]},
-"functions":{
-"tri_zvirata() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4":"cmp %rbx,%rdi",
-"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9":"mov 0x10(%rsp),%rax",
-"+0xe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x12":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
-"+0x17":"mov %rbp,%rdi",
-"+0x1a":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x23":"cmp %rbx,%rdi",
-"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x28":"mov 0x10(%rsp),%rax",
-"+0x2d":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x31":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x36":"mov %rbp,%rdi",
-"+0x39":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3e":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x42":"cmp %rbx,%rdi",
-"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x47":"mov 0x10(%rsp),%rax",
-"+0x4c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x50":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x55":"mov %rbp,%rdi",
-"+0x58":"call <_Unwind_Resume>"}}]},
-"tri_zvirata()":{
-"a":"4018b0",
-"code":[
-{"at":["beh.cpp:14"],"code":{
-"+0x0":"push %r13",
-"+0x2":"push %r12"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x4":"lea <(anonymous namespace)::pes+0x10>(%rip),%r12"}},
-{"at":["beh.cpp:14"],"code":{
-"+0xb":"push %rbp",
-"+0xc":"push %rbx",
-"+0xd":"sub $0x28,%rsp"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11":"mov <(anonymous namespace)::pes>(%rip),%rcx"}},
-{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x18":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x1f":"cmp %r12,%rcx",
-"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
-"+0x24":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b":"cmp $0x5,%rax",
-"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
-{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x3c":"cmp %rcx,%rsi",
-"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x45":"mov $0x2020,%edx",
-"+0x4a":"movl $0x20736550,(%rcx)",
-"+0x50":"mov %dx,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x54":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x8>(%rip)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x66":"mov $0x7,%edx"}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x6b":"movb $0x0,0x6(%rbx)"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x6f":"lea 0x10(%rsp),%rbx"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x74":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi",
-"+0x7b":"mov <(anonymous namespace)::pes>(%rip),%rsi",
-"+0x82":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x85":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x91":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xa2":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xac":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xb0":"cmp %rbx,%rdi",
-"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xb5":"mov 0x10(%rsp),%rax",
-"+0xba":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xbe":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xc3":"mov $0x20,%edi",
-"+0xc8":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
-{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xd4":"lea 0x10(%rax),%rdx"}},
-{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xd8":"movq $0x0,0x8(%rax)"}},
-{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xe0":"mov %rdx,(%rax)"}},
-{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xe3":"movb $0x0,0x10(%rax)"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xe7":"cmp %rcx,%rdx",
-"+0xea":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
-{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xf0":"movl $0x7269765a,0x10(%rax)",
-"+0xf7":"movl $0x20206572,0x3(%rdx)"}},
-{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xfe":"movq $0x7,0x8(%rax)"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x106":"mov %rbx,%rcx"}},
-{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x109":"movb $0x0,0x7(%rdx)"}},
-{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x10d":"mov (%rax),%rsi"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x110":"mov $0x7,%edx",
-"+0x115":"mov 0x8(%rax),%rdi"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x119":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11d":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x125":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x12e":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x136":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x13b":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x140":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x144":"cmp %rbx,%rdi",
-"+0x147":{"j":"+0x157","t":"je <tri_zvirata()+0x157>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x149":"mov 0x10(%rsp),%rax",
-"+0x14e":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x152":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x157":"mov <(anonymous namespace)::kocka>(%rip),%rcx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x15e":"lea <(anonymous namespace)::kocka+0x10>(%rip),%r13"}},
-{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x165":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x16c":"cmp %r13,%rcx",
-"+0x16f":{"j":"+0x182","t":"je <tri_zvirata()+0x182>"},
-"+0x171":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x178":"cmp $0x7,%rax",
-"+0x17c":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
-{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x189":"cmp %rcx,%rsi",
-"+0x18c":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x192":"movabs $0x202020616b636f4b,%rax",
-"+0x19c":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x19f":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1a6":"mov $0x7,%edx",
-"+0x1ab":"mov %rbx,%rcx",
-"+0x1ae":"mov %rbp,%rsi"}},
-{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1b1":"movq $0x8,<(anonymous namespace)::kocka+0x8>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1bc":"movb $0x0,0x8(%rbp)"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1c0":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1c7":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1cf":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1d3":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1db":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1e4":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1e9":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1ee":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1f2":"cmp %rbx,%rdi",
-"+0x1f5":{"j":"+0x205","t":"je <tri_zvirata()+0x205>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f7":"mov 0x10(%rsp),%rax",
-"+0x1fc":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x200":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:24"],"code":{
-"+0x205":"add $0x28,%rsp",
-"+0x209":"pop %rbx",
-"+0x20a":"pop %rbp",
-"+0x20b":"pop %r12",
-"+0x20d":"pop %r13",
-"+0x20f":"ret"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x210":"lea (%rax,%rax,1),%rbp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x214":"lea 0x1(%rbp),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x218":"cmp $0x6,%rbp",
-"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
-{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x21e":"mov $0x6,%ebp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x223":"mov $0x7,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x228":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x22d":"mov <(anonymous namespace)::pes>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x234":"movl $0x20736550,(%rax)"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x23a":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x23d":"mov $0x2020,%eax",
-"+0x242":"mov %ax,0x4(%rbx)"}},
-{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x246":"cmp %r12,%rdi",
-"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x24b":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax",
-"+0x252":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x256":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x25b":"mov %rbx,<(anonymous namespace)::pes>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x10>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x26e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x270":"lea (%rcx,%rdx,1),%rax",
-"+0x274":"cmp %rsi,%rax",
-"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x27d":"cmp $0x5,%rdx",
-"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x614>(%rip),%rdi",
-"+0x28e":"cmp %rdi,%rax",
-"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"cmp %rax,%rsi",
-"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
-{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2a0":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2a3":"mov 0x6(%rsi),%edx",
-"+0x2a6":"mov %edx,(%rcx)",
-"+0x2a8":"movzwl 0xa(%rsi),%eax",
-"+0x2ac":"mov %ax,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b0":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x2bc":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c0":"lea (%rax,%rax,1),%r12"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c4":"lea 0x1(%r12),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c9":"cmp $0x8,%r12",
-"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
-{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2cf":"mov $0x8,%r12d"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d5":"mov $0x9,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2da":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2df":"mov <(anonymous namespace)::kocka>(%rip),%rdi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2e6":"mov %rax,%rbp"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2e9":"movabs $0x202020616b636f4b,%rax",
-"+0x2f3":"mov %rax,0x0(%rbp)"}},
-{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x2f7":"cmp %r13,%rdi",
-"+0x2fa":{"j":"+0x30c","t":"je <tri_zvirata()+0x30c>"}}},
-{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2fc":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax",
-"+0x303":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x307":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x30c":"mov %rbp,<(anonymous namespace)::kocka>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x313":"mov %r12,<(anonymous namespace)::kocka+0x10>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x31a":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
-"+0x31f":"nop"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x320":"lea (%rcx,%rdx,1),%rax",
-"+0x324":"cmp %rsi,%rax",
-"+0x327":{"j":"+0x192","t":"jb <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x32d":"cmp $0x7,%rdx",
-"+0x331":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x625>(%rip),%rdi",
-"+0x33e":"cmp %rdi,%rax",
-"+0x341":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"cmp %rax,%rsi",
-"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
-{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x350":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x353":"mov 0x8(%rsi),%rax",
-"+0x357":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x35a":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x361":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
-"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x61c>(%rip),%rcx",
-"+0x377":"cmp %rcx,%rdx",
-"+0x37a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
-{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x380":"mov 0x17(%rax),%esi",
-"+0x383":"mov 0x1a(%rax),%ecx",
-"+0x386":"mov %esi,0x10(%rax)",
-"+0x389":"mov %ecx,0x3(%rdx)",
-"+0x38c":{"j":"+0xfe","t":"jmp <tri_zvirata()+0xfe>"},
-"+0x391":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x398":"sub %rsi,%rax",
-"+0x39b":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x39e":"cmp $0x1,%rax",
-"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3a8":"mov %rcx,%rdi",
-"+0x3ab":"mov %rax,%rdx",
-"+0x3ae":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3b3":"mov $0x6,%edx",
-"+0x3b8":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3bb":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x3c2":"cmp $0x1,%rdx",
-"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
-{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3c8":"test %rdx,%rdx",
-"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3cd":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x3d9":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3e0":"sub %rsi,%rax",
-"+0x3e3":"mov %rax,%rbp"}},
-{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3e6":"cmp $0x1,%rax",
-"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ec":"mov %rcx,%rdi",
-"+0x3ef":"mov %rax,%rdx",
-"+0x3f2":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3f7":"mov $0x8,%edx",
-"+0x3fc":"sub %rbp,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ff":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x402":"lea (%rax,%rbp,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x406":"cmp $0x1,%rdx",
-"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
-{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x40c":"test %rdx,%rdx",
-"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x411":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x418":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x41d":"movzbl 0x6(%rax),%eax",
-"+0x421":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x423":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42f":"movb $0x50,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x432":"lea 0x1(%rcx),%rdi",
-"+0x436":"mov $0x5,%edx",
-"+0x43b":"lea 0x6(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x43f":"call <_init+0x38>",
-"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x446":"movzbl 0x8(%rax),%eax",
-"+0x44a":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x44c":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x453":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x458":"movb $0x4b,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x45b":"lea 0x1(%rcx),%rdi",
-"+0x45f":"mov $0x7,%edx",
-"+0x464":"lea 0x8(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x468":"call <_init+0x38>",
-"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x46f":"mov %rax,%rbp",
-"+0x472":{"j":"-0x7b0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x477":"mov %rax,%rbp",
-"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x47f":"mov %rax,%rbp",
-"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
-"pairs":[],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   nezname"],
 "program":"fauna",
 "question":"What does the cat print now?",
@@ -6615,473 +6034,11 @@ window.EXPLORER = (function (stored) {
 "}",
 "",
 "void cekej() { rtl::skip_line(); }"]},
-"title":"fauna, the cat printed through Tisk",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"title":"fauna, the cat printed through Tisk"},
 "fauna_dog_zvuky":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "changed":{"zvire.h":[{"after":26,"edit":"inserted","lines":[27]}]},
-"functions":{
-"tri_zvirata() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4":"cmp %rbx,%rdi",
-"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9":"mov 0x10(%rsp),%rax",
-"+0xe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x12":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
-"+0x17":"mov %rbp,%rdi",
-"+0x1a":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x23":"cmp %rbx,%rdi",
-"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x28":"mov 0x10(%rsp),%rax",
-"+0x2d":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x31":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x36":"mov %rbp,%rdi",
-"+0x39":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3e":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x42":"cmp %rbx,%rdi",
-"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x47":"mov 0x10(%rsp),%rax",
-"+0x4c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x50":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x55":"mov %rbp,%rdi",
-"+0x58":"call <_Unwind_Resume>"}}]},
-"tri_zvirata()":{
-"a":"4018b0",
-"code":[
-{"at":["beh.cpp:14"],"code":{
-"+0x0":"push %r13",
-"+0x2":"push %r12"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x4":"lea <(anonymous namespace)::pes+0x10>(%rip),%r12"}},
-{"at":["beh.cpp:14"],"code":{
-"+0xb":"push %rbp",
-"+0xc":"push %rbx",
-"+0xd":"sub $0x28,%rsp"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11":"mov <(anonymous namespace)::pes>(%rip),%rcx"}},
-{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x18":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x1f":"cmp %r12,%rcx",
-"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
-"+0x24":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b":"cmp $0x5,%rax",
-"+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
-{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x3c":"cmp %rcx,%rsi",
-"+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x45":"mov $0x2020,%esi",
-"+0x4a":"movl $0x20736550,(%rcx)",
-"+0x50":"mov %si,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x54":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x8>(%rip)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x66":"mov $0x7,%edx"}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x6b":"movb $0x0,0x6(%rbx)"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x6f":"lea 0x10(%rsp),%rbx"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x74":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi",
-"+0x7b":"mov <(anonymous namespace)::pes>(%rip),%rsi",
-"+0x82":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x85":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x91":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xa2":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xac":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xb0":"cmp %rbx,%rdi",
-"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xb5":"mov 0x10(%rsp),%rax",
-"+0xba":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xbe":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xc3":"mov $0x20,%edi",
-"+0xc8":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
-{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xd4":"lea 0x10(%rax),%rdx"}},
-{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xd8":"movq $0x0,0x8(%rax)"}},
-{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xe0":"mov %rdx,(%rax)"}},
-{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xe3":"movb $0x0,0x10(%rax)"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xe7":"cmp %rcx,%rdx",
-"+0xea":{"j":"+0x380","t":"je <tri_zvirata()+0x380>"}}},
-{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xf0":"movl $0x7269765a,0x10(%rax)",
-"+0xf7":"movl $0x20206572,0x3(%rdx)"}},
-{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xfe":"movq $0x7,0x8(%rax)"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x106":"mov %rbx,%rcx"}},
-{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x109":"movb $0x0,0x7(%rdx)"}},
-{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x10d":"mov (%rax),%rsi"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x110":"mov $0x7,%edx",
-"+0x115":"mov 0x8(%rax),%rdi"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x119":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11d":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x125":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x12e":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x136":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x13b":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x140":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x144":"cmp %rbx,%rdi",
-"+0x147":{"j":"+0x157","t":"je <tri_zvirata()+0x157>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x149":"mov 0x10(%rsp),%rax",
-"+0x14e":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x152":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x157":"mov <(anonymous namespace)::kocka>(%rip),%rcx"}},
-{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x15e":"lea <(anonymous namespace)::kocka+0x10>(%rip),%r13"}},
-{"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x165":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x16c":"cmp %r13,%rcx",
-"+0x16f":{"j":"+0x182","t":"je <tri_zvirata()+0x182>"},
-"+0x171":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x178":"cmp $0x7,%rax",
-"+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
-{"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x189":"cmp %rcx,%rsi",
-"+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x192":"movabs $0x202020616b636f4b,%rax",
-"+0x19c":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x19f":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1a6":"mov $0x616b,%eax"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1ab":"mov $0x6,%edx",
-"+0x1b0":"mov %rbx,%rcx",
-"+0x1b3":"mov %rbp,%rsi"}},
-{"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1b6":"movq $0x8,<(anonymous namespace)::kocka+0x8>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1c1":"movb $0x0,0x8(%rbp)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1c5":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
-{"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1cc":"mov %rbx,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1d0":"movl $0x756f6e6d,0x10(%rsp)",
-"+0x1d8":"mov %ax,0x14(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1dd":"movq $0x6,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1e6":"movb $0x0,0x16(%rsp)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1eb":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1f4":"cmp %rbx,%rdi",
-"+0x1f7":{"j":"+0x207","t":"je <tri_zvirata()+0x207>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f9":"mov 0x10(%rsp),%rax",
-"+0x1fe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x202":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:24"],"code":{
-"+0x207":"add $0x28,%rsp",
-"+0x20b":"pop %rbx",
-"+0x20c":"pop %rbp",
-"+0x20d":"pop %r12",
-"+0x20f":"pop %r13",
-"+0x211":"ret",
-"+0x212":"nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x218":"lea (%rax,%rax,1),%rbp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x21c":"lea 0x1(%rbp),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x220":"cmp $0x6,%rbp",
-"+0x224":{"j":"+0x230","t":"ja <tri_zvirata()+0x230>"}}},
-{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x226":"mov $0x6,%ebp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x22b":"mov $0x7,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x230":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x235":"mov <(anonymous namespace)::pes>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x23c":"mov $0x2020,%edx",
-"+0x241":"movl $0x20736550,(%rax)"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x247":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x24a":"mov %dx,0x4(%rax)"}},
-{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x24e":"cmp %r12,%rdi",
-"+0x251":{"j":"+0x263","t":"je <tri_zvirata()+0x263>"}}},
-{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x253":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax",
-"+0x25a":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x25e":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x263":"mov %rbx,<(anonymous namespace)::pes>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x26a":"mov %rbp,<(anonymous namespace)::pes+0x10>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x271":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x276":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x280":"lea (%rcx,%rdx,1),%rax",
-"+0x284":"cmp %rsi,%rax",
-"+0x287":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x28d":"cmp $0x5,%rdx",
-"+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"lea <_fini+0x614>(%rip),%rdi",
-"+0x29e":"cmp %rdi,%rax",
-"+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2a7":"cmp %rax,%rsi",
-"+0x2aa":{"j":"+0x3a8","t":"jb <tri_zvirata()+0x3a8>"}}},
-{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b0":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2b3":"mov 0x6(%rsi),%edx",
-"+0x2b6":"mov %edx,(%rcx)",
-"+0x2b8":"movzwl 0xa(%rsi),%eax",
-"+0x2bc":"mov %ax,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2c0":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2c7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x2cc":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d0":"lea (%rax,%rax,1),%r12"}},
-{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d4":"lea 0x1(%r12),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d9":"cmp $0x8,%r12",
-"+0x2dd":{"j":"+0x2ea","t":"ja <tri_zvirata()+0x2ea>"}}},
-{"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2df":"mov $0x8,%r12d"}},
-{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2e5":"mov $0x9,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2ea":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2ef":"mov <(anonymous namespace)::kocka>(%rip),%rdi"}},
-{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2f6":"mov %rax,%rbp"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2f9":"movabs $0x202020616b636f4b,%rax",
-"+0x303":"mov %rax,0x0(%rbp)"}},
-{"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x307":"cmp %r13,%rdi",
-"+0x30a":{"j":"+0x31c","t":"je <tri_zvirata()+0x31c>"}}},
-{"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x30c":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax",
-"+0x313":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x317":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x31c":"mov %rbp,<(anonymous namespace)::kocka>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x323":"mov %r12,<(anonymous namespace)::kocka+0x10>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x32a":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
-"+0x32f":"nop"}},
-{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x330":"lea (%rcx,%rdx,1),%rax",
-"+0x334":"cmp %rsi,%rax",
-"+0x337":{"j":"+0x192","t":"jb <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x33d":"cmp $0x7,%rdx",
-"+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"lea <_fini+0x625>(%rip),%rdi",
-"+0x34e":"cmp %rdi,%rax",
-"+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
-{"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x357":"cmp %rax,%rsi",
-"+0x35a":{"j":"+0x3f0","t":"jb <tri_zvirata()+0x3f0>"}}},
-{"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x360":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x363":"mov 0x8(%rsi),%rax",
-"+0x367":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x36a":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
-"+0x376":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x380":"lea <_fini+0x61c>(%rip),%rcx",
-"+0x387":"cmp %rcx,%rdx",
-"+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
-{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x390":"mov 0x17(%rax),%esi",
-"+0x393":"mov 0x1a(%rax),%ecx",
-"+0x396":"mov %esi,0x10(%rax)",
-"+0x399":"mov %ecx,0x3(%rdx)",
-"+0x39c":{"j":"+0xfe","t":"jmp <tri_zvirata()+0xfe>"},
-"+0x3a1":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3a8":"sub %rsi,%rax",
-"+0x3ab":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3ae":"cmp $0x1,%rax",
-"+0x3b2":{"j":"+0x43f","t":"je <tri_zvirata()+0x43f>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3b8":"mov %rcx,%rdi",
-"+0x3bb":"mov %rax,%rdx",
-"+0x3be":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3c3":"mov $0x6,%edx",
-"+0x3c8":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3cb":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3ce":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x3d2":"cmp $0x1,%rdx",
-"+0x3d6":{"j":"+0x42d","t":"je <tri_zvirata()+0x42d>"}}},
-{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3d8":"test %rdx,%rdx",
-"+0x3db":{"j":"+0x44b","t":"jne <tri_zvirata()+0x44b>"}}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3dd":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3e4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x3e9":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3f0":"sub %rsi,%rax",
-"+0x3f3":"mov %rax,%rbp"}},
-{"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3f6":"cmp $0x1,%rax",
-"+0x3fa":{"j":"+0x468","t":"je <tri_zvirata()+0x468>"}}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3fc":"mov %rcx,%rdi",
-"+0x3ff":"mov %rax,%rdx",
-"+0x402":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x407":"mov $0x8,%edx",
-"+0x40c":"sub %rbp,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x40f":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x412":"lea (%rax,%rbp,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x416":"cmp $0x1,%rdx",
-"+0x41a":{"j":"+0x456","t":"je <tri_zvirata()+0x456>"}}},
-{"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x41c":"test %rdx,%rdx",
-"+0x41f":{"j":"+0x474","t":"jne <tri_zvirata()+0x474>"}}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x421":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x428":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42d":"movzbl 0x6(%rax),%eax",
-"+0x431":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x433":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x43a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x43f":"movb $0x50,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x442":"lea 0x1(%rcx),%rdi",
-"+0x446":"mov $0x5,%edx",
-"+0x44b":"lea 0x6(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x44f":"call <_init+0x38>",
-"+0x454":{"j":"+0x3dd","t":"jmp <tri_zvirata()+0x3dd>"}}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x456":"movzbl 0x8(%rax),%eax",
-"+0x45a":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x45c":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
-{"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x463":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x468":"movb $0x4b,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x46b":"lea 0x1(%rcx),%rdi",
-"+0x46f":"mov $0x7,%edx",
-"+0x474":"lea 0x8(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x478":"call <_init+0x38>",
-"+0x47d":{"j":"+0x421","t":"jmp <tri_zvirata()+0x421>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x47f":"mov %rax,%rbp",
-"+0x482":{"j":"-0x7b0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x487":"mov %rax,%rbp",
-"+0x48a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x48f":"mov %rax,%rbp",
-"+0x492":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
-"pairs":[],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now?",
@@ -7122,26 +6079,8 @@ window.EXPLORER = (function (stored) {
 "    void Inicializuj() { jmeno = \"Kocka   \"; }",
 "    std::string Zvuky() const { return \"mnouka\"; }",
 "};"]},
-"title":"fauna, the dog given its own Zvuky",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"title":"fauna, the dog given its own Zvuky"},
 "fauna_virtual_cat_through_tisk":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "changed":{
 "beh.cpp":[
 {
@@ -7155,511 +6094,8 @@ window.EXPLORER = (function (stored) {
 "lines":[14],
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
-"functions":{
-"tri_zvirata() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4":"cmp %rbp,%rdi",
-"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9":"mov 0x10(%rsp),%rax",
-"+0xe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x12":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
-"+0x17":"mov %rbx,%rdi",
-"+0x1a":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x23":"cmp %rbp,%rdi",
-"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x28":"mov 0x10(%rsp),%rax",
-"+0x2d":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x31":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x36":"mov %rbx,%rdi",
-"+0x39":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3e":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x42":"cmp %rbp,%rdi",
-"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x47":"mov 0x10(%rsp),%rax",
-"+0x4c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x50":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x55":"mov %rbx,%rdi",
-"+0x58":"call <_Unwind_Resume>"}}]},
-"tri_zvirata()":{
-"a":"4018e0",
-"code":[
-{"at":["beh.cpp:14"],"code":{
-"+0x0":"push %r13",
-"+0x2":"push %r12"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
-{"at":["beh.cpp:14"],"code":{
-"+0xb":"push %rbp",
-"+0xc":"push %rbx",
-"+0xd":"sub $0x28,%rsp"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x1f":"cmp %r12,%rcx",
-"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
-"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b":"cmp $0x5,%rax",
-"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
-{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x3c":"cmp %rcx,%rsi",
-"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x45":"mov $0x2020,%esi",
-"+0x4a":"movl $0x20736550,(%rcx)",
-"+0x50":"mov %si,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x66":"lea 0x10(%rsp),%rbp"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x6b":"mov $0x7,%edx"}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x70":"movb $0x0,0x6(%rbx)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
-"+0x7b":"mov %rbp,%rcx",
-"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x85":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x91":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xa2":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xac":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xb0":"cmp %rbp,%rdi",
-"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xb5":"mov 0x10(%rsp),%rax",
-"+0xba":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xbe":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xc3":"mov $0x28,%edi",
-"+0xc8":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xd4":"mov %rax,%rbx"}},
-{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
-"+0xd7":"lea <vtable for Zvire+0x10>(%rip),%rax",
-"+0xde":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xe1":"lea 0x18(%rbx),%rax"}},
-{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xe5":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xe9":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xf1":"movb $0x0,0x18(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xf5":"cmp %rdx,%rax",
-"+0xf8":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
-{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xfe":"movl $0x7269765a,0x18(%rbx)",
-"+0x105":"movl $0x20206572,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x10c":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x114":"mov %rsp,%rdi",
-"+0x117":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
-{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x11a":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x11e":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x121":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x123":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x127":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x12b":"mov 0x8(%rsp),%rdx",
-"+0x130":"mov (%rsp),%rcx",
-"+0x134":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x139":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x13d":"cmp %rbp,%rdi",
-"+0x140":{"j":"+0x150","t":"je <tri_zvirata()+0x150>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x142":"mov 0x10(%rsp),%rax",
-"+0x147":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x14b":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x150":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x157":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
-{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x15e":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x165":"cmp %r13,%rcx",
-"+0x168":{"j":"+0x17b","t":"je <tri_zvirata()+0x17b>"},
-"+0x16a":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x171":"cmp $0x7,%rax",
-"+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
-{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x182":"cmp %rcx,%rsi",
-"+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x18b":"movabs $0x202020616b636f4b,%rax",
-"+0x195":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x198":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x19f":"mov $0x616b,%eax"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1a4":"mov $0x6,%edx",
-"+0x1a9":"mov %rbp,%rcx"}},
-{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1ac":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1b7":"movb $0x0,0x8(%rbx)"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1bb":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
-"+0x1c2":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1c9":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1cd":"movl $0x756f6e6d,0x10(%rsp)",
-"+0x1d5":"mov %ax,0x14(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1da":"movq $0x6,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1e3":"movb $0x0,0x16(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1e8":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1ed":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1f1":"cmp %rbp,%rdi",
-"+0x1f4":{"j":"+0x204","t":"je <tri_zvirata()+0x204>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f6":"mov 0x10(%rsp),%rax",
-"+0x1fb":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1ff":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:24"],"code":{
-"+0x204":"add $0x28,%rsp",
-"+0x208":"pop %rbx",
-"+0x209":"pop %rbp",
-"+0x20a":"pop %r12",
-"+0x20c":"pop %r13",
-"+0x20e":"ret",
-"+0x20f":"nop"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x210":"lea (%rax,%rax,1),%rbp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x214":"lea 0x1(%rbp),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x218":"cmp $0x6,%rbp",
-"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
-{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x21e":"mov $0x6,%ebp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x223":"mov $0x7,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x228":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x234":"mov $0x2020,%edx",
-"+0x239":"movl $0x20736550,(%rax)"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x23f":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x242":"mov %dx,0x4(%rax)"}},
-{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x246":"cmp %r12,%rdi",
-"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
-"+0x252":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x256":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x26e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x270":"lea (%rcx,%rdx,1),%rax",
-"+0x274":"cmp %rsi,%rax",
-"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x27d":"cmp $0x5,%rdx",
-"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x594>(%rip),%rdi",
-"+0x28e":"cmp %rdi,%rax",
-"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"cmp %rax,%rsi",
-"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
-{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2a0":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2a3":"mov 0x6(%rsi),%edx",
-"+0x2a6":"mov %edx,(%rcx)",
-"+0x2a8":"movzwl 0xa(%rsi),%eax",
-"+0x2ac":"mov %ax,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x2bc":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c0":"lea (%rax,%rax,1),%r12"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c4":"lea 0x1(%r12),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c9":"cmp $0x8,%r12",
-"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
-{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2cf":"mov $0x8,%r12d"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d5":"mov $0x9,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2da":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2e6":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2e9":"movabs $0x202020616b636f4b,%rax",
-"+0x2f3":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x2f6":"cmp %r13,%rdi",
-"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
-{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
-"+0x302":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x306":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x319":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
-"+0x31e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x320":"lea (%rcx,%rdx,1),%rax",
-"+0x324":"cmp %rsi,%rax",
-"+0x327":{"j":"+0x18b","t":"jb <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x32d":"cmp $0x7,%rdx",
-"+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
-"+0x33e":"cmp %rdi,%rax",
-"+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"cmp %rax,%rsi",
-"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
-{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x350":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x353":"mov 0x8(%rsi),%rax",
-"+0x357":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
-"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
-"+0x377":"cmp %rdx,%rax",
-"+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
-{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x380":"mov 0x1f(%rbx),%ecx",
-"+0x383":"mov 0x22(%rbx),%edx",
-"+0x386":"mov %ecx,0x18(%rbx)",
-"+0x389":"mov %edx,0x3(%rax)",
-"+0x38c":{"j":"+0x10c","t":"jmp <tri_zvirata()+0x10c>"},
-"+0x391":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x398":"sub %rsi,%rax",
-"+0x39b":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x39e":"cmp $0x1,%rax",
-"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3a8":"mov %rcx,%rdi",
-"+0x3ab":"mov %rax,%rdx",
-"+0x3ae":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3b3":"mov $0x6,%edx",
-"+0x3b8":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3bb":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x3c2":"cmp $0x1,%rdx",
-"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
-{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3c8":"test %rdx,%rdx",
-"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x3d9":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3e0":"sub %rsi,%rax",
-"+0x3e3":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3e6":"cmp $0x1,%rax",
-"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ec":"mov %rcx,%rdi",
-"+0x3ef":"mov %rax,%rdx",
-"+0x3f2":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3f7":"mov $0x8,%edx",
-"+0x3fc":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ff":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x402":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x406":"cmp $0x1,%rdx",
-"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
-{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x40c":"test %rdx,%rdx",
-"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x418":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x41d":"movzbl 0x6(%rax),%eax",
-"+0x421":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42f":"movb $0x50,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x432":"lea 0x1(%rcx),%rdi",
-"+0x436":"mov $0x5,%edx",
-"+0x43b":"lea 0x6(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x43f":"call <_init+0x38>",
-"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x446":"movzbl 0x8(%rax),%eax",
-"+0x44a":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x453":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x458":"movb $0x4b,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x45b":"lea 0x1(%rcx),%rdi",
-"+0x45f":"mov $0x7,%edx",
-"+0x464":"lea 0x8(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x468":"call <_init+0x38>",
-"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x46f":"mov %rax,%rbx",
-"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x477":"mov %rax,%rbx",
-"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x47f":"mov %rax,%rbx",
-"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
-"Kocka::Zvuky() const":{
-"a":"401e00",
-"code":[
-{"at":["basic_string.h:241","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:32"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:32"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:32"],"code":{
-"+0x26":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401e30",
-"code":[
-{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0x24":"ret"}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
-"pairs":[
-{
-"caller":"beh.cpp:20",
-"change":"through the table",
-"fn":"tri_zvirata()",
-"line":"zvire.h:18",
-"now":"through the table",
-"was":null}],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What do the cat and the dog print now?",
@@ -7726,68 +6162,8 @@ window.EXPLORER = (function (stored) {
 "    void Inicializuj() { jmeno = \"Kocka   \"; }",
 "    std::string Zvuky() const { return \"mnouka\"; }",
 "};"]},
-"title":"fauna, both edits",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"title":"fauna, both edits"},
 "fauna_virtual_dog_zvuky":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "changed":{
 "zvire.h":[
 {
@@ -7796,529 +6172,8 @@ window.EXPLORER = (function (stored) {
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]},
 {"after":26,"edit":"inserted","lines":[27]}]},
-"functions":{
-"tri_zvirata() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4":"cmp %rbp,%rdi",
-"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9":"mov 0x10(%rsp),%rax",
-"+0xe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x12":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
-"+0x17":"mov %rbx,%rdi",
-"+0x1a":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x23":"cmp %rbp,%rdi",
-"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x28":"mov 0x10(%rsp),%rax",
-"+0x2d":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x31":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x36":"mov %rbx,%rdi",
-"+0x39":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3e":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x42":"cmp %rbp,%rdi",
-"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x47":"mov 0x10(%rsp),%rax",
-"+0x4c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x50":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x55":"mov %rbx,%rdi",
-"+0x58":"call <_Unwind_Resume>"}}]},
-"tri_zvirata()":{
-"a":"4018e0",
-"code":[
-{"at":["beh.cpp:14"],"code":{
-"+0x0":"push %r13",
-"+0x2":"push %r12"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
-{"at":["beh.cpp:14"],"code":{
-"+0xb":"push %rbp",
-"+0xc":"push %rbx",
-"+0xd":"sub $0x28,%rsp"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x1f":"cmp %r12,%rcx",
-"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
-"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b":"cmp $0x5,%rax",
-"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
-{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x54e>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x3c":"cmp %rcx,%rsi",
-"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x45":"mov $0x2020,%esi",
-"+0x4a":"movl $0x20736550,(%rcx)",
-"+0x50":"mov %si,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x66":"lea 0x10(%rsp),%rbp"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x6b":"mov $0x5,%edx"}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x70":"movb $0x0,0x6(%rbx)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
-"+0x7b":"mov %rbp,%rcx",
-"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x85":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x89":"movl $0x6b657473,0x10(%rsp)",
-"+0x91":"movb $0x61,0x14(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x96":"movq $0x5,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x9f":"movb $0x0,0x15(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa4":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xa9":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xad":"cmp %rbp,%rdi",
-"+0xb0":{"j":"+0xc0","t":"je <tri_zvirata()+0xc0>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xb2":"mov 0x10(%rsp),%rax",
-"+0xb7":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xbb":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xc0":"mov $0x28,%edi",
-"+0xc5":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xca":"lea <_fini+0x555>(%rip),%rdx"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xd1":"mov %rax,%rbx"}},
-{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
-"+0xd4":"lea <vtable for Zvire+0x10>(%rip),%rax",
-"+0xdb":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xde":"lea 0x18(%rbx),%rax"}},
-{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xe2":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xe6":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xee":"movb $0x0,0x18(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xf2":"cmp %rdx,%rax",
-"+0xf5":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
-{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xfb":"movl $0x7269765a,0x18(%rbx)",
-"+0x102":"movl $0x20206572,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x109":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x111":"mov %rsp,%rdi",
-"+0x114":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
-{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x117":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x11b":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x11e":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x120":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x124":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x128":"mov 0x8(%rsp),%rdx",
-"+0x12d":"mov (%rsp),%rcx",
-"+0x131":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x136":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x13a":"cmp %rbp,%rdi",
-"+0x13d":{"j":"+0x14d","t":"je <tri_zvirata()+0x14d>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x13f":"mov 0x10(%rsp),%rax",
-"+0x144":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x148":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x14d":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x154":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
-{"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x15b":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x162":"cmp %r13,%rcx",
-"+0x165":{"j":"+0x178","t":"je <tri_zvirata()+0x178>"},
-"+0x167":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x16e":"cmp $0x7,%rax",
-"+0x172":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
-{"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x178":"lea <_fini+0x55d>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x17f":"cmp %rcx,%rsi",
-"+0x182":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x188":"movabs $0x202020616b636f4b,%rax",
-"+0x192":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x195":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x19c":"mov $0x616b,%eax"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1a1":"mov $0x6,%edx",
-"+0x1a6":"mov %rbp,%rcx"}},
-{"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a9":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1b4":"movb $0x0,0x8(%rbx)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1b8":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
-"+0x1bf":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1c6":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1ca":"movl $0x756f6e6d,0x10(%rsp)",
-"+0x1d2":"mov %ax,0x14(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1d7":"movq $0x6,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1e0":"movb $0x0,0x16(%rsp)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1e5":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1ea":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1ee":"cmp %rbp,%rdi",
-"+0x1f1":{"j":"+0x201","t":"je <tri_zvirata()+0x201>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f3":"mov 0x10(%rsp),%rax",
-"+0x1f8":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1fc":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:24"],"code":{
-"+0x201":"add $0x28,%rsp",
-"+0x205":"pop %rbx",
-"+0x206":"pop %rbp",
-"+0x207":"pop %r12",
-"+0x209":"pop %r13",
-"+0x20b":"ret",
-"+0x20c":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x210":"lea (%rax,%rax,1),%rbp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x214":"lea 0x1(%rbp),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x218":"cmp $0x6,%rbp",
-"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
-{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x21e":"mov $0x6,%ebp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x223":"mov $0x7,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x228":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x234":"mov $0x2020,%edx",
-"+0x239":"movl $0x20736550,(%rax)"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x23f":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x242":"mov %dx,0x4(%rax)"}},
-{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x246":"cmp %r12,%rdi",
-"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
-"+0x252":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x256":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x26e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x270":"lea (%rcx,%rdx,1),%rax",
-"+0x274":"cmp %rsi,%rax",
-"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x27d":"cmp $0x5,%rdx",
-"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x554>(%rip),%rdi",
-"+0x28e":"cmp %rdi,%rax",
-"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"cmp %rax,%rsi",
-"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
-{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2a0":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2a3":"mov 0x6(%rsi),%edx",
-"+0x2a6":"mov %edx,(%rcx)",
-"+0x2a8":"movzwl 0xa(%rsi),%eax",
-"+0x2ac":"mov %ax,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x2bc":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c0":"lea (%rax,%rax,1),%r12"}},
-{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c4":"lea 0x1(%r12),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c9":"cmp $0x8,%r12",
-"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
-{"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2cf":"mov $0x8,%r12d"}},
-{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d5":"mov $0x9,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2da":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
-{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2e6":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2e9":"movabs $0x202020616b636f4b,%rax",
-"+0x2f3":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x2f6":"cmp %r13,%rdi",
-"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
-{"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
-"+0x302":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x306":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x319":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
-"+0x31e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x320":"lea (%rcx,%rdx,1),%rax",
-"+0x324":"cmp %rsi,%rax",
-"+0x327":{"j":"+0x188","t":"jb <tri_zvirata()+0x188>"}}},
-{"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x32d":"cmp $0x7,%rdx",
-"+0x331":{"j":"+0x188","t":"ja <tri_zvirata()+0x188>"}}},
-{"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x565>(%rip),%rdi",
-"+0x33e":"cmp %rdi,%rax",
-"+0x341":{"j":"+0x188","t":"jae <tri_zvirata()+0x188>"}}},
-{"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"cmp %rax,%rsi",
-"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
-{"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x350":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x353":"mov 0x8(%rsi),%rax",
-"+0x357":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x361":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
-"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x55c>(%rip),%rdx",
-"+0x377":"cmp %rdx,%rax",
-"+0x37a":{"j":"+0xfb","t":"jae <tri_zvirata()+0xfb>"}}},
-{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x380":"mov 0x1f(%rbx),%ecx",
-"+0x383":"mov 0x22(%rbx),%edx",
-"+0x386":"mov %ecx,0x18(%rbx)",
-"+0x389":"mov %edx,0x3(%rax)",
-"+0x38c":{"j":"+0x109","t":"jmp <tri_zvirata()+0x109>"},
-"+0x391":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x398":"sub %rsi,%rax",
-"+0x39b":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x39e":"cmp $0x1,%rax",
-"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3a8":"mov %rcx,%rdi",
-"+0x3ab":"mov %rax,%rdx",
-"+0x3ae":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3b3":"mov $0x6,%edx",
-"+0x3b8":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3bb":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x3c2":"cmp $0x1,%rdx",
-"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
-{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3c8":"test %rdx,%rdx",
-"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x3d9":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3e0":"sub %rsi,%rax",
-"+0x3e3":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3e6":"cmp $0x1,%rax",
-"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ec":"mov %rcx,%rdi",
-"+0x3ef":"mov %rax,%rdx",
-"+0x3f2":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3f7":"mov $0x8,%edx",
-"+0x3fc":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ff":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x402":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x406":"cmp $0x1,%rdx",
-"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
-{"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x40c":"test %rdx,%rdx",
-"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x418":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x41d":"movzbl 0x6(%rax),%eax",
-"+0x421":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42f":"movb $0x50,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x432":"lea 0x1(%rcx),%rdi",
-"+0x436":"mov $0x5,%edx",
-"+0x43b":"lea 0x6(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x43f":"call <_init+0x38>",
-"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x446":"movzbl 0x8(%rax),%eax",
-"+0x44a":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x453":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x458":"movb $0x4b,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x45b":"lea 0x1(%rcx),%rdi",
-"+0x45f":"mov $0x7,%edx",
-"+0x464":"lea 0x8(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x468":"call <_init+0x38>",
-"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x46f":"mov %rax,%rbx",
-"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x477":"mov %rax,%rbx",
-"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x47f":"mov %rax,%rbx",
-"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
-"Pes::Zvuky() const":{
-"a":"401e00",
-"code":[
-{"at":["basic_string.h:241","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:27"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movb $0x61,0x14(%rdi)"}},
-{"at":["zvire.h:27"],"code":{
-"+0x8":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xb":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:27"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x15":"movq $0x5,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:27"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1d":"movb $0x0,0x15(%rdi)"}},
-{"at":["zvire.h:27"],"code":{
-"+0x21":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401e30",
-"code":[
-{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0x24":"ret"}}]},
-"Kocka::Zvuky() const":{
-"a":"401e60",
-"code":[
-{"at":["basic_string.h:241","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:33"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:33"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:33"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:33"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:33"],"code":{
-"+0x26":"ret"}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
-"pairs":[
-{
-"caller":"beh.cpp:20",
-"change":"through the table",
-"fn":"tri_zvirata()",
-"line":"zvire.h:18",
-"now":"through the table",
-"was":null}],
 "prints":["Pes   steka","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now?",
@@ -8359,68 +6214,8 @@ window.EXPLORER = (function (stored) {
 "    void Inicializuj() { jmeno = \"Kocka   \"; }",
 "    std::string Zvuky() const { return \"mnouka\"; }",
 "};"]},
-"title":"fauna, the dog's own Zvuky, made virtual",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"title":"fauna, the dog's own Zvuky, made virtual"},
 "fauna_virtual_zvuky":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "changed":{
 "zvire.h":[
 {
@@ -8428,511 +6223,8 @@ window.EXPLORER = (function (stored) {
 "lines":[14],
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
-"functions":{
-"tri_zvirata() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4":"cmp %rbp,%rdi",
-"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9":"mov 0x10(%rsp),%rax",
-"+0xe":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x12":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
-"+0x17":"mov %rbx,%rdi",
-"+0x1a":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1f":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x23":"cmp %rbp,%rdi",
-"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x28":"mov 0x10(%rsp),%rax",
-"+0x2d":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x31":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x36":"mov %rbx,%rdi",
-"+0x39":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3e":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x42":"cmp %rbp,%rdi",
-"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x47":"mov 0x10(%rsp),%rax",
-"+0x4c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x50":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x55":"mov %rbx,%rdi",
-"+0x58":"call <_Unwind_Resume>"}}]},
-"tri_zvirata()":{
-"a":"4018e0",
-"code":[
-{"at":["beh.cpp:14"],"code":{
-"+0x0":"push %r13",
-"+0x2":"push %r12"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
-{"at":["beh.cpp:14"],"code":{
-"+0xb":"push %rbp",
-"+0xc":"push %rbx",
-"+0xd":"sub $0x28,%rsp"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x1f":"cmp %r12,%rcx",
-"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
-"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2b":"cmp $0x5,%rax",
-"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
-{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x3c":"cmp %rcx,%rsi",
-"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x45":"mov $0x2020,%esi",
-"+0x4a":"movl $0x20736550,(%rcx)",
-"+0x50":"mov %si,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x66":"lea 0x10(%rsp),%rbp"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x6b":"mov $0x7,%edx"}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x70":"movb $0x0,0x6(%rbx)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
-"+0x7b":"mov %rbp,%rcx",
-"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x85":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x91":"movq $0x7,0x8(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xa2":"movb $0x0,0x17(%rsp)"}},
-{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xac":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xb0":"cmp %rbp,%rdi",
-"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xb5":"mov 0x10(%rsp),%rax",
-"+0xba":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xbe":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xc3":"mov $0x28,%edi",
-"+0xc8":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
-{"at":["beh.cpp:18"],"code":{
-"+0xd4":"mov %rax,%rbx"}},
-{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
-"+0xd7":"lea <vtable for Zvire+0x10>(%rip),%rax",
-"+0xde":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xe1":"lea 0x18(%rbx),%rax"}},
-{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xe5":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xe9":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xf1":"movb $0x0,0x18(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xf5":"cmp %rdx,%rax",
-"+0xf8":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
-{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xfe":"movl $0x7269765a,0x18(%rbx)",
-"+0x105":"movl $0x20206572,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x10c":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x114":"mov %rsp,%rdi",
-"+0x117":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
-{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x11a":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x11e":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x121":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x123":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x127":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
-"+0x12b":"mov 0x8(%rsp),%rdx",
-"+0x130":"mov (%rsp),%rcx",
-"+0x134":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x139":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x13d":"cmp %rbp,%rdi",
-"+0x140":{"j":"+0x150","t":"je <tri_zvirata()+0x150>"}}},
-{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x142":"mov 0x10(%rsp),%rax",
-"+0x147":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x14b":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x150":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x157":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
-{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
-"+0x15e":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
-{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
-"+0x165":"cmp %r13,%rcx",
-"+0x168":{"j":"+0x17b","t":"je <tri_zvirata()+0x17b>"},
-"+0x16a":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
-{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x171":"cmp $0x7,%rax",
-"+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
-{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x182":"cmp %rcx,%rsi",
-"+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x18b":"movabs $0x202020616b636f4b,%rax",
-"+0x195":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x198":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x19f":"mov $0x616b,%eax"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1a4":"mov $0x6,%edx",
-"+0x1a9":"mov %rbp,%rcx"}},
-{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1ac":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1b7":"movb $0x0,0x8(%rbx)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1bb":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
-"+0x1c2":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
-{"at":["basic_string.h:200","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1c9":"mov %rbp,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1cd":"movl $0x756f6e6d,0x10(%rsp)",
-"+0x1d5":"mov %ax,0x14(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1da":"movq $0x6,0x8(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1e3":"movb $0x0,0x16(%rsp)"}},
-{"at":["beh.cpp:23"],"code":{
-"+0x1e8":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1ed":"mov (%rsp),%rdi"}},
-{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1f1":"cmp %rbp,%rdi",
-"+0x1f4":{"j":"+0x204","t":"je <tri_zvirata()+0x204>"}}},
-{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f6":"mov 0x10(%rsp),%rax",
-"+0x1fb":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1ff":"call <operator delete(void*, unsigned long)>"}},
-{"at":["beh.cpp:24"],"code":{
-"+0x204":"add $0x28,%rsp",
-"+0x208":"pop %rbx",
-"+0x209":"pop %rbp",
-"+0x20a":"pop %r12",
-"+0x20c":"pop %r13",
-"+0x20e":"ret",
-"+0x20f":"nop"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x210":"lea (%rax,%rax,1),%rbp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x214":"lea 0x1(%rbp),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x218":"cmp $0x6,%rbp",
-"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
-{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x21e":"mov $0x6,%ebp"}},
-{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x223":"mov $0x7,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x228":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x234":"mov $0x2020,%edx",
-"+0x239":"movl $0x20736550,(%rax)"}},
-{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x23f":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x242":"mov %dx,0x4(%rax)"}},
-{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x246":"cmp %r12,%rdi",
-"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
-"+0x252":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x256":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x26e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x270":"lea (%rcx,%rdx,1),%rax",
-"+0x274":"cmp %rsi,%rax",
-"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x27d":"cmp $0x5,%rdx",
-"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x287":"lea <_fini+0x594>(%rip),%rdi",
-"+0x28e":"cmp %rdi,%rax",
-"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
-{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x297":"cmp %rax,%rsi",
-"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
-{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2a0":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2a3":"mov 0x6(%rsi),%edx",
-"+0x2a6":"mov %edx,(%rcx)",
-"+0x2a8":"movzwl 0xa(%rsi),%eax",
-"+0x2ac":"mov %ax,0x4(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x2bc":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c0":"lea (%rax,%rax,1),%r12"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c4":"lea 0x1(%r12),%rdi"}},
-{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2c9":"cmp $0x8,%r12",
-"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
-{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x2cf":"mov $0x8,%r12d"}},
-{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
-"+0x2d5":"mov $0x9,%edi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2da":"call <operator new(unsigned long)>"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
-{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
-"+0x2e6":"mov %rax,%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2e9":"movabs $0x202020616b636f4b,%rax",
-"+0x2f3":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x2f6":"cmp %r13,%rdi",
-"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
-{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
-"+0x302":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x306":"call <operator delete(void*, unsigned long)>"}},
-{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
-"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
-{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
-"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
-{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x319":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
-"+0x31e":"xchg %ax,%ax"}},
-{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x320":"lea (%rcx,%rdx,1),%rax",
-"+0x324":"cmp %rsi,%rax",
-"+0x327":{"j":"+0x18b","t":"jb <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x32d":"cmp $0x7,%rdx",
-"+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
-"+0x33e":"cmp %rdi,%rax",
-"+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
-{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x347":"cmp %rax,%rsi",
-"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
-{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x350":"sub %rdx,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x353":"mov 0x8(%rsi),%rax",
-"+0x357":"mov %rax,(%rcx)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
-"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
-"+0x377":"cmp %rdx,%rax",
-"+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
-{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x380":"mov 0x1f(%rbx),%ecx",
-"+0x383":"mov 0x22(%rbx),%edx",
-"+0x386":"mov %ecx,0x18(%rbx)",
-"+0x389":"mov %edx,0x3(%rax)",
-"+0x38c":{"j":"+0x10c","t":"jmp <tri_zvirata()+0x10c>"},
-"+0x391":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x398":"sub %rsi,%rax",
-"+0x39b":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x39e":"cmp $0x1,%rax",
-"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3a8":"mov %rcx,%rdi",
-"+0x3ab":"mov %rax,%rdx",
-"+0x3ae":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3b3":"mov $0x6,%edx",
-"+0x3b8":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3bb":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x3c2":"cmp $0x1,%rdx",
-"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
-{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3c8":"test %rdx,%rdx",
-"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
-"+0x3d9":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3e0":"sub %rsi,%rax",
-"+0x3e3":"mov %rax,%rbx"}},
-{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
-"+0x3e6":"cmp $0x1,%rax",
-"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ec":"mov %rcx,%rdi",
-"+0x3ef":"mov %rax,%rdx",
-"+0x3f2":"call <_init+0x38>"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x3f7":"mov $0x8,%edx",
-"+0x3fc":"sub %rbx,%rdx"}},
-{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x3ff":"mov %rax,%rcx"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x402":"lea (%rax,%rbx,1),%rdi"}},
-{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
-"+0x406":"cmp $0x1,%rdx",
-"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
-{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x40c":"test %rdx,%rdx",
-"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x418":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x41d":"movzbl 0x6(%rax),%eax",
-"+0x421":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
-{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x42f":"movb $0x50,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x432":"lea 0x1(%rcx),%rdi",
-"+0x436":"mov $0x5,%edx",
-"+0x43b":"lea 0x6(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x43f":"call <_init+0x38>",
-"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x446":"movzbl 0x8(%rax),%eax",
-"+0x44a":"mov %al,(%rdi)"}},
-{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
-{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x453":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
-{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x458":"movb $0x4b,(%rcx)"}},
-{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x45b":"lea 0x1(%rcx),%rdi",
-"+0x45f":"mov $0x7,%edx",
-"+0x464":"lea 0x8(%rcx),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x468":"call <_init+0x38>",
-"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x46f":"mov %rax,%rbx",
-"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x477":"mov %rax,%rbx",
-"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
-{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x47f":"mov %rax,%rbx",
-"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
-"Kocka::Zvuky() const":{
-"a":"401e00",
-"code":[
-{"at":["basic_string.h:241","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:32"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:32"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:32"],"code":{
-"+0x26":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401e30",
-"code":[
-{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:14"],"code":{
-"+0x24":"ret"}}]}},
 "original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "original_sizes":{"kocka":32,"pes":32},
-"pairs":[
-{
-"caller":"beh.cpp:20",
-"change":"through the table",
-"fn":"tri_zvirata()",
-"line":"zvire.h:18",
-"now":"through the table",
-"was":null}],
 "prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now, and what happens to the objects?",
@@ -8972,70 +6264,8 @@ window.EXPLORER = (function (stored) {
 "    void Inicializuj() { jmeno = \"Kocka   \"; }",
 "    std::string Zvuky() const { return \"mnouka\"; }",
 "};"]},
-"title":"fauna, Zvuky made virtual",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"title":"fauna, Zvuky made virtual"},
 "xfauna1x_base_zvuky":{
-"calls":{
-"beh()":{
-"devirtualized":{},
-"direct":{"Pes::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Pes::Zvuky() const>","call",""]],"what":"Pes::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["mov %r12,%rdi","return slot","%rdi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":2}}},
 "changed":{
 "xfauna1x.cpp":[
 {
@@ -9043,398 +6273,8 @@ window.EXPLORER = (function (stored) {
 "lines":[21],
 "old":[21],
 "was":["    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"]}]},
-"functions":{
-"beh() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x5":"cmp %rbp,%rdi",
-"+0x8":{"j":"+0x18","t":"je <(anonymous namespace)::beh() [clone .cold]+0x18>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xa":"mov 0x20(%rsp),%rax",
-"+0xf":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x13":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x18":"mov %rbx,%rdi",
-"+0x1b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x20":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x25":"cmp %rbp,%rdi",
-"+0x28":{"j":"+0x38","t":"je <(anonymous namespace)::beh() [clone .cold]+0x38>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2a":"mov 0x20(%rsp),%rax",
-"+0x2f":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x33":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","xfauna1x.cpp:21"],"in":"std::allocator<…>::~allocator","code":{
-"+0x38":"mov %rbx,%rdi",
-"+0x3b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x40":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x45":"cmp %rbp,%rdi",
-"+0x48":{"j":"+0x58","t":"je <(anonymous namespace)::beh() [clone .cold]+0x58>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x4a":"mov 0x20(%rsp),%rax",
-"+0x4f":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x53":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:17"],"in":"std::allocator<…>::~allocator","code":{
-"+0x58":"mov %rbx,%rdi",
-"+0x5b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x60":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x65":"lea 0x20(%rsp),%rax",
-"+0x6a":"cmp %rax,%rdi",
-"+0x6d":{"j":"+0x7d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x7d>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x6f":"mov 0x20(%rsp),%rax",
-"+0x74":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x78":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:15"],"in":"std::allocator<…>::~allocator","code":{
-"+0x7d":"mov %rbx,%rdi",
-"+0x80":"call <_Unwind_Resume>"}}]},
-"beh()":{
-"a":"401840",
-"code":[
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x0":"push %r15"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x2":"lea <vtable for Pes+0x10>(%rip),%rax"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x9":"push %r14",
-"+0xb":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%r14"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x12":"movq %rax,%xmm0"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x17":"push %r13",
-"+0x19":"lea <vtable for Kocka+0x10>(%rip),%r13",
-"+0x20":"movq %r14,%xmm2",
-"+0x25":"push %r12",
-"+0x27":"movq %r13,%xmm1",
-"+0x2c":"push %rbp",
-"+0x2d":"punpcklqdq %xmm2,%xmm1",
-"+0x31":"push %rbx"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x32":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rbx",
-"+0x39":"movq %rbx,%xmm3"}},
-{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x3e":"lea -0x18(%rbx),%rsi"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x42":"punpcklqdq %xmm3,%xmm0"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x46":"sub $0x38,%rsp"}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x4a":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x1f>(%rip)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x51":"lea 0x10(%rsp),%r12",
-"+0x56":"movaps %xmm1,(%rsp)",
-"+0x5a":"mov %r12,%rdi"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x5d":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x64":"movl $0x20736550,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x6e":"movq $0x7,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x79":"movl $0x20202020,<(anonymous namespace)::misto_pro_psa+0x1b>(%rip)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x83":{"j":"+0x330","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"}}},
-{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x88":"mov 0x18(%rsp),%rdx",
-"+0x8d":"mov 0x10(%rsp),%rcx",
-"+0x92":"mov %rbx,%rsi",
-"+0x95":"mov $0x7,%edi",
-"+0x9a":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x9f":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xa4":"lea 0x20(%rsp),%rbp",
-"+0xa9":"cmp %rbp,%rdi",
-"+0xac":{"j":"+0xbc","t":"je <(anonymous namespace)::beh()+0xbc>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xae":"mov 0x20(%rsp),%rax",
-"+0xb3":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xb7":"call <operator delete(void*, unsigned long)>"}},
-{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0xbc":"mov $0x28,%edi",
-"+0xc1":"call <rtl::allocate(unsigned long)>"}},
-{"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xc6":"lea <_fini+0x808>(%rip),%rdx"}},
-{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0xcd":"mov %rax,%rbx"}},
-{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
-"+0xd0":"lea <vtable for Zvire+0x10>(%rip),%rax",
-"+0xd7":"mov %rax,(%rbx)"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xda":"lea 0x18(%rbx),%rax"}},
-{"at":["basic_string.h:204","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0xde":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xe2":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xea":"movb $0x0,0x18(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0xee":"cmp %rdx,%rax",
-"+0xf1":{"j":"+0x270","t":"je <(anonymous namespace)::beh()+0x270>"}}},
-{"at":["char_traits.h:419","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0xf7":"movl $0x7269765a,0x18(%rbx)",
-"+0xfe":"movl $0x20206572,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x105":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0x10d":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
-"+0x110":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x113":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:24","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0x117":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x11a":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x11c":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:17"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x120":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0x124":"mov 0x18(%rsp),%rdx",
-"+0x129":"mov 0x10(%rsp),%rcx",
-"+0x12e":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x133":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x138":"cmp %rbp,%rdi",
-"+0x13b":{"j":"+0x14b","t":"je <(anonymous namespace)::beh()+0x14b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x13d":"mov 0x20(%rsp),%rax",
-"+0x142":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x146":"call <operator delete(void*, unsigned long)>"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
-"+0x14b":"movdqa (%rsp),%xmm4"}},
-{"at":["xfauna1x.cpp:21"],"code":{
-"+0x150":"mov $0x7,%edx",
-"+0x155":"mov %rbp,%rcx",
-"+0x158":"mov %r14,%rsi",
-"+0x15b":"mov $0x7,%edi"}},
-{"at":["basic_string.h:200","zvire.h:20","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x160":"mov %rbp,0x10(%rsp)"}},
-{"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x165":"lea <_fini+0x810>(%rip),%r15"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x16c":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x176":"movl $0x6e7a656e,0x20(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x17e":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x188":"movq $0x7,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x193":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x1f>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x19a":"movl $0x656d616e,0x23(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:20","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a2":"movq $0x7,0x18(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1ab":"movb $0x0,0x27(%rsp)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
-"+0x1b0":"movaps %xmm4,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
-{"at":["xfauna1x.cpp:21"],"code":{
-"+0x1b7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1bc":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1c1":"cmp %rbp,%rdi",
-"+0x1c4":{"j":"+0x1d4","t":"je <(anonymous namespace)::beh()+0x1d4>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1c6":"mov 0x20(%rsp),%rax",
-"+0x1cb":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1cf":"call <operator delete(void*, unsigned long)>"}},
-{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:23"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0x1d4":"mov $0x28,%edi",
-"+0x1d9":"call <rtl::allocate(unsigned long)>",
-"+0x1de":"mov %rax,%rbx"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x1e1":"lea 0x18(%rax),%rax"}},
-{"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0x1e5":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1e9":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1f1":"movb $0x0,0x18(%rbx)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"Kocka::Kocka","code":{
-"+0x1f5":"mov %r13,(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x1f8":"cmp %r15,%rax",
-"+0x1fb":{"j":"+0x298","t":"je <(anonymous namespace)::beh()+0x298>"}}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x201":"movl $0x6b636f4b,0x18(%rbx)",
-"+0x208":"movl $0x2020616b,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x20f":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x217":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
-"+0x21a":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x21d":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:24","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x221":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x224":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x226":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:23"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x22a":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x22e":"mov 0x18(%rsp),%rdx",
-"+0x233":"mov 0x10(%rsp),%rcx",
-"+0x238":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x23d":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x242":"cmp %rbp,%rdi",
-"+0x245":{"j":"+0x255","t":"je <(anonymous namespace)::beh()+0x255>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x247":"mov 0x20(%rsp),%rax",
-"+0x24c":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x250":"call <operator delete(void*, unsigned long)>"}},
-{"at":["xfauna1x.cpp:26"],"code":{
-"+0x255":"add $0x38,%rsp",
-"+0x259":"pop %rbx",
-"+0x25a":"pop %rbp",
-"+0x25b":"pop %r12",
-"+0x25d":"pop %r13",
-"+0x25f":"pop %r14",
-"+0x261":"pop %r15"}},
-{"at":["xfauna1x.cpp:25"],"code":{
-"+0x263":"jmp <rtl::skip_line()>",
-"+0x268":"nopl 0x0(%rax,%rax,1)"}},
-{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x270":"lea <_fini+0x80f>(%rip),%rdx",
-"+0x277":"cmp %rdx,%rax",
-"+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x280":"mov 0x1f(%rbx),%ecx",
-"+0x283":"mov 0x22(%rbx),%edx",
-"+0x286":"mov %ecx,0x18(%rbx)",
-"+0x289":"mov %edx,0x3(%rax)",
-"+0x28c":{"j":"+0x105","t":"jmp <(anonymous namespace)::beh()+0x105>"},
-"+0x291":"nopl 0x0(%rax)"}},
-{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x298":"lea <_fini+0x817>(%rip),%rdx",
-"+0x29f":"cmp %rdx,%r15",
-"+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
-{"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x2a4":"movl $0x6b636f4b,<_fini+0x810>(%rip)",
-"+0x2ae":"movl $0x2020616b,<_fini+0x813>(%rip)",
-"+0x2b8":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"},
-"+0x2bd":"nopl (%rax)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x2c0":"mov (%rdx),%edx",
-"+0x2c2":"mov %edx,<_fini+0x810>(%rip)",
-"+0x2c8":"mov <_fini+0x81a>(%rip),%edx",
-"+0x2ce":"mov %edx,<_fini+0x813>(%rip)",
-"+0x2d4":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"}}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2d9":"mov %rax,%rbx",
-"+0x2dc":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2e1":"mov %rax,%rbx",
-"+0x2e4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x20>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2e9":"mov %rax,%rbx",
-"+0x2ec":"jmp <(anonymous namespace)::beh() [clone .cold]+0x40>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2f1":"mov %rax,%rbx",
-"+0x2f4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x60>"}}]},
-"Kocka::Zvuky() const":{
-"a":"401b40",
-"code":[
-{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0x26":"ret"}}]},
-"Pes::Zvuky() const":{
-"a":"401b70",
-"code":[
-{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movb $0x61,0x14(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x8":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xb":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x15":"movq $0x5,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1d":"movb $0x0,0x15(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x21":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401ba0",
-"code":[
-{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0x24":"ret"}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"pairs":[
-{
-"caller":"xfauna1x.cpp:15",
-"change":"unchanged",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"direct: Pes::Zvuky() const",
-"was":"direct: Pes::Zvuky() const"},
-{
-"caller":"xfauna1x.cpp:17",
-"change":"unchanged",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"through the table",
-"was":"through the table"},
-{
-"caller":"xfauna1x.cpp:23",
-"change":"unchanged",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"through the table",
-"was":"through the table"}],
 "prints":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
 "program":"xfauna1x",
 "question":"What does the third line say now?",
@@ -9471,404 +6311,14 @@ window.EXPLORER = (function (stored) {
 "}  // namespace",
 "",
 "int main() { return rtl::run(\"xfauna1x\", beh); }"]},
-"title":"xfauna1x, the base's Zvuky named",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"title":"xfauna1x, the base's Zvuky named"},
 "xfauna1x_no_name":{
-"calls":{"beh()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "changed":{"zvire.h":[{"edit":"replaced","lines":[33],"old":[33],"was":["        zvire->jmeno = text;"]}]},
-"functions":{
-"beh() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x5":"cmp %rbx,%rdi",
-"+0x8":{"j":"+0x18","t":"je <(anonymous namespace)::beh() [clone .cold]+0x18>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xa":"mov 0x20(%rsp),%rax",
-"+0xf":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x13":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","xfauna1x.cpp:21"],"in":"std::allocator<…>::~allocator","code":{
-"+0x18":"mov %rbp,%rdi",
-"+0x1b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x20":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x25":"cmp %rbx,%rdi",
-"+0x28":{"j":"+0x38","t":"je <(anonymous namespace)::beh() [clone .cold]+0x38>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2a":"mov 0x20(%rsp),%rax",
-"+0x2f":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x33":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
-"+0x38":"mov %rbp,%rdi",
-"+0x3b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x40":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x45":"cmp %rbx,%rdi",
-"+0x48":{"j":"+0x58","t":"je <(anonymous namespace)::beh() [clone .cold]+0x58>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x4a":"mov 0x20(%rsp),%rax",
-"+0x4f":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x53":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:17"],"in":"std::allocator<…>::~allocator","code":{
-"+0x58":"mov %rbp,%rdi",
-"+0x5b":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x60":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x65":"cmp %rbx,%rdi",
-"+0x68":{"j":"+0x78","t":"je <(anonymous namespace)::beh() [clone .cold]+0x78>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x6a":"mov 0x20(%rsp),%rax",
-"+0x6f":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x73":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:15"],"in":"std::allocator<…>::~allocator","code":{
-"+0x78":"mov %rbp,%rdi",
-"+0x7b":"call <_Unwind_Resume>"}}]},
-"beh()":{
-"a":"401840",
-"code":[
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x0":"push %r12"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x2":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rsi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x9":"mov $0x5,%edx",
-"+0xe":"xor %edi,%edi"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x10":"push %rbp",
-"+0x11":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%r12"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x18":"movq %rsi,%xmm3",
-"+0x1d":"lea <vtable for Kocka+0x10>(%rip),%rbp"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x24":"push %rbx",
-"+0x25":"movq %rbp,%xmm1",
-"+0x2a":"movq %r12,%xmm2"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x2f":"lea <vtable for Pes+0x10>(%rip),%rax",
-"+0x36":"movq %rax,%xmm0",
-"+0x3b":"punpcklqdq %xmm2,%xmm1",
-"+0x3f":"punpcklqdq %xmm3,%xmm0"}},
-{"at":["xfauna1x.cpp:14"],"code":{
-"+0x43":"sub $0x30,%rsp"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x47":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x4e":"lea 0x20(%rsp),%rbx"}},
-{"at":["char_traits.h:431","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x53":"movl $0x6b657473,0x20(%rsp)"}},
-{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x5b":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:200","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x5e":"mov %rbx,0x10(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x63":"movq $0x0,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x6e":"movb $0x61,0x24(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x73":"movq $0x5,0x18(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x7c":"movb $0x0,0x25(%rsp)",
-"+0x81":"movaps %xmm1,(%rsp)"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
-"+0x85":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
-{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
-"+0x8c":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x91":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x96":"cmp %rbx,%rdi",
-"+0x99":{"j":"+0xa9","t":"je <(anonymous namespace)::beh()+0xa9>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x9b":"mov 0x20(%rsp),%rax",
-"+0xa0":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xa4":"call <operator delete(void*, unsigned long)>"}},
-{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0xa9":"mov $0x28,%edi",
-"+0xae":"call <rtl::allocate(unsigned long)>"}},
-{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
-"+0xb3":"lea <vtable for Zvire+0x10>(%rip),%rcx"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xba":"lea 0x18(%rax),%rdx"}},
-{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
-"+0xbe":"mov %rcx,(%rax)"}},
-{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0xc1":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0xc4":"mov %rdx,0x8(%rax)"}},
-{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0xc8":"mov $0x7,%edx"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xcd":"movq $0x0,0x10(%rax)"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xd5":"movb $0x0,0x18(%rax)"}},
-{"at":["char_traits.h:431","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xd9":"movl $0x6e7a656e,0x20(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0xe1":"movb $0x0,0x27(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xe6":"movl $0x656d616e,0x23(%rsp)"}},
-{"at":["basic_string.h:200","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xee":"mov %rbx,0x10(%rsp)"}},
-{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xf3":"mov 0x8(%rax),%rsi"}},
-{"at":["basic_string.h:229","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xf7":"movq $0x7,0x18(%rsp)"}},
-{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:17"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x100":"mov 0x10(%rax),%rdi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
-"+0x104":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x109":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x10e":"cmp %rbx,%rdi",
-"+0x111":{"j":"+0x121","t":"je <(anonymous namespace)::beh()+0x121>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x113":"mov 0x20(%rsp),%rax",
-"+0x118":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x11c":"call <operator delete(void*, unsigned long)>"}},
-{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x121":"mov $0x616b,%ecx"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
-"+0x126":"movdqa (%rsp),%xmm4"}},
-{"at":["xfauna1x.cpp:21"],"code":{
-"+0x12b":"xor %edi,%edi",
-"+0x12d":"mov %r12,%rsi"}},
-{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x130":"mov %cx,0x24(%rsp)"}},
-{"at":["xfauna1x.cpp:21"],"code":{
-"+0x135":"mov $0x6,%edx",
-"+0x13a":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x13d":"movq $0x0,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x148":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:51","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x14f":"mov %rbx,0x10(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x154":"movl $0x756f6e6d,0x20(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:51","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x15c":"movq $0x6,0x18(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x165":"movb $0x0,0x26(%rsp)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
-"+0x16a":"movaps %xmm4,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
-{"at":["xfauna1x.cpp:21"],"code":{
-"+0x171":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x176":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x17b":"cmp %rbx,%rdi",
-"+0x17e":{"j":"+0x18e","t":"je <(anonymous namespace)::beh()+0x18e>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x180":"mov 0x20(%rsp),%rax",
-"+0x185":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x189":"call <operator delete(void*, unsigned long)>"}},
-{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:23"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0x18e":"mov $0x28,%edi",
-"+0x193":"call <rtl::allocate(unsigned long)>"}},
-{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x198":"mov %rbx,%rcx"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x19b":"lea 0x18(%rax),%rdx"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x19f":"movq $0x0,0x10(%rax)"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x1a7":"mov %rdx,0x8(%rax)"}},
-{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1ab":"mov $0x616b,%edx"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1b0":"movb $0x0,0x18(%rax)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"Kocka::Kocka","code":{
-"+0x1b4":"mov %rbp,(%rax)"}},
-{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1b7":"mov %dx,0x24(%rsp)"}},
-{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1bc":"mov $0x6,%edx"}},
-{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x1c1":"movl $0x756f6e6d,0x20(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1c9":"movb $0x0,0x26(%rsp)"}},
-{"at":["basic_string.h:200","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x1ce":"mov %rbx,0x10(%rsp)"}},
-{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1d3":"mov 0x8(%rax),%rsi"}},
-{"at":["basic_string.h:229","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1d7":"movq $0x6,0x18(%rsp)"}},
-{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:23"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x1e0":"mov 0x10(%rax),%rdi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
-"+0x1e4":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1e9":"mov 0x10(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1ee":"cmp %rbx,%rdi",
-"+0x1f1":{"j":"+0x201","t":"je <(anonymous namespace)::beh()+0x201>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1f3":"mov 0x20(%rsp),%rax",
-"+0x1f8":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1fc":"call <operator delete(void*, unsigned long)>"}},
-{"at":["xfauna1x.cpp:26"],"code":{
-"+0x201":"add $0x30,%rsp",
-"+0x205":"pop %rbx",
-"+0x206":"pop %rbp",
-"+0x207":"pop %r12"}},
-{"at":["xfauna1x.cpp:25"],"code":{
-"+0x209":"jmp <rtl::skip_line()>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x20e":"mov %rax,%rbp",
-"+0x211":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x216":"mov %rax,%rbp",
-"+0x219":"jmp <(anonymous namespace)::beh() [clone .cold]+0x20>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x21e":"mov %rax,%rbp",
-"+0x221":"jmp <(anonymous namespace)::beh() [clone .cold]+0x40>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x226":"mov %rax,%rbp",
-"+0x229":"jmp <(anonymous namespace)::beh() [clone .cold]+0x60>"}}]},
-"Kocka::Zvuky() const":{
-"a":"401a70",
-"code":[
-{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0x26":"ret"}}]},
-"Pes::Zvuky() const":{
-"a":"401aa0",
-"code":[
-{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movb $0x61,0x14(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x8":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xb":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x15":"movq $0x5,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1d":"movb $0x0,0x15(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x21":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401ad0",
-"code":[
-{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0x24":"ret"}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"pairs":[
-{
-"caller":"xfauna1x.cpp:15",
-"change":"inlined",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":null,
-"was":"direct: Pes::Zvuky() const"},
-{
-"caller":"xfauna1x.cpp:17",
-"change":"inlined",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":null,
-"was":"through the table"},
-{
-"caller":"xfauna1x.cpp:23",
-"change":"inlined",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":null,
-"was":"through the table"}],
 "prints":["steka","nezname","mnouka","mnouka"],
 "program":"xfauna1x",
-"question":"What do the lines say now, and which optimized calls of `Zvuky` are left?",
+"question":"What do the lines say now, and which calls of `Zvuky` are left in the optimized build?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "zvire.h":[
@@ -9924,71 +6374,8 @@ window.EXPLORER = (function (stored) {
 "",
 "    std::string Zvuky() const override { return \"mnouka\"; }",
 "};"]},
-"title":"xfauna1x, the name copy left out",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"title":"xfauna1x, the name copy left out"},
 "xfauna1x_static_zvire":{
-"calls":{
-"beh()":{
-"devirtualized":{},
-"direct":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Pes::Zvuky() const>","call",""]],"what":"Pes::Zvuky() const"},
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["mov %r12,%rdi","return slot","%rdi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "changed":{
 "xfauna1x.cpp":[
 {"after":11,"edit":"inserted","lines":[12]},
@@ -9997,379 +6384,11 @@ window.EXPLORER = (function (stored) {
 "lines":[18],
 "old":[17],
 "was":["    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"]}]},
-"functions":{
-"beh() [clone .cold]":{
-"a":"401100",
-"code":[
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x0":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x5":"lea 0x30(%rsp),%rax",
-"+0xa":"cmp %rax,%rdi",
-"+0xd":{"j":"+0x1d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x1d>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xf":"mov 0x30(%rsp),%rax",
-"+0x14":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x18":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
-"+0x1d":"mov %rbx,%rdi",
-"+0x20":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x25":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x2a":"cmp %rbp,%rdi",
-"+0x2d":{"j":"+0x3d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x3d>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x2f":"mov 0x30(%rsp),%rax",
-"+0x34":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x38":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:24"],"in":"std::allocator<…>::~allocator","code":{
-"+0x3d":"mov %rbx,%rdi",
-"+0x40":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x45":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x4a":"cmp %rbp,%rdi",
-"+0x4d":{"j":"+0x5d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x5d>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x4f":"mov 0x30(%rsp),%rax",
-"+0x54":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x58":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:18"],"in":"std::allocator<…>::~allocator","code":{
-"+0x5d":"mov %rbx,%rdi",
-"+0x60":"call <_Unwind_Resume>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x65":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x6a":"cmp %rbp,%rdi",
-"+0x6d":{"j":"+0x7d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x7d>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x6f":"mov 0x30(%rsp),%rax",
-"+0x74":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x78":"call <operator delete(void*, unsigned long)>"}},
-{"at":["allocator.h:174","xfauna1x.cpp:22"],"in":"std::allocator<…>::~allocator","code":{
-"+0x7d":"mov %rbx,%rdi",
-"+0x80":"call <_Unwind_Resume>"}}]},
-"beh()":{
-"a":"401840",
-"code":[
-{"at":["xfauna1x.cpp:15"],"code":{
-"+0x0":"push %r14",
-"+0x2":"lea <vtable for Zvire+0x10>(%rip),%rax",
-"+0x9":"lea <(anonymous namespace)::misto_pro_zvire+0x18>(%rip),%r14",
-"+0x10":"push %r13",
-"+0x12":"movq %rax,%xmm2",
-"+0x17":"lea <vtable for Kocka+0x10>(%rip),%r13"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x1e":"lea <vtable for Pes+0x10>(%rip),%rax"}},
-{"at":["xfauna1x.cpp:15"],"code":{
-"+0x25":"push %r12",
-"+0x27":"movq %r14,%xmm4"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x2c":"movq %rax,%xmm0",
-"+0x31":"movq %r13,%xmm1"}},
-{"at":["xfauna1x.cpp:15"],"code":{
-"+0x36":"push %rbp"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x37":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rbp",
-"+0x3e":"punpcklqdq %xmm4,%xmm2"}},
-{"at":["xfauna1x.cpp:15"],"code":{
-"+0x42":"push %rbx",
-"+0x43":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%rbx"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x4a":"movq %rbp,%xmm5"}},
-{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x4f":"lea -0x18(%rbp),%rsi",
-"+0x53":"movq %rbx,%xmm3"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x58":"punpcklqdq %xmm5,%xmm0",
-"+0x5c":"punpcklqdq %xmm3,%xmm1"}},
-{"at":["xfauna1x.cpp:15"],"code":{
-"+0x60":"sub $0x40,%rsp"}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x64":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x1f>(%rip)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0x6b":"lea 0x20(%rsp),%r12",
-"+0x70":"movaps %xmm1,0x10(%rsp)",
-"+0x75":"mov %r12,%rdi",
-"+0x78":"movaps %xmm2,(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x7c":"movl $0x20736550,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x86":"movq $0x7,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x91":"movl $0x20202020,<(anonymous namespace)::misto_pro_psa+0x1b>(%rip)"}},
-{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
-"+0x9b":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa2":{"j":"+0x300","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"}}},
-{"at":["zvire.h:25","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
-"+0xa7":"mov 0x28(%rsp),%rdx",
-"+0xac":"mov 0x20(%rsp),%rcx",
-"+0xb1":"mov %rbp,%rsi",
-"+0xb4":"mov $0x7,%edi",
-"+0xb9":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0xbe":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0xc3":"lea 0x30(%rsp),%rbp",
-"+0xc8":"cmp %rbp,%rdi",
-"+0xcb":{"j":"+0xdb","t":"je <(anonymous namespace)::beh()+0xdb>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0xcd":"mov 0x30(%rsp),%rax",
-"+0xd2":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0xd6":"call <operator delete(void*, unsigned long)>"}},
-{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:18"],"in":"Zvire::Zvire","code":{
-"+0xdb":"movdqa (%rsp),%xmm6"}},
-{"at":["zvire.h:24","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
-"+0xe0":"mov %r12,%rdi",
-"+0xe3":"lea <(anonymous namespace)::misto_pro_zvire>(%rip),%rsi"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xea":"movl $0x7269765a,<(anonymous namespace)::misto_pro_zvire+0x18>(%rip)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0xf4":"movq $0x7,<(anonymous namespace)::misto_pro_zvire+0x10>(%rip)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xff":"movl $0x20206572,<(anonymous namespace)::misto_pro_zvire+0x1b>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x109":"movb $0x0,<(anonymous namespace)::misto_pro_zvire+0x1f>(%rip)"}},
-{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:18"],"in":"Zvire::Zvire","code":{
-"+0x110":"movaps %xmm6,<(anonymous namespace)::misto_pro_zvire>(%rip)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
-"+0x117":{"j":"+0x330","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"}}},
-{"at":["zvire.h:25","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
-"+0x11c":"mov 0x28(%rsp),%rdx",
-"+0x121":"mov 0x20(%rsp),%rcx",
-"+0x126":"mov %r14,%rsi",
-"+0x129":"mov $0x7,%edi",
-"+0x12e":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x133":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x138":"cmp %rbp,%rdi",
-"+0x13b":{"j":"+0x14b","t":"je <(anonymous namespace)::beh()+0x14b>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x13d":"mov 0x30(%rsp),%rax",
-"+0x142":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x146":"call <operator delete(void*, unsigned long)>"}},
-{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x14b":"mov $0x616b,%eax"}},
-{"at":["xfauna1x.cpp:22"],"code":{
-"+0x150":"mov $0x6,%edx",
-"+0x155":"mov %rbp,%rcx",
-"+0x158":"mov %rbx,%rsi"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:21"],"in":"Kocka::Kocka","code":{
-"+0x15b":"movdqa 0x10(%rsp),%xmm7"}},
-{"at":["xfauna1x.cpp:22"],"code":{
-"+0x161":"mov $0x7,%edi"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x166":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
-{"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
-"+0x170":"lea <_fini+0x848>(%rip),%r14"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x177":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x181":"movq $0x7,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x18c":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x1f>(%rip)"}},
-{"at":["basic_string.h:200","zvire.h:51","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0x193":"mov %rbp,0x20(%rsp)"}},
-{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x198":"movl $0x756f6e6d,0x30(%rsp)",
-"+0x1a0":"mov %ax,0x34(%rsp)"}},
-{"at":["basic_string.h:229","zvire.h:51","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a5":"movq $0x6,0x28(%rsp)"}},
-{"at":["char_traits.h:354","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1ae":"movb $0x0,0x36(%rsp)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:21"],"in":"Kocka::Kocka","code":{
-"+0x1b3":"movaps %xmm7,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
-{"at":["xfauna1x.cpp:22"],"code":{
-"+0x1ba":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x1bf":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x1c4":"cmp %rbp,%rdi",
-"+0x1c7":{"j":"+0x1d7","t":"je <(anonymous namespace)::beh()+0x1d7>"}}},
-{"at":["basic_string.h:292","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x1c9":"mov 0x30(%rsp),%rax",
-"+0x1ce":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","xfauna1x.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x1d2":"call <operator delete(void*, unsigned long)>"}},
-{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:24"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
-"+0x1d7":"mov $0x28,%edi",
-"+0x1dc":"call <rtl::allocate(unsigned long)>",
-"+0x1e1":"mov %rax,%rbx"}},
-{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x1e4":"lea 0x18(%rax),%rax"}},
-{"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
-"+0x1e8":"mov %rax,0x8(%rbx)"}},
-{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1ec":"movq $0x0,0x10(%rbx)"}},
-{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1f4":"movb $0x0,0x18(%rbx)"}},
-{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"Kocka::Kocka","code":{
-"+0x1f8":"mov %r13,(%rbx)"}},
-{"at":["basic_string.h:411","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
-"+0x1fb":"cmp %r14,%rax",
-"+0x1fe":{"j":"+0x268","t":"je <(anonymous namespace)::beh()+0x268>"}}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x200":"movl $0x6b636f4b,0x18(%rbx)",
-"+0x207":"movl $0x2020616b,0x3(%rax)"}},
-{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x20e":"movq $0x7,0x10(%rbx)"}},
-{"at":["zvire.h:24","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
-"+0x216":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
-"+0x219":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
-{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x21c":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
-{"at":["zvire.h:24","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
-"+0x220":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
-"+0x223":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
-{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x225":"mov 0x8(%rbx),%rsi"}},
-{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:24"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
-"+0x229":"mov 0x10(%rbx),%rdi"}},
-{"at":["zvire.h:25","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
-"+0x22d":"mov 0x28(%rsp),%rdx",
-"+0x232":"mov 0x20(%rsp),%rcx",
-"+0x237":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x23c":"mov 0x20(%rsp),%rdi"}},
-{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
-"+0x241":"cmp %rbp,%rdi",
-"+0x244":{"j":"+0x254","t":"je <(anonymous namespace)::beh()+0x254>"}}},
-{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
-"+0x246":"mov 0x30(%rsp),%rax",
-"+0x24b":"lea 0x1(%rax),%rsi"}},
-{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
-"+0x24f":"call <operator delete(void*, unsigned long)>"}},
-{"at":["xfauna1x.cpp:27"],"code":{
-"+0x254":"add $0x40,%rsp",
-"+0x258":"pop %rbx",
-"+0x259":"pop %rbp",
-"+0x25a":"pop %r12",
-"+0x25c":"pop %r13",
-"+0x25e":"pop %r14"}},
-{"at":["xfauna1x.cpp:26"],"code":{
-"+0x260":"jmp <rtl::skip_line()>",
-"+0x265":"nopl (%rax)"}},
-{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
-"+0x268":"lea <_fini+0x84f>(%rip),%rdx",
-"+0x26f":"cmp %rdx,%r14",
-"+0x272":{"j":"+0x290","t":"jb <(anonymous namespace)::beh()+0x290>"}}},
-{"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
-"+0x274":"movl $0x6b636f4b,<_fini+0x848>(%rip)",
-"+0x27e":"movl $0x2020616b,<_fini+0x84b>(%rip)",
-"+0x288":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"},
-"+0x28a":"nopw 0x0(%rax,%rax,1)"}},
-{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x290":"mov (%rdx),%edx",
-"+0x292":"mov %edx,<_fini+0x848>(%rip)",
-"+0x298":"mov <_fini+0x852>(%rip),%edx",
-"+0x29e":"mov %edx,<_fini+0x84b>(%rip)",
-"+0x2a4":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"}}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2a9":"mov %rax,%rbx",
-"+0x2ac":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b1":"mov %rax,%rbx",
-"+0x2b4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x25>"}},
-{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2b9":"mov %rax,%rbx",
-"+0x2bc":"jmp <(anonymous namespace)::beh() [clone .cold]+0x45>"}},
-{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
-"+0x2c1":"mov %rax,%rbx",
-"+0x2c4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x65>"}}]},
-"Kocka::Zvuky() const":{
-"a":"401b10",
-"code":[
-{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"mov $0x616b,%edx",
-"+0x16":"mov %dx,0x14(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x1a":"movq $0x6,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x22":"movb $0x0,0x16(%rdi)"}},
-{"at":["zvire.h:51"],"code":{
-"+0x26":"ret"}}]},
-"Pes::Zvuky() const":{
-"a":"401b40",
-"code":[
-{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movb $0x61,0x14(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x8":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xb":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x15":"movq $0x5,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x1d":"movb $0x0,0x15(%rdi)"}},
-{"at":["zvire.h:43"],"code":{
-"+0x21":"ret"}}]},
-"Zvire::Zvuky() const":{
-"a":"401b70",
-"code":[
-{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
-"+0x0":"lea 0x10(%rdi),%rdx"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0xb":"mov %rdi,%rax"}},
-{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
-"+0xe":"mov %rdx,(%rdi)"}},
-{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
-"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
-{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
-"+0x18":"movq $0x7,0x8(%rdi)"}},
-{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
-"+0x20":"movb $0x0,0x17(%rdi)"}},
-{"at":["zvire.h:20"],"code":{
-"+0x24":"ret"}}]}},
 "original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"pairs":[
-{
-"caller":"xfauna1x.cpp:15",
-"change":"unchanged",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"direct: Pes::Zvuky() const",
-"was":"direct: Pes::Zvuky() const"},
-{
-"caller":"xfauna1x.cpp:17",
-"change":"became direct",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"direct: Zvire::Zvuky() const",
-"was":"through the table"},
-{
-"caller":"xfauna1x.cpp:23",
-"change":"unchanged",
-"fn":"beh()",
-"line":"zvire.h:24",
-"now":"through the table",
-"was":"through the table"}],
 "prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "program":"xfauna1x",
-"question":"Does what it prints change? And the optimized call of the `Zvire`'s `Zvuky`?",
+"question":"Does what it prints change? And the call of the `Zvire`'s `Zvuky`, in the optimized build?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[
@@ -10404,53 +6423,7 @@ window.EXPLORER = (function (stored) {
 "}  // namespace",
 "",
 "int main() { return rtl::run(\"xfauna1x\", beh); }"]},
-"title":"xfauna1x, Zvire kept in static storage",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}}},
+"title":"xfauna1x, Zvire kept in static storage"}},
 "sources":{
 "fauna":{
 "beh.cpp":[
@@ -11882,6 +7855,287 @@ window.EXPLORER = (function (stored) {
 ["offset to the whole object","0"],
 ["type's identity","typeinfo for Zvire"],
 ["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna1_early_zvuky/optimized":{
+"calls":{
+"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"functions":{
+"main":{
+"a":"4018b0",
+"code":[
+{"at":["fauna1.cpp:7"],"code":{
+"+0x0":"sub $0x18,%rsp"}},
+{"at":["zvire.h:32","fauna1.cpp:11"],"in":"Pes::Inicializuj","code":{
+"+0x4":"mov %rsp,%rdi",
+"+0x7":"movl $0x736570,(%rsp)"}},
+{"at":["fauna1.cpp:12"],"code":{
+"+0xe":{"j":"+0xa80","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["zvire.h:38","fauna1.cpp:13"],"in":"Kocka::Inicializuj","code":{
+"+0x13":"lea 0x8(%rsp),%rdi",
+"+0x18":"mov $0x61,%eax",
+"+0x1d":"movl $0x6b636f6b,0x8(%rsp)",
+"+0x25":"mov %ax,0xc(%rsp)"}},
+{"at":["fauna1.cpp:14"],"code":{
+"+0x2a":{"j":"+0xa80","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["stdio.h:49","fauna1.cpp:16"],"in":"main","code":{
+"+0x2f":"mov <stdin>(%rip),%rdi"}},
+{"at":["stdio.h:49","fauna1.cpp:16"],"in":"getchar","code":{
+"+0x36":"call <_IO_getc>"}},
+{"at":["fauna1.cpp:18"],"code":{
+"+0x3b":"xor %eax,%eax",
+"+0x3d":"add $0x18,%rsp",
+"+0x41":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"402330",
+"code":[
+{"at":["zvire.h:17"],"code":{
+"+0x0":"push %rbx",
+"+0x1":"mov %rdi,%rbx",
+"+0x4":"sub $0x10,%rsp"}},
+{"at":["__string:355","zvire.h:19"],"in":"std::__1::char_traits<…>::length(char const*)","code":{
+"+0x8":"call <_init+0xe8>"}},
+{"at":["ostream:865","zvire.h:19"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
+"+0xd":"mov %rbx,%rsi",
+"+0x10":"lea <std::__1::cout>(%rip),%rbx"}},
+{"at":["__string:355","zvire.h:19"],"in":"std::__1::char_traits<…>::length(char const*)","code":{
+"+0x17":"mov %rax,%rdx"}},
+{"at":["ostream:865","zvire.h:19"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
+"+0x1a":"mov %rbx,%rdi",
+"+0x1d":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
+{"at":["ostream:865","zvire.h:21"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char const*)","code":{
+"+0x22":"mov %rbx,%rdi",
+"+0x25":"mov $0x8,%edx",
+"+0x2a":"lea <_fini+0xb68>(%rip),%rsi",
+"+0x31":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
+{"at":["ostream:791","zvire.h:26"],"in":"std::__1::basic_ostream<…>& std::__1::operator<< <…>(std::__1::basic_ostream<…>&, char)","code":{
+"+0x36":"lea 0xf(%rsp),%rsi",
+"+0x3b":"mov %rbx,%rdi",
+"+0x3e":"mov $0x1,%edx",
+"+0x43":"movb $0xa,0xf(%rsp)",
+"+0x48":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>"}},
+{"at":["zvire.h:27"],"code":{
+"+0x4d":"add $0x10,%rsp",
+"+0x51":"pop %rbx",
+"+0x52":"ret"}}]}},
+"library":"libc++",
+"pairs":[
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:20",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:22",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:22",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"gone",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:12",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:14",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":8,"table":null},
+"Pes":{"fields":{},"members":{},"size":8,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},
+"fauna1_early_zvuky/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"functions":{
+"main":{
+"a":"22b9",
+"code":[
+{"at":["fauna1.cpp:7"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"sub $0x10,%rsp"}},
+{"at":["fauna1.cpp:11"],"code":{
+"+0x8":"lea -0x8(%rbp),%rax",
+"+0xc":"mov %rax,%rdi",
+"+0xf":"call <Pes::Inicializuj()>"}},
+{"at":["fauna1.cpp:12"],"code":{
+"+0x14":"lea -0x8(%rbp),%rax",
+"+0x18":"mov %rax,%rdi",
+"+0x1b":{"j":"+0xbb","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["fauna1.cpp:13"],"code":{
+"+0x20":"lea -0x10(%rbp),%rax",
+"+0x24":"mov %rax,%rdi",
+"+0x27":"call <Kocka::Inicializuj()>"}},
+{"at":["fauna1.cpp:14"],"code":{
+"+0x2c":"lea -0x10(%rbp),%rax",
+"+0x30":"mov %rax,%rdi",
+"+0x33":{"j":"+0xbb","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["fauna1.cpp:16"],"code":{
+"+0x38":"call <getchar@plt>"}},
+{"at":["fauna1.cpp:17"],"code":{
+"+0x3d":"mov $0x0,%eax"}},
+{"at":["fauna1.cpp:18"],"code":{
+"+0x42":"leave",
+"+0x43":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"2364",
+"code":[
+{"at":["zvire.h:15"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"mov %rdi,-0x8(%rbp)",
+"+0x8":"mov $0xa,%eax",
+"+0xd":"pop %rbp",
+"+0xe":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"2374",
+"code":[
+{"at":["zvire.h:17"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"sub $0x10,%rsp",
+"+0x8":"mov %rdi,-0x8(%rbp)"}},
+{"at":["zvire.h:19"],"code":{
+"+0xc":"mov -0x8(%rbp),%rax",
+"+0x10":"mov %rax,%rsi",
+"+0x13":"lea <std::cout@GLIBCXX_3.4>(%rip),%rax",
+"+0x1a":"mov %rax,%rdi",
+"+0x1d":"call <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x22":"mov -0x8(%rbp),%rax",
+"+0x26":"mov %rax,%rdi",
+"+0x29":{"j":"-0x10","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"},
+"+0x2e":"cmp $0xa,%eax",
+"+0x31":"sete %al",
+"+0x34":"test %al,%al",
+"+0x36":{"j":"+0x51","t":"je <Zvire::Tisk() const+0x51>"}}},
+{"at":["zvire.h:21"],"code":{
+"+0x38":"lea <_IO_stdin_used+0x4>(%rip),%rax",
+"+0x3f":"mov %rax,%rsi",
+"+0x42":"lea <std::cout@GLIBCXX_3.4>(%rip),%rax",
+"+0x49":"mov %rax,%rdi",
+"+0x4c":"call <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
+{"at":["zvire.h:22"],"code":{
+"+0x51":"mov -0x8(%rbp),%rax",
+"+0x55":"mov %rax,%rdi",
+"+0x58":{"j":"-0x10","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"},
+"+0x5d":"cmp $0xb,%eax",
+"+0x60":"sete %al",
+"+0x63":"test %al,%al",
+"+0x65":{"j":"+0x80","t":"je <Zvire::Tisk() const+0x80>"}}},
+{"at":["zvire.h:23"],"code":{
+"+0x67":"lea <_IO_stdin_used+0xd>(%rip),%rax",
+"+0x6e":"mov %rax,%rsi",
+"+0x71":"lea <std::cout@GLIBCXX_3.4>(%rip),%rax",
+"+0x78":"mov %rax,%rdi",
+"+0x7b":"call <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
+{"at":["zvire.h:24"],"code":{
+"+0x80":"mov -0x8(%rbp),%rax",
+"+0x84":"mov %rax,%rdi",
+"+0x87":{"j":"-0x10","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"},
+"+0x8c":"cmp $0xc,%eax",
+"+0x8f":"sete %al",
+"+0x92":"test %al,%al",
+"+0x94":{"j":"+0xaf","t":"je <Zvire::Tisk() const+0xaf>"}}},
+{"at":["zvire.h:25"],"code":{
+"+0x96":"lea <_IO_stdin_used+0x14>(%rip),%rax",
+"+0x9d":"mov %rax,%rsi",
+"+0xa0":"lea <std::cout@GLIBCXX_3.4>(%rip),%rax",
+"+0xa7":"mov %rax,%rdi",
+"+0xaa":"call <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)@plt>"}},
+{"at":["zvire.h:26"],"code":{
+"+0xaf":"mov $0xa,%esi",
+"+0xb4":"lea <std::cout@GLIBCXX_3.4>(%rip),%rax",
+"+0xbb":"mov %rax,%rdi",
+"+0xbe":"call <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char)@plt>"}},
+{"at":["zvire.h:27"],"code":{
+"+0xc3":"nop",
+"+0xc4":"leave",
+"+0xc5":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"became direct",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:20",
+"now":"direct: Zvire::Zvuky() const",
+"was":"through the table"},
+{
+"caller":"",
+"change":"became direct",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:22",
+"now":"direct: Zvire::Zvuky() const",
+"was":"through the table"},
+{
+"caller":"",
+"change":"became direct",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":"direct: Zvire::Zvuky() const",
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:12",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"main",
+"line":"fauna1.cpp:14",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":8,"table":null},
+"Pes":{"fields":{},"members":{},"size":8,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},
 "fauna_b/optimized":{
 "calls":{
 "main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
@@ -12820,6 +9074,3995 @@ window.EXPLORER = (function (stored) {
 "Kocka":{"fields":{},"members":{},"size":32,"table":null},
 "Pes":{"fields":{},"members":{},"size":32,"table":null},
 "Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_cat_through_tisk/optimized":{
+"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4":"cmp %rbx,%rdi",
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9":"mov 0x10(%rsp),%rax",
+"+0xe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x12":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
+"+0x17":"mov %rbp,%rdi",
+"+0x1a":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x23":"cmp %rbx,%rdi",
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x28":"mov 0x10(%rsp),%rax",
+"+0x2d":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x31":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x36":"mov %rbp,%rdi",
+"+0x39":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3e":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x42":"cmp %rbx,%rdi",
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x47":"mov 0x10(%rsp),%rax",
+"+0x4c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x50":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x55":"mov %rbp,%rdi",
+"+0x58":"call <_Unwind_Resume>"}}]},
+"tri_zvirata()":{
+"a":"4018b0",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %r13",
+"+0x2":"push %r12"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x4":"lea <(anonymous namespace)::pes+0x10>(%rip),%r12"}},
+{"at":["beh.cpp:14"],"code":{
+"+0xb":"push %rbp",
+"+0xc":"push %rbx",
+"+0xd":"sub $0x28,%rsp"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11":"mov <(anonymous namespace)::pes>(%rip),%rcx"}},
+{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x18":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x1f":"cmp %r12,%rcx",
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b":"cmp $0x5,%rax",
+"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
+{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x3c":"cmp %rcx,%rsi",
+"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x45":"mov $0x2020,%edx",
+"+0x4a":"movl $0x20736550,(%rcx)",
+"+0x50":"mov %dx,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x54":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x8>(%rip)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x66":"mov $0x7,%edx"}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x6b":"movb $0x0,0x6(%rbx)"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x6f":"lea 0x10(%rsp),%rbx"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x74":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi",
+"+0x7b":"mov <(anonymous namespace)::pes>(%rip),%rsi",
+"+0x82":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x85":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x91":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xa2":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xac":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xb0":"cmp %rbx,%rdi",
+"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xb5":"mov 0x10(%rsp),%rax",
+"+0xba":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xbe":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xc3":"mov $0x20,%edi",
+"+0xc8":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
+{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xd4":"lea 0x10(%rax),%rdx"}},
+{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xd8":"movq $0x0,0x8(%rax)"}},
+{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xe0":"mov %rdx,(%rax)"}},
+{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xe3":"movb $0x0,0x10(%rax)"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xe7":"cmp %rcx,%rdx",
+"+0xea":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
+{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xf0":"movl $0x7269765a,0x10(%rax)",
+"+0xf7":"movl $0x20206572,0x3(%rdx)"}},
+{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xfe":"movq $0x7,0x8(%rax)"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x106":"mov %rbx,%rcx"}},
+{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x109":"movb $0x0,0x7(%rdx)"}},
+{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x10d":"mov (%rax),%rsi"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x110":"mov $0x7,%edx",
+"+0x115":"mov 0x8(%rax),%rdi"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x119":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11d":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x125":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x12e":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x136":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x13b":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x140":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x144":"cmp %rbx,%rdi",
+"+0x147":{"j":"+0x157","t":"je <tri_zvirata()+0x157>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x149":"mov 0x10(%rsp),%rax",
+"+0x14e":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x152":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x157":"mov <(anonymous namespace)::kocka>(%rip),%rcx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x15e":"lea <(anonymous namespace)::kocka+0x10>(%rip),%r13"}},
+{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x165":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x16c":"cmp %r13,%rcx",
+"+0x16f":{"j":"+0x182","t":"je <tri_zvirata()+0x182>"},
+"+0x171":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x178":"cmp $0x7,%rax",
+"+0x17c":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
+{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x189":"cmp %rcx,%rsi",
+"+0x18c":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x192":"movabs $0x202020616b636f4b,%rax",
+"+0x19c":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x19f":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1a6":"mov $0x7,%edx",
+"+0x1ab":"mov %rbx,%rcx",
+"+0x1ae":"mov %rbp,%rsi"}},
+{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1b1":"movq $0x8,<(anonymous namespace)::kocka+0x8>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1bc":"movb $0x0,0x8(%rbp)"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1c0":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1c7":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1cf":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1d3":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1db":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1e4":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1e9":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1ee":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1f2":"cmp %rbx,%rdi",
+"+0x1f5":{"j":"+0x205","t":"je <tri_zvirata()+0x205>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f7":"mov 0x10(%rsp),%rax",
+"+0x1fc":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x200":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0x205":"add $0x28,%rsp",
+"+0x209":"pop %rbx",
+"+0x20a":"pop %rbp",
+"+0x20b":"pop %r12",
+"+0x20d":"pop %r13",
+"+0x20f":"ret"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x210":"lea (%rax,%rax,1),%rbp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x214":"lea 0x1(%rbp),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x218":"cmp $0x6,%rbp",
+"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
+{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x21e":"mov $0x6,%ebp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x223":"mov $0x7,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x228":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x22d":"mov <(anonymous namespace)::pes>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x234":"movl $0x20736550,(%rax)"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x23a":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x23d":"mov $0x2020,%eax",
+"+0x242":"mov %ax,0x4(%rbx)"}},
+{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x246":"cmp %r12,%rdi",
+"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x24b":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax",
+"+0x252":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x256":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x25b":"mov %rbx,<(anonymous namespace)::pes>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x10>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x26e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x270":"lea (%rcx,%rdx,1),%rax",
+"+0x274":"cmp %rsi,%rax",
+"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x27d":"cmp $0x5,%rdx",
+"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x287":"lea <_fini+0x614>(%rip),%rdi",
+"+0x28e":"cmp %rdi,%rax",
+"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x297":"cmp %rax,%rsi",
+"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
+{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2a0":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2a3":"mov 0x6(%rsi),%edx",
+"+0x2a6":"mov %edx,(%rcx)",
+"+0x2a8":"movzwl 0xa(%rsi),%eax",
+"+0x2ac":"mov %ax,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b0":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2bc":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c0":"lea (%rax,%rax,1),%r12"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c4":"lea 0x1(%r12),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c9":"cmp $0x8,%r12",
+"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
+{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2cf":"mov $0x8,%r12d"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d5":"mov $0x9,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2da":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2df":"mov <(anonymous namespace)::kocka>(%rip),%rdi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2e6":"mov %rax,%rbp"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2e9":"movabs $0x202020616b636f4b,%rax",
+"+0x2f3":"mov %rax,0x0(%rbp)"}},
+{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x2f7":"cmp %r13,%rdi",
+"+0x2fa":{"j":"+0x30c","t":"je <tri_zvirata()+0x30c>"}}},
+{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2fc":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax",
+"+0x303":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x307":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x30c":"mov %rbp,<(anonymous namespace)::kocka>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x313":"mov %r12,<(anonymous namespace)::kocka+0x10>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x31a":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x31f":"nop"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x320":"lea (%rcx,%rdx,1),%rax",
+"+0x324":"cmp %rsi,%rax",
+"+0x327":{"j":"+0x192","t":"jb <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x32d":"cmp $0x7,%rdx",
+"+0x331":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x337":"lea <_fini+0x625>(%rip),%rdi",
+"+0x33e":"cmp %rdi,%rax",
+"+0x341":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x347":"cmp %rax,%rsi",
+"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
+{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x350":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x353":"mov 0x8(%rsi),%rax",
+"+0x357":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x35a":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x361":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x370":"lea <_fini+0x61c>(%rip),%rcx",
+"+0x377":"cmp %rcx,%rdx",
+"+0x37a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
+{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x380":"mov 0x17(%rax),%esi",
+"+0x383":"mov 0x1a(%rax),%ecx",
+"+0x386":"mov %esi,0x10(%rax)",
+"+0x389":"mov %ecx,0x3(%rdx)",
+"+0x38c":{"j":"+0xfe","t":"jmp <tri_zvirata()+0xfe>"},
+"+0x391":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x398":"sub %rsi,%rax",
+"+0x39b":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x39e":"cmp $0x1,%rax",
+"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3a8":"mov %rcx,%rdi",
+"+0x3ab":"mov %rax,%rdx",
+"+0x3ae":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3b3":"mov $0x6,%edx",
+"+0x3b8":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3bb":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x3c2":"cmp $0x1,%rdx",
+"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
+{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3c8":"test %rdx,%rdx",
+"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3cd":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3d9":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3e0":"sub %rsi,%rax",
+"+0x3e3":"mov %rax,%rbp"}},
+{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3e6":"cmp $0x1,%rax",
+"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ec":"mov %rcx,%rdi",
+"+0x3ef":"mov %rax,%rdx",
+"+0x3f2":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3f7":"mov $0x8,%edx",
+"+0x3fc":"sub %rbp,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ff":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x402":"lea (%rax,%rbp,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x406":"cmp $0x1,%rdx",
+"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
+{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x40c":"test %rdx,%rdx",
+"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x411":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x418":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x41d":"movzbl 0x6(%rax),%eax",
+"+0x421":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x423":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42f":"movb $0x50,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x432":"lea 0x1(%rcx),%rdi",
+"+0x436":"mov $0x5,%edx",
+"+0x43b":"lea 0x6(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x43f":"call <_init+0x38>",
+"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x446":"movzbl 0x8(%rax),%eax",
+"+0x44a":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x44c":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x453":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x458":"movb $0x4b,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x45b":"lea 0x1(%rcx),%rdi",
+"+0x45f":"mov $0x7,%edx",
+"+0x464":"lea 0x8(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x468":"call <_init+0x38>",
+"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x46f":"mov %rax,%rbp",
+"+0x472":{"j":"-0x7b0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x477":"mov %rax,%rbp",
+"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x47f":"mov %rax,%rbp",
+"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
+"library":"libstdc++",
+"pairs":[],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":32,"table":null},
+"Pes":{"fields":{},"members":{},"size":32,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_cat_through_tisk/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"functions":{
+"tri_zvirata()":{
+"a":"334e",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x18,%rsp"}},
+{"at":["beh.cpp:15"],"code":{
+"+0x9":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x10":"mov %rax,%rdi",
+"+0x13":"call <Pes::Inicializuj()>"}},
+{"at":["beh.cpp:16"],"code":{
+"+0x18":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x1f":"mov %rax,%rdi",
+"+0x22":{"j":"+0x31c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:18"],"code":{
+"+0x27":"mov $0x20,%edi",
+"+0x2c":"call <operator new(unsigned long)>",
+"+0x31":"mov %rax,%rbx",
+"+0x34":"mov %rbx,%rdi",
+"+0x37":"call <Zvire::Zvire()>",
+"+0x3c":"mov %rbx,-0x18(%rbp)"}},
+{"at":["beh.cpp:19"],"code":{
+"+0x40":"mov -0x18(%rbp),%rax",
+"+0x44":"mov %rax,%rdi",
+"+0x47":"call <Zvire::Inicializuj()>"}},
+{"at":["beh.cpp:20"],"code":{
+"+0x4c":"mov -0x18(%rbp),%rax",
+"+0x50":"mov %rax,%rdi",
+"+0x53":{"j":"+0x31c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:22"],"code":{
+"+0x58":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x5f":"mov %rax,%rdi",
+"+0x62":"call <Kocka::Inicializuj()>"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x67":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":{"j":"+0x31c","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:24"],"code":{
+"+0x76":"nop",
+"+0x77":"mov -0x8(%rbp),%rbx",
+"+0x7b":"leave",
+"+0x7c":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"3600",
+"code":[
+{"at":["zvire.h:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x18>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"366a",
+"code":[
+{"at":["zvire.h:16"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:18"],"code":{
+"+0x11":"lea -0x40(%rbp),%rax",
+"+0x15":"mov -0x48(%rbp),%rdx",
+"+0x19":"mov %rdx,%rsi",
+"+0x1c":"mov %rax,%rdi",
+"+0x1f":{"j":"-0x6a","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"}}},
+{"at":["zvire.h:19"],"code":{
+"+0x24":"lea -0x40(%rbp),%rax",
+"+0x28":"mov %rax,%rdi",
+"+0x2b":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x30":"mov %rax,%r12",
+"+0x33":"mov %rdx,%r13",
+"+0x36":"mov -0x48(%rbp),%rax",
+"+0x3a":"mov %rax,%rdi",
+"+0x3d":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x42":"mov %rax,%rcx",
+"+0x45":"mov %rdx,%rbx",
+"+0x48":"mov %rcx,%rsi",
+"+0x4b":"mov %rdx,%rax",
+"+0x4e":"mov %r12,%rdx",
+"+0x51":"mov %r13,%rcx",
+"+0x54":"mov %rsi,%rdi",
+"+0x57":"mov %rax,%rsi",
+"+0x5a":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x5f":"lea -0x40(%rbp),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x6b":{"j":"+0x87","t":"jmp <Zvire::Tisk() const+0x87>"},
+"+0x6d":"mov %rax,%rbx",
+"+0x70":"lea -0x40(%rbp),%rax",
+"+0x74":"mov %rax,%rdi",
+"+0x77":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x7c":"mov %rbx,%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <_Unwind_Resume@plt>",
+"+0x87":"add $0x38,%rsp",
+"+0x8b":"pop %rbx",
+"+0x8c":"pop %r12",
+"+0x8e":"pop %r13",
+"+0x90":"pop %rbp",
+"+0x91":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"unchanged",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:18",
+"now":"direct: Zvire::Zvuky() const",
+"was":"direct: Zvire::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:16",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:20",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"became direct",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:23",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Kocka::Zvuky() const"}],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":32,"table":null},
+"Pes":{"fields":{},"members":{},"size":32,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_dog_zvuky/optimized":{
+"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4":"cmp %rbx,%rdi",
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9":"mov 0x10(%rsp),%rax",
+"+0xe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x12":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
+"+0x17":"mov %rbp,%rdi",
+"+0x1a":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x23":"cmp %rbx,%rdi",
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x28":"mov 0x10(%rsp),%rax",
+"+0x2d":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x31":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x36":"mov %rbp,%rdi",
+"+0x39":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3e":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x42":"cmp %rbx,%rdi",
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x47":"mov 0x10(%rsp),%rax",
+"+0x4c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x50":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x55":"mov %rbp,%rdi",
+"+0x58":"call <_Unwind_Resume>"}}]},
+"tri_zvirata()":{
+"a":"4018b0",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %r13",
+"+0x2":"push %r12"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x4":"lea <(anonymous namespace)::pes+0x10>(%rip),%r12"}},
+{"at":["beh.cpp:14"],"code":{
+"+0xb":"push %rbp",
+"+0xc":"push %rbx",
+"+0xd":"sub $0x28,%rsp"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11":"mov <(anonymous namespace)::pes>(%rip),%rcx"}},
+{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x18":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x1f":"cmp %r12,%rcx",
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b":"cmp $0x5,%rax",
+"+0x2f":{"j":"+0x218","t":"jbe <tri_zvirata()+0x218>"}}},
+{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x35":"lea <_fini+0x60e>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x3c":"cmp %rcx,%rsi",
+"+0x3f":{"j":"+0x280","t":"jae <tri_zvirata()+0x280>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x45":"mov $0x2020,%esi",
+"+0x4a":"movl $0x20736550,(%rcx)",
+"+0x50":"mov %si,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x54":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x8>(%rip)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x66":"mov $0x7,%edx"}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x6b":"movb $0x0,0x6(%rbx)"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x6f":"lea 0x10(%rsp),%rbx"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x74":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi",
+"+0x7b":"mov <(anonymous namespace)::pes>(%rip),%rsi",
+"+0x82":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x85":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x91":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xa2":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xac":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xb0":"cmp %rbx,%rdi",
+"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xb5":"mov 0x10(%rsp),%rax",
+"+0xba":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xbe":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xc3":"mov $0x20,%edi",
+"+0xc8":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xcd":"lea <_fini+0x615>(%rip),%rcx"}},
+{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xd4":"lea 0x10(%rax),%rdx"}},
+{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xd8":"movq $0x0,0x8(%rax)"}},
+{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xe0":"mov %rdx,(%rax)"}},
+{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xe3":"movb $0x0,0x10(%rax)"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xe7":"cmp %rcx,%rdx",
+"+0xea":{"j":"+0x380","t":"je <tri_zvirata()+0x380>"}}},
+{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xf0":"movl $0x7269765a,0x10(%rax)",
+"+0xf7":"movl $0x20206572,0x3(%rdx)"}},
+{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xfe":"movq $0x7,0x8(%rax)"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x106":"mov %rbx,%rcx"}},
+{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x109":"movb $0x0,0x7(%rdx)"}},
+{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x10d":"mov (%rax),%rsi"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x110":"mov $0x7,%edx",
+"+0x115":"mov 0x8(%rax),%rdi"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x119":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11d":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x125":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x12e":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x136":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x13b":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x140":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x144":"cmp %rbx,%rdi",
+"+0x147":{"j":"+0x157","t":"je <tri_zvirata()+0x157>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x149":"mov 0x10(%rsp),%rax",
+"+0x14e":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x152":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x157":"mov <(anonymous namespace)::kocka>(%rip),%rcx"}},
+{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x15e":"lea <(anonymous namespace)::kocka+0x10>(%rip),%r13"}},
+{"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x165":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x16c":"cmp %r13,%rcx",
+"+0x16f":{"j":"+0x182","t":"je <tri_zvirata()+0x182>"},
+"+0x171":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x178":"cmp $0x7,%rax",
+"+0x17c":{"j":"+0x2d0","t":"jbe <tri_zvirata()+0x2d0>"}}},
+{"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x182":"lea <_fini+0x61d>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x189":"cmp %rcx,%rsi",
+"+0x18c":{"j":"+0x330","t":"jae <tri_zvirata()+0x330>"}}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x192":"movabs $0x202020616b636f4b,%rax",
+"+0x19c":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x19f":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1a6":"mov $0x616b,%eax"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1ab":"mov $0x6,%edx",
+"+0x1b0":"mov %rbx,%rcx",
+"+0x1b3":"mov %rbp,%rsi"}},
+{"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1b6":"movq $0x8,<(anonymous namespace)::kocka+0x8>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1c1":"movb $0x0,0x8(%rbp)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1c5":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
+{"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1cc":"mov %rbx,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1d0":"movl $0x756f6e6d,0x10(%rsp)",
+"+0x1d8":"mov %ax,0x14(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1dd":"movq $0x6,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1e6":"movb $0x0,0x16(%rsp)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1eb":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1f4":"cmp %rbx,%rdi",
+"+0x1f7":{"j":"+0x207","t":"je <tri_zvirata()+0x207>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f9":"mov 0x10(%rsp),%rax",
+"+0x1fe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x202":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0x207":"add $0x28,%rsp",
+"+0x20b":"pop %rbx",
+"+0x20c":"pop %rbp",
+"+0x20d":"pop %r12",
+"+0x20f":"pop %r13",
+"+0x211":"ret",
+"+0x212":"nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x218":"lea (%rax,%rax,1),%rbp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x21c":"lea 0x1(%rbp),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x220":"cmp $0x6,%rbp",
+"+0x224":{"j":"+0x230","t":"ja <tri_zvirata()+0x230>"}}},
+{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x226":"mov $0x6,%ebp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x22b":"mov $0x7,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x230":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x235":"mov <(anonymous namespace)::pes>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x23c":"mov $0x2020,%edx",
+"+0x241":"movl $0x20736550,(%rax)"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x247":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x24a":"mov %dx,0x4(%rax)"}},
+{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x24e":"cmp %r12,%rdi",
+"+0x251":{"j":"+0x263","t":"je <tri_zvirata()+0x263>"}}},
+{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x253":"mov <(anonymous namespace)::pes+0x10>(%rip),%rax",
+"+0x25a":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x25e":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x263":"mov %rbx,<(anonymous namespace)::pes>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x26a":"mov %rbp,<(anonymous namespace)::pes+0x10>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x271":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x276":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x280":"lea (%rcx,%rdx,1),%rax",
+"+0x284":"cmp %rsi,%rax",
+"+0x287":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x28d":"cmp $0x5,%rdx",
+"+0x291":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x297":"lea <_fini+0x614>(%rip),%rdi",
+"+0x29e":"cmp %rdi,%rax",
+"+0x2a1":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2a7":"cmp %rax,%rsi",
+"+0x2aa":{"j":"+0x3a8","t":"jb <tri_zvirata()+0x3a8>"}}},
+{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b0":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2b3":"mov 0x6(%rsi),%edx",
+"+0x2b6":"mov %edx,(%rcx)",
+"+0x2b8":"movzwl 0xa(%rsi),%eax",
+"+0x2bc":"mov %ax,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2c0":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2c7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2cc":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d0":"lea (%rax,%rax,1),%r12"}},
+{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d4":"lea 0x1(%r12),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d9":"cmp $0x8,%r12",
+"+0x2dd":{"j":"+0x2ea","t":"ja <tri_zvirata()+0x2ea>"}}},
+{"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2df":"mov $0x8,%r12d"}},
+{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2e5":"mov $0x9,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2ea":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2ef":"mov <(anonymous namespace)::kocka>(%rip),%rdi"}},
+{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2f6":"mov %rax,%rbp"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2f9":"movabs $0x202020616b636f4b,%rax",
+"+0x303":"mov %rax,0x0(%rbp)"}},
+{"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x307":"cmp %r13,%rdi",
+"+0x30a":{"j":"+0x31c","t":"je <tri_zvirata()+0x31c>"}}},
+{"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x30c":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rax",
+"+0x313":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x317":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x31c":"mov %rbp,<(anonymous namespace)::kocka>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x323":"mov %r12,<(anonymous namespace)::kocka+0x10>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x32a":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x32f":"nop"}},
+{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x330":"lea (%rcx,%rdx,1),%rax",
+"+0x334":"cmp %rsi,%rax",
+"+0x337":{"j":"+0x192","t":"jb <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x33d":"cmp $0x7,%rdx",
+"+0x341":{"j":"+0x192","t":"ja <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x347":"lea <_fini+0x625>(%rip),%rdi",
+"+0x34e":"cmp %rdi,%rax",
+"+0x351":{"j":"+0x192","t":"jae <tri_zvirata()+0x192>"}}},
+{"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x357":"cmp %rax,%rsi",
+"+0x35a":{"j":"+0x3f0","t":"jb <tri_zvirata()+0x3f0>"}}},
+{"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x360":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x363":"mov 0x8(%rsi),%rax",
+"+0x367":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x36a":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x371":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"},
+"+0x376":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x380":"lea <_fini+0x61c>(%rip),%rcx",
+"+0x387":"cmp %rcx,%rdx",
+"+0x38a":{"j":"+0xf0","t":"jae <tri_zvirata()+0xf0>"}}},
+{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x390":"mov 0x17(%rax),%esi",
+"+0x393":"mov 0x1a(%rax),%ecx",
+"+0x396":"mov %esi,0x10(%rax)",
+"+0x399":"mov %ecx,0x3(%rdx)",
+"+0x39c":{"j":"+0xfe","t":"jmp <tri_zvirata()+0xfe>"},
+"+0x3a1":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3a8":"sub %rsi,%rax",
+"+0x3ab":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3ae":"cmp $0x1,%rax",
+"+0x3b2":{"j":"+0x43f","t":"je <tri_zvirata()+0x43f>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3b8":"mov %rcx,%rdi",
+"+0x3bb":"mov %rax,%rdx",
+"+0x3be":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3c3":"mov $0x6,%edx",
+"+0x3c8":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3cb":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3ce":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x3d2":"cmp $0x1,%rdx",
+"+0x3d6":{"j":"+0x42d","t":"je <tri_zvirata()+0x42d>"}}},
+{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3d8":"test %rdx,%rdx",
+"+0x3db":{"j":"+0x44b","t":"jne <tri_zvirata()+0x44b>"}}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3dd":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3e4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3e9":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3f0":"sub %rsi,%rax",
+"+0x3f3":"mov %rax,%rbp"}},
+{"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3f6":"cmp $0x1,%rax",
+"+0x3fa":{"j":"+0x468","t":"je <tri_zvirata()+0x468>"}}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3fc":"mov %rcx,%rdi",
+"+0x3ff":"mov %rax,%rdx",
+"+0x402":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x407":"mov $0x8,%edx",
+"+0x40c":"sub %rbp,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x40f":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x412":"lea (%rax,%rbp,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x416":"cmp $0x1,%rdx",
+"+0x41a":{"j":"+0x456","t":"je <tri_zvirata()+0x456>"}}},
+{"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x41c":"test %rdx,%rdx",
+"+0x41f":{"j":"+0x474","t":"jne <tri_zvirata()+0x474>"}}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x421":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x428":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42d":"movzbl 0x6(%rax),%eax",
+"+0x431":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x433":"mov <(anonymous namespace)::pes>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x43a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x43f":"movb $0x50,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x442":"lea 0x1(%rcx),%rdi",
+"+0x446":"mov $0x5,%edx",
+"+0x44b":"lea 0x6(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x44f":"call <_init+0x38>",
+"+0x454":{"j":"+0x3dd","t":"jmp <tri_zvirata()+0x3dd>"}}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x456":"movzbl 0x8(%rax),%eax",
+"+0x45a":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x45c":"mov <(anonymous namespace)::kocka>(%rip),%rbp"}},
+{"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x463":{"j":"+0x1a6","t":"jmp <tri_zvirata()+0x1a6>"}}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x468":"movb $0x4b,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x46b":"lea 0x1(%rcx),%rdi",
+"+0x46f":"mov $0x7,%edx",
+"+0x474":"lea 0x8(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x478":"call <_init+0x38>",
+"+0x47d":{"j":"+0x421","t":"jmp <tri_zvirata()+0x421>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x47f":"mov %rax,%rbp",
+"+0x482":{"j":"-0x7b0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x487":"mov %rax,%rbp",
+"+0x48a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x48f":"mov %rax,%rbp",
+"+0x492":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
+"library":"libstdc++",
+"pairs":[],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":32,"table":null},
+"Pes":{"fields":{},"members":{},"size":32,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_dog_zvuky/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"tri_zvirata()":{
+"a":"334e",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["beh.cpp:15"],"code":{
+"+0xd":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj()>"}},
+{"at":["beh.cpp:16"],"code":{
+"+0x1c":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x23":"mov %rax,%rdi",
+"+0x26":{"j":"+0x392","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:18"],"code":{
+"+0x2b":"mov $0x20,%edi",
+"+0x30":"call <operator new(unsigned long)>",
+"+0x35":"mov %rax,%rbx",
+"+0x38":"mov %rbx,%rdi",
+"+0x3b":"call <Zvire::Zvire()>",
+"+0x40":"mov %rbx,-0x28(%rbp)"}},
+{"at":["beh.cpp:19"],"code":{
+"+0x44":"mov -0x28(%rbp),%rax",
+"+0x48":"mov %rax,%rdi",
+"+0x4b":"call <Zvire::Inicializuj()>"}},
+{"at":["beh.cpp:20"],"code":{
+"+0x50":"mov -0x28(%rbp),%rax",
+"+0x54":"mov %rax,%rdi",
+"+0x57":{"j":"+0x392","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:22"],"code":{
+"+0x5c":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <Kocka::Inicializuj()>"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x6b":"lea -0x50(%rbp),%rax",
+"+0x6f":"lea <(anonymous namespace)::kocka>(%rip),%rdx",
+"+0x76":"mov %rdx,%rsi",
+"+0x79":"mov %rax,%rdi",
+"+0x7c":{"j":"+0x470","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x81":"lea -0x50(%rbp),%rax",
+"+0x85":"mov %rax,%rdi",
+"+0x88":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x8d":"mov %rax,%r12",
+"+0x90":"mov %rdx,%r13",
+"+0x93":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x9a":"mov %rax,%rdi",
+"+0x9d":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0xa2":"mov %rax,%rcx",
+"+0xa5":"mov %rdx,%rbx",
+"+0xa8":"mov %rcx,%rsi",
+"+0xab":"mov %rdx,%rax",
+"+0xae":"mov %r12,%rdx",
+"+0xb1":"mov %r13,%rcx",
+"+0xb4":"mov %rsi,%rdi",
+"+0xb7":"mov %rax,%rsi",
+"+0xba":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0xbf":"lea -0x50(%rbp),%rax",
+"+0xc3":"mov %rax,%rdi",
+"+0xc6":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xcb":{"j":"+0xe7","t":"jmp <tri_zvirata()+0xe7>"}}},
+{"at":["beh.cpp:23"],"code":{
+"+0xcd":"mov %rax,%rbx",
+"+0xd0":"lea -0x50(%rbp),%rax",
+"+0xd4":"mov %rax,%rdi",
+"+0xd7":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xdc":"mov %rbx,%rax",
+"+0xdf":"mov %rax,%rdi",
+"+0xe2":"call <_Unwind_Resume@plt>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xe7":"add $0x38,%rsp",
+"+0xeb":"pop %rbx",
+"+0xec":"pop %r12",
+"+0xee":"pop %r13",
+"+0xf0":"pop %rbp",
+"+0xf1":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"3676",
+"code":[
+{"at":["zvire.h:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x18>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"36e0",
+"code":[
+{"at":["zvire.h:16"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:18"],"code":{
+"+0x11":"lea -0x40(%rbp),%rax",
+"+0x15":"mov -0x48(%rbp),%rdx",
+"+0x19":"mov %rdx,%rsi",
+"+0x1c":"mov %rax,%rdi",
+"+0x1f":{"j":"-0x6a","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"}}},
+{"at":["zvire.h:19"],"code":{
+"+0x24":"lea -0x40(%rbp),%rax",
+"+0x28":"mov %rax,%rdi",
+"+0x2b":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x30":"mov %rax,%r12",
+"+0x33":"mov %rdx,%r13",
+"+0x36":"mov -0x48(%rbp),%rax",
+"+0x3a":"mov %rax,%rdi",
+"+0x3d":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x42":"mov %rax,%rcx",
+"+0x45":"mov %rdx,%rbx",
+"+0x48":"mov %rcx,%rsi",
+"+0x4b":"mov %rdx,%rax",
+"+0x4e":"mov %r12,%rdx",
+"+0x51":"mov %r13,%rcx",
+"+0x54":"mov %rsi,%rdi",
+"+0x57":"mov %rax,%rsi",
+"+0x5a":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x5f":"lea -0x40(%rbp),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x6b":{"j":"+0x87","t":"jmp <Zvire::Tisk() const+0x87>"},
+"+0x6d":"mov %rax,%rbx",
+"+0x70":"lea -0x40(%rbp),%rax",
+"+0x74":"mov %rax,%rdi",
+"+0x77":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x7c":"mov %rbx,%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <_Unwind_Resume@plt>",
+"+0x87":"add $0x38,%rsp",
+"+0x8b":"pop %rbx",
+"+0x8c":"pop %r12",
+"+0x8e":"pop %r13",
+"+0x90":"pop %rbp",
+"+0x91":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"37be",
+"code":[
+{"at":["zvire.h:33"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x30>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"unchanged",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:18",
+"now":"direct: Zvire::Zvuky() const",
+"was":"direct: Zvire::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:16",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:20",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:23",
+"now":"direct: Kocka::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"}],
+"types":{
+"Kocka":{"fields":{},"members":{},"size":32,"table":null},
+"Pes":{"fields":{},"members":{},"size":32,"table":null},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"fauna_virtual_cat_through_tisk/optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4":"cmp %rbp,%rdi",
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9":"mov 0x10(%rsp),%rax",
+"+0xe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x12":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
+"+0x17":"mov %rbx,%rdi",
+"+0x1a":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x23":"cmp %rbp,%rdi",
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x28":"mov 0x10(%rsp),%rax",
+"+0x2d":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x31":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x36":"mov %rbx,%rdi",
+"+0x39":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3e":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x42":"cmp %rbp,%rdi",
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x47":"mov 0x10(%rsp),%rax",
+"+0x4c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x50":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x55":"mov %rbx,%rdi",
+"+0x58":"call <_Unwind_Resume>"}}]},
+"tri_zvirata()":{
+"a":"4018e0",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %r13",
+"+0x2":"push %r12"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
+{"at":["beh.cpp:14"],"code":{
+"+0xb":"push %rbp",
+"+0xc":"push %rbx",
+"+0xd":"sub $0x28,%rsp"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x1f":"cmp %r12,%rcx",
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b":"cmp $0x5,%rax",
+"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
+{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x3c":"cmp %rcx,%rsi",
+"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x45":"mov $0x2020,%esi",
+"+0x4a":"movl $0x20736550,(%rcx)",
+"+0x50":"mov %si,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x66":"lea 0x10(%rsp),%rbp"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x6b":"mov $0x7,%edx"}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x70":"movb $0x0,0x6(%rbx)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
+"+0x7b":"mov %rbp,%rcx",
+"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x85":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x91":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xa2":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xac":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xb0":"cmp %rbp,%rdi",
+"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xb5":"mov 0x10(%rsp),%rax",
+"+0xba":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xbe":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xc3":"mov $0x28,%edi",
+"+0xc8":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xd4":"mov %rax,%rbx"}},
+{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
+"+0xd7":"lea <vtable for Zvire+0x10>(%rip),%rax",
+"+0xde":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xe1":"lea 0x18(%rbx),%rax"}},
+{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xe5":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xe9":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xf1":"movb $0x0,0x18(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xf5":"cmp %rdx,%rax",
+"+0xf8":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
+{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xfe":"movl $0x7269765a,0x18(%rbx)",
+"+0x105":"movl $0x20206572,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x10c":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x114":"mov %rsp,%rdi",
+"+0x117":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
+{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x11a":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x11e":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x121":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x123":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x127":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x12b":"mov 0x8(%rsp),%rdx",
+"+0x130":"mov (%rsp),%rcx",
+"+0x134":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x139":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x13d":"cmp %rbp,%rdi",
+"+0x140":{"j":"+0x150","t":"je <tri_zvirata()+0x150>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x142":"mov 0x10(%rsp),%rax",
+"+0x147":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x14b":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x150":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x157":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
+{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x15e":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x165":"cmp %r13,%rcx",
+"+0x168":{"j":"+0x17b","t":"je <tri_zvirata()+0x17b>"},
+"+0x16a":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x171":"cmp $0x7,%rax",
+"+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
+{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x182":"cmp %rcx,%rsi",
+"+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x18b":"movabs $0x202020616b636f4b,%rax",
+"+0x195":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x198":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x19f":"mov $0x616b,%eax"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1a4":"mov $0x6,%edx",
+"+0x1a9":"mov %rbp,%rcx"}},
+{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1ac":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1b7":"movb $0x0,0x8(%rbx)"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1bb":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
+"+0x1c2":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1c9":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1cd":"movl $0x756f6e6d,0x10(%rsp)",
+"+0x1d5":"mov %ax,0x14(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1da":"movq $0x6,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:32","zvire.h:18","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1e3":"movb $0x0,0x16(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1e8":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1ed":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1f1":"cmp %rbp,%rdi",
+"+0x1f4":{"j":"+0x204","t":"je <tri_zvirata()+0x204>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f6":"mov 0x10(%rsp),%rax",
+"+0x1fb":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1ff":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0x204":"add $0x28,%rsp",
+"+0x208":"pop %rbx",
+"+0x209":"pop %rbp",
+"+0x20a":"pop %r12",
+"+0x20c":"pop %r13",
+"+0x20e":"ret",
+"+0x20f":"nop"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x210":"lea (%rax,%rax,1),%rbp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x214":"lea 0x1(%rbp),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x218":"cmp $0x6,%rbp",
+"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
+{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x21e":"mov $0x6,%ebp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x223":"mov $0x7,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x228":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x234":"mov $0x2020,%edx",
+"+0x239":"movl $0x20736550,(%rax)"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x23f":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x242":"mov %dx,0x4(%rax)"}},
+{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x246":"cmp %r12,%rdi",
+"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
+"+0x252":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x256":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x26e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x270":"lea (%rcx,%rdx,1),%rax",
+"+0x274":"cmp %rsi,%rax",
+"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x27d":"cmp $0x5,%rdx",
+"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x287":"lea <_fini+0x594>(%rip),%rdi",
+"+0x28e":"cmp %rdi,%rax",
+"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x297":"cmp %rax,%rsi",
+"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
+{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2a0":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2a3":"mov 0x6(%rsi),%edx",
+"+0x2a6":"mov %edx,(%rcx)",
+"+0x2a8":"movzwl 0xa(%rsi),%eax",
+"+0x2ac":"mov %ax,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2bc":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c0":"lea (%rax,%rax,1),%r12"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c4":"lea 0x1(%r12),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c9":"cmp $0x8,%r12",
+"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
+{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2cf":"mov $0x8,%r12d"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d5":"mov $0x9,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2da":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2e6":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2e9":"movabs $0x202020616b636f4b,%rax",
+"+0x2f3":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x2f6":"cmp %r13,%rdi",
+"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
+{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
+"+0x302":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x306":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x319":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
+"+0x31e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x320":"lea (%rcx,%rdx,1),%rax",
+"+0x324":"cmp %rsi,%rax",
+"+0x327":{"j":"+0x18b","t":"jb <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x32d":"cmp $0x7,%rdx",
+"+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
+"+0x33e":"cmp %rdi,%rax",
+"+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x347":"cmp %rax,%rsi",
+"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
+{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x350":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x353":"mov 0x8(%rsi),%rax",
+"+0x357":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
+"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
+"+0x377":"cmp %rdx,%rax",
+"+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
+{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x380":"mov 0x1f(%rbx),%ecx",
+"+0x383":"mov 0x22(%rbx),%edx",
+"+0x386":"mov %ecx,0x18(%rbx)",
+"+0x389":"mov %edx,0x3(%rax)",
+"+0x38c":{"j":"+0x10c","t":"jmp <tri_zvirata()+0x10c>"},
+"+0x391":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x398":"sub %rsi,%rax",
+"+0x39b":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x39e":"cmp $0x1,%rax",
+"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3a8":"mov %rcx,%rdi",
+"+0x3ab":"mov %rax,%rdx",
+"+0x3ae":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3b3":"mov $0x6,%edx",
+"+0x3b8":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3bb":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x3c2":"cmp $0x1,%rdx",
+"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
+{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3c8":"test %rdx,%rdx",
+"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3d9":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3e0":"sub %rsi,%rax",
+"+0x3e3":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3e6":"cmp $0x1,%rax",
+"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ec":"mov %rcx,%rdi",
+"+0x3ef":"mov %rax,%rdx",
+"+0x3f2":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3f7":"mov $0x8,%edx",
+"+0x3fc":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ff":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x402":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x406":"cmp $0x1,%rdx",
+"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
+{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x40c":"test %rdx,%rdx",
+"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x418":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x41d":"movzbl 0x6(%rax),%eax",
+"+0x421":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42f":"movb $0x50,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x432":"lea 0x1(%rcx),%rdi",
+"+0x436":"mov $0x5,%edx",
+"+0x43b":"lea 0x6(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x43f":"call <_init+0x38>",
+"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x446":"movzbl 0x8(%rax),%eax",
+"+0x44a":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x453":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x458":"movb $0x4b,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x45b":"lea 0x1(%rcx),%rdi",
+"+0x45f":"mov $0x7,%edx",
+"+0x464":"lea 0x8(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x468":"call <_init+0x38>",
+"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x46f":"mov %rax,%rbx",
+"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x477":"mov %rax,%rbx",
+"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x47f":"mov %rax,%rbx",
+"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
+"Kocka::Zvuky() const":{
+"a":"401e00",
+"code":[
+{"at":["basic_string.h:241","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:32"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:32"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:32"],"code":{
+"+0x26":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401e30",
+"code":[
+{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0x24":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"became late-bound",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Zvire::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_cat_through_tisk/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"functions":{
+"tri_zvirata()":{
+"a":"334e",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x18,%rsp"}},
+{"at":["beh.cpp:15"],"code":{
+"+0x9":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x10":"mov %rax,%rdi",
+"+0x13":"call <Pes::Inicializuj()>"}},
+{"at":["beh.cpp:16"],"code":{
+"+0x18":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x1f":"mov %rax,%rdi",
+"+0x22":{"j":"+0x320","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:18"],"code":{
+"+0x27":"mov $0x28,%edi",
+"+0x2c":"call <operator new(unsigned long)>",
+"+0x31":"mov %rax,%rbx",
+"+0x34":"mov %rbx,%rdi",
+"+0x37":"call <Zvire::Zvire()>",
+"+0x3c":"mov %rbx,-0x18(%rbp)"}},
+{"at":["beh.cpp:19"],"code":{
+"+0x40":"mov -0x18(%rbp),%rax",
+"+0x44":"mov %rax,%rdi",
+"+0x47":"call <Zvire::Inicializuj()>"}},
+{"at":["beh.cpp:20"],"code":{
+"+0x4c":"mov -0x18(%rbp),%rax",
+"+0x50":"mov %rax,%rdi",
+"+0x53":{"j":"+0x320","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:22"],"code":{
+"+0x58":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x5f":"mov %rax,%rdi",
+"+0x62":"call <Kocka::Inicializuj()>"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x67":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":{"j":"+0x320","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:24"],"code":{
+"+0x76":"nop",
+"+0x77":"mov -0x8(%rbp),%rbx",
+"+0x7b":"leave",
+"+0x7c":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"3604",
+"code":[
+{"at":["zvire.h:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x18>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"366e",
+"code":[
+{"at":["zvire.h:16"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:18"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:19"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"3760",
+"code":[
+{"at":["zvire.h:32"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x30>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"became late-bound",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":"direct: Zvire::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:16",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:20",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"became direct",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:23",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Kocka::Zvuky() const"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Zvire::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"9c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_dog_zvuky/optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4":"cmp %rbp,%rdi",
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9":"mov 0x10(%rsp),%rax",
+"+0xe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x12":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
+"+0x17":"mov %rbx,%rdi",
+"+0x1a":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x23":"cmp %rbp,%rdi",
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x28":"mov 0x10(%rsp),%rax",
+"+0x2d":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x31":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x36":"mov %rbx,%rdi",
+"+0x39":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3e":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x42":"cmp %rbp,%rdi",
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x47":"mov 0x10(%rsp),%rax",
+"+0x4c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x50":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x55":"mov %rbx,%rdi",
+"+0x58":"call <_Unwind_Resume>"}}]},
+"tri_zvirata()":{
+"a":"4018e0",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %r13",
+"+0x2":"push %r12"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
+{"at":["beh.cpp:14"],"code":{
+"+0xb":"push %rbp",
+"+0xc":"push %rbx",
+"+0xd":"sub $0x28,%rsp"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x1f":"cmp %r12,%rcx",
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b":"cmp $0x5,%rax",
+"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
+{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x35":"lea <_fini+0x54e>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x3c":"cmp %rcx,%rsi",
+"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x45":"mov $0x2020,%esi",
+"+0x4a":"movl $0x20736550,(%rcx)",
+"+0x50":"mov %si,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x66":"lea 0x10(%rsp),%rbp"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x6b":"mov $0x5,%edx"}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x70":"movb $0x0,0x6(%rbx)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
+"+0x7b":"mov %rbp,%rcx",
+"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x85":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x89":"movl $0x6b657473,0x10(%rsp)",
+"+0x91":"movb $0x61,0x14(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x96":"movq $0x5,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:27","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x9f":"movb $0x0,0x15(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa4":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xa9":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xad":"cmp %rbp,%rdi",
+"+0xb0":{"j":"+0xc0","t":"je <tri_zvirata()+0xc0>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xb2":"mov 0x10(%rsp),%rax",
+"+0xb7":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xbb":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xc0":"mov $0x28,%edi",
+"+0xc5":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xca":"lea <_fini+0x555>(%rip),%rdx"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xd1":"mov %rax,%rbx"}},
+{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
+"+0xd4":"lea <vtable for Zvire+0x10>(%rip),%rax",
+"+0xdb":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xde":"lea 0x18(%rbx),%rax"}},
+{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xe2":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xe6":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xee":"movb $0x0,0x18(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xf2":"cmp %rdx,%rax",
+"+0xf5":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
+{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xfb":"movl $0x7269765a,0x18(%rbx)",
+"+0x102":"movl $0x20206572,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x109":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x111":"mov %rsp,%rdi",
+"+0x114":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
+{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x117":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x11b":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x11e":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x120":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x124":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x128":"mov 0x8(%rsp),%rdx",
+"+0x12d":"mov (%rsp),%rcx",
+"+0x131":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x136":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x13a":"cmp %rbp,%rdi",
+"+0x13d":{"j":"+0x14d","t":"je <tri_zvirata()+0x14d>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x13f":"mov 0x10(%rsp),%rax",
+"+0x144":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x148":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x14d":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x154":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
+{"at":["basic_string.h:1064","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x15b":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x162":"cmp %r13,%rcx",
+"+0x165":{"j":"+0x178","t":"je <tri_zvirata()+0x178>"},
+"+0x167":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x16e":"cmp $0x7,%rax",
+"+0x172":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
+{"at":["stl_function.h:457","zvire.h:32","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x178":"lea <_fini+0x55d>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x17f":"cmp %rcx,%rsi",
+"+0x182":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x188":"movabs $0x202020616b636f4b,%rax",
+"+0x192":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x195":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x19c":"mov $0x616b,%eax"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1a1":"mov $0x6,%edx",
+"+0x1a6":"mov %rbp,%rcx"}},
+{"at":["basic_string.h:229","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a9":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1b4":"movb $0x0,0x8(%rbx)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1b8":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
+"+0x1bf":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1c6":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1ca":"movl $0x756f6e6d,0x10(%rsp)",
+"+0x1d2":"mov %ax,0x14(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:33","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1d7":"movq $0x6,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:33","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1e0":"movb $0x0,0x16(%rsp)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1e5":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1ea":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1ee":"cmp %rbp,%rdi",
+"+0x1f1":{"j":"+0x201","t":"je <tri_zvirata()+0x201>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f3":"mov 0x10(%rsp),%rax",
+"+0x1f8":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1fc":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0x201":"add $0x28,%rsp",
+"+0x205":"pop %rbx",
+"+0x206":"pop %rbp",
+"+0x207":"pop %r12",
+"+0x209":"pop %r13",
+"+0x20b":"ret",
+"+0x20c":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x210":"lea (%rax,%rax,1),%rbp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x214":"lea 0x1(%rbp),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x218":"cmp $0x6,%rbp",
+"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
+{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x21e":"mov $0x6,%ebp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x223":"mov $0x7,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x228":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x234":"mov $0x2020,%edx",
+"+0x239":"movl $0x20736550,(%rax)"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x23f":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x242":"mov %dx,0x4(%rax)"}},
+{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x246":"cmp %r12,%rdi",
+"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
+"+0x252":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x256":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x26e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x270":"lea (%rcx,%rdx,1),%rax",
+"+0x274":"cmp %rsi,%rax",
+"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x27d":"cmp $0x5,%rdx",
+"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x287":"lea <_fini+0x554>(%rip),%rdi",
+"+0x28e":"cmp %rdi,%rax",
+"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x297":"cmp %rax,%rsi",
+"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
+{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2a0":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2a3":"mov 0x6(%rsi),%edx",
+"+0x2a6":"mov %edx,(%rcx)",
+"+0x2a8":"movzwl 0xa(%rsi),%eax",
+"+0x2ac":"mov %ax,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2bc":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c0":"lea (%rax,%rax,1),%r12"}},
+{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c4":"lea 0x1(%r12),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c9":"cmp $0x8,%r12",
+"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
+{"at":["basic_string.tcc:327","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2cf":"mov $0x8,%r12d"}},
+{"at":["basic_string.tcc:155","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d5":"mov $0x9,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2da":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
+{"at":["new_allocator.h:137","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2e6":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2e9":"movabs $0x202020616b636f4b,%rax",
+"+0x2f3":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:285","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x2f6":"cmp %r13,%rdi",
+"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
+{"at":["basic_string.h:292","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
+"+0x302":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:32","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x306":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x319":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
+"+0x31e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x320":"lea (%rcx,%rdx,1),%rax",
+"+0x324":"cmp %rsi,%rax",
+"+0x327":{"j":"+0x188","t":"jb <tri_zvirata()+0x188>"}}},
+{"at":["basic_string.tcc:513","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x32d":"cmp $0x7,%rdx",
+"+0x331":{"j":"+0x188","t":"ja <tri_zvirata()+0x188>"}}},
+{"at":["basic_string.tcc:519","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x337":"lea <_fini+0x565>(%rip),%rdi",
+"+0x33e":"cmp %rdi,%rax",
+"+0x341":{"j":"+0x188","t":"jae <tri_zvirata()+0x188>"}}},
+{"at":["basic_string.tcc:521","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x347":"cmp %rax,%rsi",
+"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
+{"at":["basic_string.tcc:525","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x350":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x353":"mov 0x8(%rsi),%rax",
+"+0x357":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x361":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"},
+"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x370":"lea <_fini+0x55c>(%rip),%rdx",
+"+0x377":"cmp %rdx,%rax",
+"+0x37a":{"j":"+0xfb","t":"jae <tri_zvirata()+0xfb>"}}},
+{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x380":"mov 0x1f(%rbx),%ecx",
+"+0x383":"mov 0x22(%rbx),%edx",
+"+0x386":"mov %ecx,0x18(%rbx)",
+"+0x389":"mov %edx,0x3(%rax)",
+"+0x38c":{"j":"+0x109","t":"jmp <tri_zvirata()+0x109>"},
+"+0x391":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x398":"sub %rsi,%rax",
+"+0x39b":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x39e":"cmp $0x1,%rax",
+"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3a8":"mov %rcx,%rdi",
+"+0x3ab":"mov %rax,%rdx",
+"+0x3ae":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3b3":"mov $0x6,%edx",
+"+0x3b8":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3bb":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x3c2":"cmp $0x1,%rdx",
+"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
+{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3c8":"test %rdx,%rdx",
+"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3d9":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3e0":"sub %rsi,%rax",
+"+0x3e3":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3e6":"cmp $0x1,%rax",
+"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ec":"mov %rcx,%rdi",
+"+0x3ef":"mov %rax,%rdx",
+"+0x3f2":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3f7":"mov $0x8,%edx",
+"+0x3fc":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ff":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x402":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x406":"cmp $0x1,%rdx",
+"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
+{"at":["char_traits.h:425","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x40c":"test %rdx,%rdx",
+"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x418":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x41d":"movzbl 0x6(%rax),%eax",
+"+0x421":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42f":"movb $0x50,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x432":"lea 0x1(%rcx),%rdi",
+"+0x436":"mov $0x5,%edx",
+"+0x43b":"lea 0x6(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x43f":"call <_init+0x38>",
+"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x446":"movzbl 0x8(%rax),%eax",
+"+0x44a":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x453":{"j":"+0x19c","t":"jmp <tri_zvirata()+0x19c>"}}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x458":"movb $0x4b,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:32","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x45b":"lea 0x1(%rcx),%rdi",
+"+0x45f":"mov $0x7,%edx",
+"+0x464":"lea 0x8(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x468":"call <_init+0x38>",
+"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x46f":"mov %rax,%rbx",
+"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x477":"mov %rax,%rbx",
+"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x47f":"mov %rax,%rbx",
+"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
+"Pes::Zvuky() const":{
+"a":"401e00",
+"code":[
+{"at":["basic_string.h:241","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:27"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movb $0x61,0x14(%rdi)"}},
+{"at":["zvire.h:27"],"code":{
+"+0x8":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xb":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:27"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:27"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x15":"movq $0x5,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:27"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1d":"movb $0x0,0x15(%rdi)"}},
+{"at":["zvire.h:27"],"code":{
+"+0x21":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401e30",
+"code":[
+{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0x24":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"401e60",
+"code":[
+{"at":["basic_string.h:241","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:33"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:33"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:33"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:33"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:33"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:33"],"code":{
+"+0x26":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"became late-bound",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_dog_zvuky/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"tri_zvirata()":{
+"a":"334e",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["beh.cpp:15"],"code":{
+"+0xd":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj()>"}},
+{"at":["beh.cpp:16"],"code":{
+"+0x1c":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x23":"mov %rax,%rdi",
+"+0x26":{"j":"+0x396","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:18"],"code":{
+"+0x2b":"mov $0x28,%edi",
+"+0x30":"call <operator new(unsigned long)>",
+"+0x35":"mov %rax,%rbx",
+"+0x38":"mov %rbx,%rdi",
+"+0x3b":"call <Zvire::Zvire()>",
+"+0x40":"mov %rbx,-0x28(%rbp)"}},
+{"at":["beh.cpp:19"],"code":{
+"+0x44":"mov -0x28(%rbp),%rax",
+"+0x48":"mov %rax,%rdi",
+"+0x4b":"call <Zvire::Inicializuj()>"}},
+{"at":["beh.cpp:20"],"code":{
+"+0x50":"mov -0x28(%rbp),%rax",
+"+0x54":"mov %rax,%rdi",
+"+0x57":{"j":"+0x396","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:22"],"code":{
+"+0x5c":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <Kocka::Inicializuj()>"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x6b":"lea -0x50(%rbp),%rax",
+"+0x6f":"lea <(anonymous namespace)::kocka>(%rip),%rdx",
+"+0x76":"mov %rdx,%rsi",
+"+0x79":"mov %rax,%rdi",
+"+0x7c":{"j":"+0x4f2","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x81":"lea -0x50(%rbp),%rax",
+"+0x85":"mov %rax,%rdi",
+"+0x88":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x8d":"mov %rax,%r12",
+"+0x90":"mov %rdx,%r13",
+"+0x93":"lea <(anonymous namespace)::kocka+0x8>(%rip),%rax",
+"+0x9a":"mov %rax,%rdi",
+"+0x9d":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0xa2":"mov %rax,%rcx",
+"+0xa5":"mov %rdx,%rbx",
+"+0xa8":"mov %rcx,%rsi",
+"+0xab":"mov %rdx,%rax",
+"+0xae":"mov %r12,%rdx",
+"+0xb1":"mov %r13,%rcx",
+"+0xb4":"mov %rsi,%rdi",
+"+0xb7":"mov %rax,%rsi",
+"+0xba":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0xbf":"lea -0x50(%rbp),%rax",
+"+0xc3":"mov %rax,%rdi",
+"+0xc6":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xcb":{"j":"+0xe7","t":"jmp <tri_zvirata()+0xe7>"}}},
+{"at":["beh.cpp:23"],"code":{
+"+0xcd":"mov %rax,%rbx",
+"+0xd0":"lea -0x50(%rbp),%rax",
+"+0xd4":"mov %rax,%rdi",
+"+0xd7":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xdc":"mov %rbx,%rax",
+"+0xdf":"mov %rax,%rdi",
+"+0xe2":"call <_Unwind_Resume@plt>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xe7":"add $0x38,%rsp",
+"+0xeb":"pop %rbx",
+"+0xec":"pop %r12",
+"+0xee":"pop %r13",
+"+0xf0":"pop %rbp",
+"+0xf1":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"367a",
+"code":[
+{"at":["zvire.h:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x18>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"36e4",
+"code":[
+{"at":["zvire.h:16"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:18"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:19"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"37ac",
+"code":[
+{"at":["zvire.h:27"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x27>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Pes::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"3840",
+"code":[
+{"at":["zvire.h:33"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x36>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"became late-bound",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":"direct: Zvire::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:16",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:20",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:23",
+"now":"direct: Kocka::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"9c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_zvuky/optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"functions":{
+"tri_zvirata() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4":"cmp %rbp,%rdi",
+"+0x7":{"j":"+0x17","t":"je <tri_zvirata() [clone .cold]+0x17>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9":"mov 0x10(%rsp),%rax",
+"+0xe":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x12":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:20"],"in":"std::allocator<…>::~allocator","code":{
+"+0x17":"mov %rbx,%rdi",
+"+0x1a":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1f":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x23":"cmp %rbp,%rdi",
+"+0x26":{"j":"+0x36","t":"je <tri_zvirata() [clone .cold]+0x36>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x28":"mov 0x10(%rsp),%rax",
+"+0x2d":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x31":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:20","beh.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x36":"mov %rbx,%rdi",
+"+0x39":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3e":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x42":"cmp %rbp,%rdi",
+"+0x45":{"j":"+0x55","t":"je <tri_zvirata() [clone .cold]+0x55>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x47":"mov 0x10(%rsp),%rax",
+"+0x4c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x50":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","beh.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x55":"mov %rbx,%rdi",
+"+0x58":"call <_Unwind_Resume>"}}]},
+"tri_zvirata()":{
+"a":"4018e0",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %r13",
+"+0x2":"push %r12"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x4":"lea <(anonymous namespace)::pes+0x18>(%rip),%r12"}},
+{"at":["beh.cpp:14"],"code":{
+"+0xb":"push %rbp",
+"+0xc":"push %rbx",
+"+0xd":"sub $0x28,%rsp"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11":"mov <(anonymous namespace)::pes+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1064","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x18":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x1f":"cmp %r12,%rcx",
+"+0x22":{"j":"+0x35","t":"je <tri_zvirata()+0x35>"},
+"+0x24":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2b":"cmp $0x5,%rax",
+"+0x2f":{"j":"+0x210","t":"jbe <tri_zvirata()+0x210>"}}},
+{"at":["stl_function.h:457","zvire.h:26","beh.cpp:15"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x35":"lea <_fini+0x58e>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x3c":"cmp %rcx,%rsi",
+"+0x3f":{"j":"+0x270","t":"jae <tri_zvirata()+0x270>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x45":"mov $0x2020,%esi",
+"+0x4a":"movl $0x20736550,(%rcx)",
+"+0x50":"mov %si,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x54":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["basic_string.h:229","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x5b":"movq $0x6,<(anonymous namespace)::pes+0x10>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x66":"lea 0x10(%rsp),%rbp"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x6b":"mov $0x7,%edx"}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x70":"movb $0x0,0x6(%rbx)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x74":"mov <(anonymous namespace)::pes+0x10>(%rip),%rdi",
+"+0x7b":"mov %rbp,%rcx",
+"+0x7e":"mov <(anonymous namespace)::pes+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x85":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x89":"movl $0x6e7a656e,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x91":"movq $0x7,0x8(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x9a":"movl $0x656d616e,0x13(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:14","zvire.h:18","beh.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xa2":"movb $0x0,0x17(%rsp)"}},
+{"at":["zvire.h:19","beh.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xac":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xb0":"cmp %rbp,%rdi",
+"+0xb3":{"j":"+0xc3","t":"je <tri_zvirata()+0xc3>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xb5":"mov 0x10(%rsp),%rax",
+"+0xba":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xbe":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xc3":"mov $0x28,%edi",
+"+0xc8":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xcd":"lea <_fini+0x595>(%rip),%rdx"}},
+{"at":["beh.cpp:18"],"code":{
+"+0xd4":"mov %rax,%rbx"}},
+{"at":["zvire.h:9","beh.cpp:18"],"in":"Zvire::Zvire","code":{
+"+0xd7":"lea <vtable for Zvire+0x10>(%rip),%rax",
+"+0xde":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:241","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xe1":"lea 0x18(%rbx),%rax"}},
+{"at":["basic_string.h:204","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xe5":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:9","beh.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xe9":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:9","beh.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xf1":"movb $0x0,0x18(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xf5":"cmp %rdx,%rax",
+"+0xf8":{"j":"+0x370","t":"je <tri_zvirata()+0x370>"}}},
+{"at":["char_traits.h:419","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xfe":"movl $0x7269765a,0x18(%rbx)",
+"+0x105":"movl $0x20206572,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x10c":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x114":"mov %rsp,%rdi",
+"+0x117":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"}}},
+{"at":["char_traits.h:354","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x11a":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:18","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x11e":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x121":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:19","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x123":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:19","beh.cpp:20"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x127":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:19","beh.cpp:20"],"in":"Zvire::Tisk() const","code":{
+"+0x12b":"mov 0x8(%rsp),%rdx",
+"+0x130":"mov (%rsp),%rcx",
+"+0x134":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x139":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x13d":"cmp %rbp,%rdi",
+"+0x140":{"j":"+0x150","t":"je <tri_zvirata()+0x150>"}}},
+{"at":["basic_string.h:292","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x142":"mov 0x10(%rsp),%rax",
+"+0x147":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:20","beh.cpp:20"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x14b":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x150":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rcx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x157":"lea <(anonymous namespace)::kocka+0x18>(%rip),%r13"}},
+{"at":["basic_string.h:1064","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::size() const","code":{
+"+0x15e":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdx"}},
+{"at":["basic_string.h:1134","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::capacity() const","code":{
+"+0x165":"cmp %r13,%rcx",
+"+0x168":{"j":"+0x17b","t":"je <tri_zvirata()+0x17b>"},
+"+0x16a":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax"}},
+{"at":["basic_string.tcc:485","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x171":"cmp $0x7,%rax",
+"+0x175":{"j":"+0x2c0","t":"jbe <tri_zvirata()+0x2c0>"}}},
+{"at":["stl_function.h:457","zvire.h:31","beh.cpp:22"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x17b":"lea <_fini+0x59d>(%rip),%rsi"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x182":"cmp %rcx,%rsi",
+"+0x185":{"j":"+0x320","t":"jae <tri_zvirata()+0x320>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x18b":"movabs $0x202020616b636f4b,%rax",
+"+0x195":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x198":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x19f":"mov $0x616b,%eax"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1a4":"mov $0x6,%edx",
+"+0x1a9":"mov %rbp,%rcx"}},
+{"at":["basic_string.h:229","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1ac":"movq $0x8,<(anonymous namespace)::kocka+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1b7":"movb $0x0,0x8(%rbx)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1bb":"mov <(anonymous namespace)::kocka+0x10>(%rip),%rdi",
+"+0x1c2":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rsi"}},
+{"at":["basic_string.h:200","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1c9":"mov %rbp,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1cd":"movl $0x756f6e6d,0x10(%rsp)",
+"+0x1d5":"mov %ax,0x14(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:32","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1da":"movq $0x6,0x8(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:32","beh.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1e3":"movb $0x0,0x16(%rsp)"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x1e8":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1ed":"mov (%rsp),%rdi"}},
+{"at":["basic_string.h:285","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1f1":"cmp %rbp,%rdi",
+"+0x1f4":{"j":"+0x204","t":"je <tri_zvirata()+0x204>"}}},
+{"at":["basic_string.h:292","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f6":"mov 0x10(%rsp),%rax",
+"+0x1fb":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","beh.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1ff":"call <operator delete(void*, unsigned long)>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0x204":"add $0x28,%rsp",
+"+0x208":"pop %rbx",
+"+0x209":"pop %rbp",
+"+0x20a":"pop %r12",
+"+0x20c":"pop %r13",
+"+0x20e":"ret",
+"+0x20f":"nop"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x210":"lea (%rax,%rax,1),%rbp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x214":"lea 0x1(%rbp),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x218":"cmp $0x6,%rbp",
+"+0x21c":{"j":"+0x228","t":"ja <tri_zvirata()+0x228>"}}},
+{"at":["basic_string.tcc:327","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x21e":"mov $0x6,%ebp"}},
+{"at":["basic_string.tcc:155","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x223":"mov $0x7,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x228":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x22d":"mov <(anonymous namespace)::pes+0x8>(%rip),%rdi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x234":"mov $0x2020,%edx",
+"+0x239":"movl $0x20736550,(%rax)"}},
+{"at":["new_allocator.h:137","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x23f":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x242":"mov %dx,0x4(%rax)"}},
+{"at":["basic_string.h:285","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x246":"cmp %r12,%rdi",
+"+0x249":{"j":"+0x25b","t":"je <tri_zvirata()+0x25b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x24b":"mov <(anonymous namespace)::pes+0x18>(%rip),%rax",
+"+0x252":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","beh.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x256":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x25b":"mov %rbx,<(anonymous namespace)::pes+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x262":"mov %rbp,<(anonymous namespace)::pes+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x269":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x26e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x270":"lea (%rcx,%rdx,1),%rax",
+"+0x274":"cmp %rsi,%rax",
+"+0x277":{"j":"+0x45","t":"jb <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:513","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x27d":"cmp $0x5,%rdx",
+"+0x281":{"j":"+0x45","t":"ja <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:519","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x287":"lea <_fini+0x594>(%rip),%rdi",
+"+0x28e":"cmp %rdi,%rax",
+"+0x291":{"j":"+0x45","t":"jae <tri_zvirata()+0x45>"}}},
+{"at":["basic_string.tcc:521","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x297":"cmp %rax,%rsi",
+"+0x29a":{"j":"+0x398","t":"jb <tri_zvirata()+0x398>"}}},
+{"at":["basic_string.tcc:525","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2a0":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2a3":"mov 0x6(%rsi),%edx",
+"+0x2a6":"mov %edx,(%rcx)",
+"+0x2a8":"movzwl 0xa(%rsi),%eax",
+"+0x2ac":"mov %ax,0x4(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b0":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2b7":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x2bc":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c0":"lea (%rax,%rax,1),%r12"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c4":"lea 0x1(%r12),%rdi"}},
+{"at":["basic_string.tcc:145","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2c9":"cmp $0x8,%r12",
+"+0x2cd":{"j":"+0x2da","t":"ja <tri_zvirata()+0x2da>"}}},
+{"at":["basic_string.tcc:327","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x2cf":"mov $0x8,%r12d"}},
+{"at":["basic_string.tcc:155","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_create(unsigned long&, unsigned long)","code":{
+"+0x2d5":"mov $0x9,%edi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2da":"call <operator new(unsigned long)>"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2df":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rdi"}},
+{"at":["new_allocator.h:137","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::allocate(unsigned long, void const*)","code":{
+"+0x2e6":"mov %rax,%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2e9":"movabs $0x202020616b636f4b,%rax",
+"+0x2f3":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:285","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x2f6":"cmp %r13,%rdi",
+"+0x2f9":{"j":"+0x30b","t":"je <tri_zvirata()+0x30b>"}}},
+{"at":["basic_string.h:292","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2fb":"mov <(anonymous namespace)::kocka+0x18>(%rip),%rax",
+"+0x302":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:31","beh.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x306":"call <operator delete(void*, unsigned long)>"}},
+{"at":["basic_string.h:224","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data(char*)","code":{
+"+0x30b":"mov %rbx,<(anonymous namespace)::kocka+0x8>(%rip)"}},
+{"at":["basic_string.h:261","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_capacity(unsigned long)","code":{
+"+0x312":"mov %r12,<(anonymous namespace)::kocka+0x18>(%rip)"}},
+{"at":["basic_string.tcc:341","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_mutate(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x319":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
+"+0x31e":"xchg %ax,%ax"}},
+{"at":["basic_string.h:411","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x320":"lea (%rcx,%rdx,1),%rax",
+"+0x324":"cmp %rsi,%rax",
+"+0x327":{"j":"+0x18b","t":"jb <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:513","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x32d":"cmp $0x7,%rdx",
+"+0x331":{"j":"+0x18b","t":"ja <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:519","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x337":"lea <_fini+0x5a5>(%rip),%rdi",
+"+0x33e":"cmp %rdi,%rax",
+"+0x341":{"j":"+0x18b","t":"jae <tri_zvirata()+0x18b>"}}},
+{"at":["basic_string.tcc:521","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x347":"cmp %rax,%rsi",
+"+0x34a":{"j":"+0x3e0","t":"jb <tri_zvirata()+0x3e0>"}}},
+{"at":["basic_string.tcc:525","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x350":"sub %rdx,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x353":"mov 0x8(%rsi),%rax",
+"+0x357":"mov %rax,(%rcx)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x35a":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x361":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"},
+"+0x366":"cs nopw 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:13","beh.cpp:19"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x370":"lea <_fini+0x59c>(%rip),%rdx",
+"+0x377":"cmp %rdx,%rax",
+"+0x37a":{"j":"+0xfe","t":"jae <tri_zvirata()+0xfe>"}}},
+{"at":["char_traits.h:431","zvire.h:13","beh.cpp:19"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x380":"mov 0x1f(%rbx),%ecx",
+"+0x383":"mov 0x22(%rbx),%edx",
+"+0x386":"mov %ecx,0x18(%rbx)",
+"+0x389":"mov %edx,0x3(%rax)",
+"+0x38c":{"j":"+0x10c","t":"jmp <tri_zvirata()+0x10c>"},
+"+0x391":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x398":"sub %rsi,%rax",
+"+0x39b":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x39e":"cmp $0x1,%rax",
+"+0x3a2":{"j":"+0x42f","t":"je <tri_zvirata()+0x42f>"}}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3a8":"mov %rcx,%rdi",
+"+0x3ab":"mov %rax,%rdx",
+"+0x3ae":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3b3":"mov $0x6,%edx",
+"+0x3b8":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3bb":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3be":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x3c2":"cmp $0x1,%rdx",
+"+0x3c6":{"j":"+0x41d","t":"je <tri_zvirata()+0x41d>"}}},
+{"at":["char_traits.h:425","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3c8":"test %rdx,%rdx",
+"+0x3cb":{"j":"+0x43b","t":"jne <tri_zvirata()+0x43b>"}}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x3cd":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x3d4":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"},
+"+0x3d9":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:530","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3e0":"sub %rsi,%rax",
+"+0x3e3":"mov %rax,%rbx"}},
+{"at":["basic_string.h:430","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_move(char*, char const*, unsigned long)","code":{
+"+0x3e6":"cmp $0x1,%rax",
+"+0x3ea":{"j":"+0x458","t":"je <tri_zvirata()+0x458>"}}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ec":"mov %rcx,%rdi",
+"+0x3ef":"mov %rax,%rdx",
+"+0x3f2":"call <_init+0x38>"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x3f7":"mov $0x8,%edx",
+"+0x3fc":"sub %rbx,%rdx"}},
+{"at":["char_traits.h:419","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x3ff":"mov %rax,%rcx"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x402":"lea (%rax,%rbx,1),%rdi"}},
+{"at":["basic_string.h:420","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_S_copy(char*, char const*, unsigned long)","code":{
+"+0x406":"cmp $0x1,%rdx",
+"+0x40a":{"j":"+0x446","t":"je <tri_zvirata()+0x446>"}}},
+{"at":["char_traits.h:425","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x40c":"test %rdx,%rdx",
+"+0x40f":{"j":"+0x464","t":"jne <tri_zvirata()+0x464>"}}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x411":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x418":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x41d":"movzbl 0x6(%rax),%eax",
+"+0x421":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x423":"mov <(anonymous namespace)::pes+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42a":{"j":"+0x5b","t":"jmp <tri_zvirata()+0x5b>"}}},
+{"at":["char_traits.h:354","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x42f":"movb $0x50,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:26","beh.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x432":"lea 0x1(%rcx),%rdi",
+"+0x436":"mov $0x5,%edx",
+"+0x43b":"lea 0x6(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:26","beh.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x43f":"call <_init+0x38>",
+"+0x444":{"j":"+0x3cd","t":"jmp <tri_zvirata()+0x3cd>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x446":"movzbl 0x8(%rax),%eax",
+"+0x44a":"mov %al,(%rdi)"}},
+{"at":["basic_string.h:234","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x44c":"mov <(anonymous namespace)::kocka+0x8>(%rip),%rbx"}},
+{"at":["char_traits.h:355","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x453":{"j":"+0x19f","t":"jmp <tri_zvirata()+0x19f>"}}},
+{"at":["char_traits.h:354","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x458":"movb $0x4b,(%rcx)"}},
+{"at":["basic_string.tcc:532","zvire.h:31","beh.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x45b":"lea 0x1(%rcx),%rdi",
+"+0x45f":"mov $0x7,%edx",
+"+0x464":"lea 0x8(%rcx),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:31","beh.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x468":"call <_init+0x38>",
+"+0x46d":{"j":"+0x411","t":"jmp <tri_zvirata()+0x411>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x46f":"mov %rax,%rbx",
+"+0x472":{"j":"-0x7e0","t":"jmp <tri_zvirata() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:20","beh.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x477":"mov %rax,%rbx",
+"+0x47a":"jmp <tri_zvirata() [clone .cold]+0x1f>"}},
+{"at":["basic_string.h:234","beh.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x47f":"mov %rax,%rbx",
+"+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]},
+"Kocka::Zvuky() const":{
+"a":"401e00",
+"code":[
+{"at":["basic_string.h:241","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:32"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:32"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:32"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:32"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:32"],"code":{
+"+0x26":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401e30",
+"code":[
+{"at":["basic_string.h:241","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:14"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:14"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:14"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:14"],"code":{
+"+0x24":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"beh.cpp:20",
+"change":"became late-bound",
+"fn":"tri_zvirata()",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":null}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Zvire::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"fauna_virtual_zvuky/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"tri_zvirata()":{
+"a":"334e",
+"code":[
+{"at":["beh.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["beh.cpp:15"],"code":{
+"+0xd":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj()>"}},
+{"at":["beh.cpp:16"],"code":{
+"+0x1c":"lea <(anonymous namespace)::pes>(%rip),%rax",
+"+0x23":"mov %rax,%rdi",
+"+0x26":{"j":"+0x396","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:18"],"code":{
+"+0x2b":"mov $0x28,%edi",
+"+0x30":"call <operator new(unsigned long)>",
+"+0x35":"mov %rax,%rbx",
+"+0x38":"mov %rbx,%rdi",
+"+0x3b":"call <Zvire::Zvire()>",
+"+0x40":"mov %rbx,-0x28(%rbp)"}},
+{"at":["beh.cpp:19"],"code":{
+"+0x44":"mov -0x28(%rbp),%rax",
+"+0x48":"mov %rax,%rdi",
+"+0x4b":"call <Zvire::Inicializuj()>"}},
+{"at":["beh.cpp:20"],"code":{
+"+0x50":"mov -0x28(%rbp),%rax",
+"+0x54":"mov %rax,%rdi",
+"+0x57":{"j":"+0x396","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["beh.cpp:22"],"code":{
+"+0x5c":"lea <(anonymous namespace)::kocka>(%rip),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <Kocka::Inicializuj()>"}},
+{"at":["beh.cpp:23"],"code":{
+"+0x6b":"lea -0x50(%rbp),%rax",
+"+0x6f":"lea <(anonymous namespace)::kocka>(%rip),%rdx",
+"+0x76":"mov %rdx,%rsi",
+"+0x79":"mov %rax,%rdi",
+"+0x7c":{"j":"+0x488","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x81":"lea -0x50(%rbp),%rax",
+"+0x85":"mov %rax,%rdi",
+"+0x88":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x8d":"mov %rax,%r12",
+"+0x90":"mov %rdx,%r13",
+"+0x93":"lea <(anonymous namespace)::kocka+0x8>(%rip),%rax",
+"+0x9a":"mov %rax,%rdi",
+"+0x9d":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0xa2":"mov %rax,%rcx",
+"+0xa5":"mov %rdx,%rbx",
+"+0xa8":"mov %rcx,%rsi",
+"+0xab":"mov %rdx,%rax",
+"+0xae":"mov %r12,%rdx",
+"+0xb1":"mov %r13,%rcx",
+"+0xb4":"mov %rsi,%rdi",
+"+0xb7":"mov %rax,%rsi",
+"+0xba":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0xbf":"lea -0x50(%rbp),%rax",
+"+0xc3":"mov %rax,%rdi",
+"+0xc6":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xcb":{"j":"+0xe7","t":"jmp <tri_zvirata()+0xe7>"}}},
+{"at":["beh.cpp:23"],"code":{
+"+0xcd":"mov %rax,%rbx",
+"+0xd0":"lea -0x50(%rbp),%rax",
+"+0xd4":"mov %rax,%rdi",
+"+0xd7":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xdc":"mov %rbx,%rax",
+"+0xdf":"mov %rax,%rdi",
+"+0xe2":"call <_Unwind_Resume@plt>"}},
+{"at":["beh.cpp:24"],"code":{
+"+0xe7":"add $0x38,%rsp",
+"+0xeb":"pop %rbx",
+"+0xec":"pop %r12",
+"+0xee":"pop %r13",
+"+0xf0":"pop %rbp",
+"+0xf1":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"367a",
+"code":[
+{"at":["zvire.h:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x18>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"36e4",
+"code":[
+{"at":["zvire.h:16"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:18"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:19"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:20"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"37d6",
+"code":[
+{"at":["zvire.h:32"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x30>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"became late-bound",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:18",
+"now":"through the table",
+"was":"direct: Zvire::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:16",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:20",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"tri_zvirata()",
+"line":"beh.cpp:23",
+"now":"direct: Kocka::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Zvire::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"9c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
 "xfauna1x/optimized":{
 "calls":{
 "beh()":{
@@ -13520,6 +13763,2332 @@ window.EXPLORER = (function (stored) {
 "+0x67":"leave",
 "+0x68":"ret"}}]}},
 "library":"libstdc++",
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"9c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_base_zvuky/optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["mov %r12,%rdi","return slot","%rdi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":2}}},
+"functions":{
+"beh() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x5":"cmp %rbp,%rdi",
+"+0x8":{"j":"+0x18","t":"je <(anonymous namespace)::beh() [clone .cold]+0x18>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xa":"mov 0x20(%rsp),%rax",
+"+0xf":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x13":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x18":"mov %rbx,%rdi",
+"+0x1b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x20":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x25":"cmp %rbp,%rdi",
+"+0x28":{"j":"+0x38","t":"je <(anonymous namespace)::beh() [clone .cold]+0x38>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2a":"mov 0x20(%rsp),%rax",
+"+0x2f":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x33":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","xfauna1x.cpp:21"],"in":"std::allocator<…>::~allocator","code":{
+"+0x38":"mov %rbx,%rdi",
+"+0x3b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x40":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x45":"cmp %rbp,%rdi",
+"+0x48":{"j":"+0x58","t":"je <(anonymous namespace)::beh() [clone .cold]+0x58>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x4a":"mov 0x20(%rsp),%rax",
+"+0x4f":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x53":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:17"],"in":"std::allocator<…>::~allocator","code":{
+"+0x58":"mov %rbx,%rdi",
+"+0x5b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x60":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x65":"lea 0x20(%rsp),%rax",
+"+0x6a":"cmp %rax,%rdi",
+"+0x6d":{"j":"+0x7d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x7d>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x6f":"mov 0x20(%rsp),%rax",
+"+0x74":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x78":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:15"],"in":"std::allocator<…>::~allocator","code":{
+"+0x7d":"mov %rbx,%rdi",
+"+0x80":"call <_Unwind_Resume>"}}]},
+"beh()":{
+"a":"401840",
+"code":[
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x0":"push %r15"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x2":"lea <vtable for Pes+0x10>(%rip),%rax"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x9":"push %r14",
+"+0xb":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%r14"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x12":"movq %rax,%xmm0"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x17":"push %r13",
+"+0x19":"lea <vtable for Kocka+0x10>(%rip),%r13",
+"+0x20":"movq %r14,%xmm2",
+"+0x25":"push %r12",
+"+0x27":"movq %r13,%xmm1",
+"+0x2c":"push %rbp",
+"+0x2d":"punpcklqdq %xmm2,%xmm1",
+"+0x31":"push %rbx"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x32":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rbx",
+"+0x39":"movq %rbx,%xmm3"}},
+{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x3e":"lea -0x18(%rbx),%rsi"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x42":"punpcklqdq %xmm3,%xmm0"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x46":"sub $0x38,%rsp"}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x4a":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x1f>(%rip)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x51":"lea 0x10(%rsp),%r12",
+"+0x56":"movaps %xmm1,(%rsp)",
+"+0x5a":"mov %r12,%rdi"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x5d":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x64":"movl $0x20736550,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x6e":"movq $0x7,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x79":"movl $0x20202020,<(anonymous namespace)::misto_pro_psa+0x1b>(%rip)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x83":{"j":"+0x330","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"}}},
+{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x88":"mov 0x18(%rsp),%rdx",
+"+0x8d":"mov 0x10(%rsp),%rcx",
+"+0x92":"mov %rbx,%rsi",
+"+0x95":"mov $0x7,%edi",
+"+0x9a":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x9f":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xa4":"lea 0x20(%rsp),%rbp",
+"+0xa9":"cmp %rbp,%rdi",
+"+0xac":{"j":"+0xbc","t":"je <(anonymous namespace)::beh()+0xbc>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xae":"mov 0x20(%rsp),%rax",
+"+0xb3":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xb7":"call <operator delete(void*, unsigned long)>"}},
+{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0xbc":"mov $0x28,%edi",
+"+0xc1":"call <rtl::allocate(unsigned long)>"}},
+{"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xc6":"lea <_fini+0x808>(%rip),%rdx"}},
+{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0xcd":"mov %rax,%rbx"}},
+{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
+"+0xd0":"lea <vtable for Zvire+0x10>(%rip),%rax",
+"+0xd7":"mov %rax,(%rbx)"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xda":"lea 0x18(%rbx),%rax"}},
+{"at":["basic_string.h:204","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0xde":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xe2":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xea":"movb $0x0,0x18(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0xee":"cmp %rdx,%rax",
+"+0xf1":{"j":"+0x270","t":"je <(anonymous namespace)::beh()+0x270>"}}},
+{"at":["char_traits.h:419","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0xf7":"movl $0x7269765a,0x18(%rbx)",
+"+0xfe":"movl $0x20206572,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x105":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0x10d":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
+"+0x110":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x113":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:24","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0x117":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x11a":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x11c":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:17"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x120":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0x124":"mov 0x18(%rsp),%rdx",
+"+0x129":"mov 0x10(%rsp),%rcx",
+"+0x12e":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x133":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x138":"cmp %rbp,%rdi",
+"+0x13b":{"j":"+0x14b","t":"je <(anonymous namespace)::beh()+0x14b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x13d":"mov 0x20(%rsp),%rax",
+"+0x142":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x146":"call <operator delete(void*, unsigned long)>"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
+"+0x14b":"movdqa (%rsp),%xmm4"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x150":"mov $0x7,%edx",
+"+0x155":"mov %rbp,%rcx",
+"+0x158":"mov %r14,%rsi",
+"+0x15b":"mov $0x7,%edi"}},
+{"at":["basic_string.h:200","zvire.h:20","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x160":"mov %rbp,0x10(%rsp)"}},
+{"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x165":"lea <_fini+0x810>(%rip),%r15"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x16c":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x176":"movl $0x6e7a656e,0x20(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x17e":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x188":"movq $0x7,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x193":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x1f>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x19a":"movl $0x656d616e,0x23(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:20","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a2":"movq $0x7,0x18(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:20","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1ab":"movb $0x0,0x27(%rsp)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
+"+0x1b0":"movaps %xmm4,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x1b7":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1bc":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1c1":"cmp %rbp,%rdi",
+"+0x1c4":{"j":"+0x1d4","t":"je <(anonymous namespace)::beh()+0x1d4>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1c6":"mov 0x20(%rsp),%rax",
+"+0x1cb":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1cf":"call <operator delete(void*, unsigned long)>"}},
+{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:23"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0x1d4":"mov $0x28,%edi",
+"+0x1d9":"call <rtl::allocate(unsigned long)>",
+"+0x1de":"mov %rax,%rbx"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x1e1":"lea 0x18(%rax),%rax"}},
+{"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0x1e5":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1e9":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1f1":"movb $0x0,0x18(%rbx)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"Kocka::Kocka","code":{
+"+0x1f5":"mov %r13,(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x1f8":"cmp %r15,%rax",
+"+0x1fb":{"j":"+0x298","t":"je <(anonymous namespace)::beh()+0x298>"}}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x201":"movl $0x6b636f4b,0x18(%rbx)",
+"+0x208":"movl $0x2020616b,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x20f":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x217":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
+"+0x21a":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x21d":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:24","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x221":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x224":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x226":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:23"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x22a":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x22e":"mov 0x18(%rsp),%rdx",
+"+0x233":"mov 0x10(%rsp),%rcx",
+"+0x238":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x23d":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x242":"cmp %rbp,%rdi",
+"+0x245":{"j":"+0x255","t":"je <(anonymous namespace)::beh()+0x255>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x247":"mov 0x20(%rsp),%rax",
+"+0x24c":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x250":"call <operator delete(void*, unsigned long)>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0x255":"add $0x38,%rsp",
+"+0x259":"pop %rbx",
+"+0x25a":"pop %rbp",
+"+0x25b":"pop %r12",
+"+0x25d":"pop %r13",
+"+0x25f":"pop %r14",
+"+0x261":"pop %r15"}},
+{"at":["xfauna1x.cpp:25"],"code":{
+"+0x263":"jmp <rtl::skip_line()>",
+"+0x268":"nopl 0x0(%rax,%rax,1)"}},
+{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x270":"lea <_fini+0x80f>(%rip),%rdx",
+"+0x277":"cmp %rdx,%rax",
+"+0x27a":{"j":"+0xf7","t":"jae <(anonymous namespace)::beh()+0xf7>"}}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x280":"mov 0x1f(%rbx),%ecx",
+"+0x283":"mov 0x22(%rbx),%edx",
+"+0x286":"mov %ecx,0x18(%rbx)",
+"+0x289":"mov %edx,0x3(%rax)",
+"+0x28c":{"j":"+0x105","t":"jmp <(anonymous namespace)::beh()+0x105>"},
+"+0x291":"nopl 0x0(%rax)"}},
+{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x298":"lea <_fini+0x817>(%rip),%rdx",
+"+0x29f":"cmp %rdx,%r15",
+"+0x2a2":{"j":"+0x2c0","t":"jb <(anonymous namespace)::beh()+0x2c0>"}}},
+{"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x2a4":"movl $0x6b636f4b,<_fini+0x810>(%rip)",
+"+0x2ae":"movl $0x2020616b,<_fini+0x813>(%rip)",
+"+0x2b8":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"},
+"+0x2bd":"nopl (%rax)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x2c0":"mov (%rdx),%edx",
+"+0x2c2":"mov %edx,<_fini+0x810>(%rip)",
+"+0x2c8":"mov <_fini+0x81a>(%rip),%edx",
+"+0x2ce":"mov %edx,<_fini+0x813>(%rip)",
+"+0x2d4":{"j":"+0x20f","t":"jmp <(anonymous namespace)::beh()+0x20f>"}}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2d9":"mov %rax,%rbx",
+"+0x2dc":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2e1":"mov %rax,%rbx",
+"+0x2e4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x20>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2e9":"mov %rax,%rbx",
+"+0x2ec":"jmp <(anonymous namespace)::beh() [clone .cold]+0x40>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2f1":"mov %rax,%rbx",
+"+0x2f4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x60>"}}]},
+"Kocka::Zvuky() const":{
+"a":"401b40",
+"code":[
+{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0x26":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"401b70",
+"code":[
+{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movb $0x61,0x14(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x8":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xb":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x15":"movq $0x5,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1d":"movb $0x0,0x15(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x21":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401ba0",
+"code":[
+{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0x24":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Pes::Zvuky() const",
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_base_zvuky/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3,"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"beh()":{
+"a":"32d9",
+"code":[
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0xd":"lea <(anonymous namespace)::misto_pro_psa>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj(rtl::Storage<Pes>&)>",
+"+0x1c":"mov %rax,%rdi",
+"+0x1f":{"j":"+0x2fb","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:17"],"code":{
+"+0x24":"call <rtl::Storage<Zvire>& rtl::allocate<Zvire>()>",
+"+0x29":"mov %rax,%rdi",
+"+0x2c":"call <Zvire::Inicializuj(rtl::Storage<Zvire>&)>",
+"+0x31":"mov %rax,%rdi",
+"+0x34":{"j":"+0x2fb","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:20"],"code":{
+"+0x39":"lea <(anonymous namespace)::misto_pro_kocku>(%rip),%rax",
+"+0x40":"mov %rax,%rdi",
+"+0x43":"call <Kocka::Inicializuj(rtl::Storage<Kocka>&)>",
+"+0x48":"mov %rax,-0x28(%rbp)"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x4c":"mov -0x28(%rbp),%rdx",
+"+0x50":"lea -0x50(%rbp),%rax",
+"+0x54":"mov %rdx,%rsi",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":{"j":"+0x291","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"},
+"+0x5f":"lea -0x50(%rbp),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x6b":"mov %rax,%r12",
+"+0x6e":"mov %rdx,%r13",
+"+0x71":"mov -0x28(%rbp),%rax",
+"+0x75":"add $0x8,%rax",
+"+0x79":"mov %rax,%rdi",
+"+0x7c":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x81":"mov %rax,%rcx",
+"+0x84":"mov %rdx,%rbx",
+"+0x87":"mov %rcx,%rsi",
+"+0x8a":"mov %rdx,%rax",
+"+0x8d":"mov %r12,%rdx",
+"+0x90":"mov %r13,%rcx",
+"+0x93":"mov %rsi,%rdi",
+"+0x96":"mov %rax,%rsi",
+"+0x99":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0x9e":"lea -0x50(%rbp),%rax",
+"+0xa2":"mov %rax,%rdi",
+"+0xa5":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["xfauna1x.cpp:23"],"code":{
+"+0xaa":"call <Kocka::Inicializuj()>",
+"+0xaf":"mov %rax,%rdi",
+"+0xb2":{"j":"+0x2fb","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:25"],"code":{
+"+0xb7":"call <rtl::skip_line()>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0xbc":{"j":"+0xd8","t":"jmp <(anonymous namespace)::beh()+0xd8>"}}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0xbe":"mov %rax,%rbx",
+"+0xc1":"lea -0x50(%rbp),%rax",
+"+0xc5":"mov %rax,%rdi",
+"+0xc8":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xcd":"mov %rbx,%rax",
+"+0xd0":"mov %rax,%rdi",
+"+0xd3":"call <_Unwind_Resume@plt>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0xd8":"add $0x38,%rsp",
+"+0xdc":"pop %rbx",
+"+0xdd":"pop %r12",
+"+0xdf":"pop %r13",
+"+0xe1":"pop %rbp",
+"+0xe2":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"356a",
+"code":[
+{"at":["zvire.h:20"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x10>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"35d4",
+"code":[
+{"at":["zvire.h:22"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:24"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:25"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:26"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"3696",
+"code":[
+{"at":["zvire.h:43"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x20>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Pes::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"3736",
+"code":[
+{"at":["zvire.h:51"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x2e>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"unchanged",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:15",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:17",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"became direct",
+"fn":"beh()",
+"line":"xfauna1x.cpp:21",
+"now":"direct: Zvire::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:23",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"9c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"9c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_no_name/optimized":{
+"calls":{"beh()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"functions":{
+"beh() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x5":"cmp %rbx,%rdi",
+"+0x8":{"j":"+0x18","t":"je <(anonymous namespace)::beh() [clone .cold]+0x18>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xa":"mov 0x20(%rsp),%rax",
+"+0xf":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x13":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","xfauna1x.cpp:21"],"in":"std::allocator<…>::~allocator","code":{
+"+0x18":"mov %rbp,%rdi",
+"+0x1b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x20":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x25":"cmp %rbx,%rdi",
+"+0x28":{"j":"+0x38","t":"je <(anonymous namespace)::beh() [clone .cold]+0x38>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2a":"mov 0x20(%rsp),%rax",
+"+0x2f":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x33":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:23"],"in":"std::allocator<…>::~allocator","code":{
+"+0x38":"mov %rbp,%rdi",
+"+0x3b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x40":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x45":"cmp %rbx,%rdi",
+"+0x48":{"j":"+0x58","t":"je <(anonymous namespace)::beh() [clone .cold]+0x58>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x4a":"mov 0x20(%rsp),%rax",
+"+0x4f":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x53":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:17"],"in":"std::allocator<…>::~allocator","code":{
+"+0x58":"mov %rbp,%rdi",
+"+0x5b":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x60":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x65":"cmp %rbx,%rdi",
+"+0x68":{"j":"+0x78","t":"je <(anonymous namespace)::beh() [clone .cold]+0x78>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x6a":"mov 0x20(%rsp),%rax",
+"+0x6f":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x73":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:15"],"in":"std::allocator<…>::~allocator","code":{
+"+0x78":"mov %rbp,%rdi",
+"+0x7b":"call <_Unwind_Resume>"}}]},
+"beh()":{
+"a":"401840",
+"code":[
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x0":"push %r12"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x2":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rsi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x9":"mov $0x5,%edx",
+"+0xe":"xor %edi,%edi"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x10":"push %rbp",
+"+0x11":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%r12"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x18":"movq %rsi,%xmm3",
+"+0x1d":"lea <vtable for Kocka+0x10>(%rip),%rbp"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x24":"push %rbx",
+"+0x25":"movq %rbp,%xmm1",
+"+0x2a":"movq %r12,%xmm2"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x2f":"lea <vtable for Pes+0x10>(%rip),%rax",
+"+0x36":"movq %rax,%xmm0",
+"+0x3b":"punpcklqdq %xmm2,%xmm1",
+"+0x3f":"punpcklqdq %xmm3,%xmm0"}},
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x43":"sub $0x30,%rsp"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x47":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x4e":"lea 0x20(%rsp),%rbx"}},
+{"at":["char_traits.h:431","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x53":"movl $0x6b657473,0x20(%rsp)"}},
+{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x5b":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:200","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x5e":"mov %rbx,0x10(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x63":"movq $0x0,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x6e":"movb $0x61,0x24(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x73":"movq $0x5,0x18(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:43","zvire.h:24","xfauna1x.cpp:15"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x7c":"movb $0x0,0x25(%rsp)",
+"+0x81":"movaps %xmm1,(%rsp)"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:15"],"in":"Pes::Pes","code":{
+"+0x85":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
+{"at":["zvire.h:25","xfauna1x.cpp:15"],"in":"Zvire::Tisk() const","code":{
+"+0x8c":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x91":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x96":"cmp %rbx,%rdi",
+"+0x99":{"j":"+0xa9","t":"je <(anonymous namespace)::beh()+0xa9>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x9b":"mov 0x20(%rsp),%rax",
+"+0xa0":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xa4":"call <operator delete(void*, unsigned long)>"}},
+{"at":["rtl/rtl.h:40","xfauna1x.cpp:17"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0xa9":"mov $0x28,%edi",
+"+0xae":"call <rtl::allocate(unsigned long)>"}},
+{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
+"+0xb3":"lea <vtable for Zvire+0x10>(%rip),%rcx"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xba":"lea 0x18(%rax),%rdx"}},
+{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"Zvire::Zvire","code":{
+"+0xbe":"mov %rcx,(%rax)"}},
+{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0xc1":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0xc4":"mov %rdx,0x8(%rax)"}},
+{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0xc8":"mov $0x7,%edx"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xcd":"movq $0x0,0x10(%rax)"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xd5":"movb $0x0,0x18(%rax)"}},
+{"at":["char_traits.h:431","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xd9":"movl $0x6e7a656e,0x20(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0xe1":"movb $0x0,0x27(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xe6":"movl $0x656d616e,0x23(%rsp)"}},
+{"at":["basic_string.h:200","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xee":"mov %rbx,0x10(%rsp)"}},
+{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xf3":"mov 0x8(%rax),%rsi"}},
+{"at":["basic_string.h:229","zvire.h:20","zvire.h:24","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xf7":"movq $0x7,0x18(%rsp)"}},
+{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:17"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x100":"mov 0x10(%rax),%rdi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:17"],"in":"Zvire::Tisk() const","code":{
+"+0x104":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x109":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x10e":"cmp %rbx,%rdi",
+"+0x111":{"j":"+0x121","t":"je <(anonymous namespace)::beh()+0x121>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x113":"mov 0x20(%rsp),%rax",
+"+0x118":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x11c":"call <operator delete(void*, unsigned long)>"}},
+{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x121":"mov $0x616b,%ecx"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
+"+0x126":"movdqa (%rsp),%xmm4"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x12b":"xor %edi,%edi",
+"+0x12d":"mov %r12,%rsi"}},
+{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x130":"mov %cx,0x24(%rsp)"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x135":"mov $0x6,%edx",
+"+0x13a":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x13d":"movq $0x0,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x148":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:51","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x14f":"mov %rbx,0x10(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x154":"movl $0x756f6e6d,0x20(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:51","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x15c":"movq $0x6,0x18(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:51","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x165":"movb $0x0,0x26(%rsp)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:20"],"in":"Kocka::Kocka","code":{
+"+0x16a":"movaps %xmm4,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x171":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x176":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x17b":"cmp %rbx,%rdi",
+"+0x17e":{"j":"+0x18e","t":"je <(anonymous namespace)::beh()+0x18e>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x180":"mov 0x20(%rsp),%rax",
+"+0x185":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:21"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x189":"call <operator delete(void*, unsigned long)>"}},
+{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:23"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0x18e":"mov $0x28,%edi",
+"+0x193":"call <rtl::allocate(unsigned long)>"}},
+{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x198":"mov %rbx,%rcx"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x19b":"lea 0x18(%rax),%rdx"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x19f":"movq $0x0,0x10(%rax)"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x1a7":"mov %rdx,0x8(%rax)"}},
+{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1ab":"mov $0x616b,%edx"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1b0":"movb $0x0,0x18(%rax)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:23"],"in":"Kocka::Kocka","code":{
+"+0x1b4":"mov %rbp,(%rax)"}},
+{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1b7":"mov %dx,0x24(%rsp)"}},
+{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1bc":"mov $0x6,%edx"}},
+{"at":["char_traits.h:431","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x1c1":"movl $0x756f6e6d,0x20(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1c9":"movb $0x0,0x26(%rsp)"}},
+{"at":["basic_string.h:200","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x1ce":"mov %rbx,0x10(%rsp)"}},
+{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1d3":"mov 0x8(%rax),%rsi"}},
+{"at":["basic_string.h:229","zvire.h:51","zvire.h:24","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1d7":"movq $0x6,0x18(%rsp)"}},
+{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:23"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x1e0":"mov 0x10(%rax),%rdi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:23"],"in":"Zvire::Tisk() const","code":{
+"+0x1e4":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1e9":"mov 0x10(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1ee":"cmp %rbx,%rdi",
+"+0x1f1":{"j":"+0x201","t":"je <(anonymous namespace)::beh()+0x201>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1f3":"mov 0x20(%rsp),%rax",
+"+0x1f8":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1fc":"call <operator delete(void*, unsigned long)>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0x201":"add $0x30,%rsp",
+"+0x205":"pop %rbx",
+"+0x206":"pop %rbp",
+"+0x207":"pop %r12"}},
+{"at":["xfauna1x.cpp:25"],"code":{
+"+0x209":"jmp <rtl::skip_line()>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x20e":"mov %rax,%rbp",
+"+0x211":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:23"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x216":"mov %rax,%rbp",
+"+0x219":"jmp <(anonymous namespace)::beh() [clone .cold]+0x20>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:17"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x21e":"mov %rax,%rbp",
+"+0x221":"jmp <(anonymous namespace)::beh() [clone .cold]+0x40>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:15"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x226":"mov %rax,%rbp",
+"+0x229":"jmp <(anonymous namespace)::beh() [clone .cold]+0x60>"}}]},
+"Kocka::Zvuky() const":{
+"a":"401a70",
+"code":[
+{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0x26":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"401aa0",
+"code":[
+{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movb $0x61,0x14(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x8":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xb":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x15":"movq $0x5,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1d":"movb $0x0,0x15(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x21":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401ad0",
+"code":[
+{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0x24":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"inlined",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":null,
+"was":"through the table"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_no_name/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"beh()":{
+"a":"22c9",
+"code":[
+{"at":["xfauna1x.cpp:14"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0xd":"lea <(anonymous namespace)::misto_pro_psa>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj(rtl::Storage<Pes>&)>",
+"+0x1c":"mov %rax,%rdi",
+"+0x1f":{"j":"+0x29f","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:17"],"code":{
+"+0x24":"call <rtl::Storage<Zvire>& rtl::allocate<Zvire>()>",
+"+0x29":"mov %rax,%rdi",
+"+0x2c":"call <Zvire::Inicializuj(rtl::Storage<Zvire>&)>",
+"+0x31":"mov %rax,%rdi",
+"+0x34":{"j":"+0x29f","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:20"],"code":{
+"+0x39":"lea <(anonymous namespace)::misto_pro_kocku>(%rip),%rax",
+"+0x40":"mov %rax,%rdi",
+"+0x43":"call <Kocka::Inicializuj(rtl::Storage<Kocka>&)>",
+"+0x48":"mov %rax,-0x28(%rbp)"}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x4c":"lea -0x50(%rbp),%rax",
+"+0x50":"mov -0x28(%rbp),%rdx",
+"+0x54":"mov %rdx,%rsi",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":{"j":"+0x401","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x5f":"lea -0x50(%rbp),%rax",
+"+0x63":"mov %rax,%rdi",
+"+0x66":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x6b":"mov %rax,%r12",
+"+0x6e":"mov %rdx,%r13",
+"+0x71":"mov -0x28(%rbp),%rax",
+"+0x75":"add $0x8,%rax",
+"+0x79":"mov %rax,%rdi",
+"+0x7c":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x81":"mov %rax,%rcx",
+"+0x84":"mov %rdx,%rbx",
+"+0x87":"mov %rcx,%rsi",
+"+0x8a":"mov %rdx,%rax",
+"+0x8d":"mov %r12,%rdx",
+"+0x90":"mov %r13,%rcx",
+"+0x93":"mov %rsi,%rdi",
+"+0x96":"mov %rax,%rsi",
+"+0x99":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0x9e":"lea -0x50(%rbp),%rax",
+"+0xa2":"mov %rax,%rdi",
+"+0xa5":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["xfauna1x.cpp:23"],"code":{
+"+0xaa":"call <Kocka::Inicializuj()>",
+"+0xaf":"mov %rax,%rdi",
+"+0xb2":{"j":"+0x29f","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:25"],"code":{
+"+0xb7":"call <rtl::skip_line()>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0xbc":{"j":"+0xd8","t":"jmp <(anonymous namespace)::beh()+0xd8>"}}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0xbe":"mov %rax,%rbx",
+"+0xc1":"lea -0x50(%rbp),%rax",
+"+0xc5":"mov %rax,%rdi",
+"+0xc8":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xcd":"mov %rbx,%rax",
+"+0xd0":"mov %rax,%rdi",
+"+0xd3":"call <_Unwind_Resume@plt>"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0xd8":"add $0x38,%rsp",
+"+0xdc":"pop %rbx",
+"+0xdd":"pop %r12",
+"+0xdf":"pop %r13",
+"+0xe1":"pop %rbp",
+"+0xe2":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"24fe",
+"code":[
+{"at":["zvire.h:20"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x10>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"2568",
+"code":[
+{"at":["zvire.h:22"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:24"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:25"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:26"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"262a",
+"code":[
+{"at":["zvire.h:43"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x20>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Pes::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"26ca",
+"code":[
+{"at":["zvire.h:51"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x2e>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"unchanged",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:15",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:17",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:21",
+"now":"direct: Kocka::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:23",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"7c40",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"7c58",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"7c70",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_static_zvire/optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"devirtualized",
+"lines":[["call <Zvire::Zvuky() const>","call",""]],
+"what":"Zvire::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["mov %r12,%rdi","return slot","%rdi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"functions":{
+"beh() [clone .cold]":{
+"a":"401100",
+"code":[
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x0":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x5":"lea 0x30(%rsp),%rax",
+"+0xa":"cmp %rax,%rdi",
+"+0xd":{"j":"+0x1d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x1d>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xf":"mov 0x30(%rsp),%rax",
+"+0x14":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x18":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:16"],"in":"std::allocator<…>::~allocator","code":{
+"+0x1d":"mov %rbx,%rdi",
+"+0x20":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x25":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x2a":"cmp %rbp,%rdi",
+"+0x2d":{"j":"+0x3d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x3d>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x2f":"mov 0x30(%rsp),%rax",
+"+0x34":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x38":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:24"],"in":"std::allocator<…>::~allocator","code":{
+"+0x3d":"mov %rbx,%rdi",
+"+0x40":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x45":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x4a":"cmp %rbp,%rdi",
+"+0x4d":{"j":"+0x5d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x5d>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x4f":"mov 0x30(%rsp),%rax",
+"+0x54":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x58":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","zvire.h:26","xfauna1x.cpp:18"],"in":"std::allocator<…>::~allocator","code":{
+"+0x5d":"mov %rbx,%rdi",
+"+0x60":"call <_Unwind_Resume>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x65":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x6a":"cmp %rbp,%rdi",
+"+0x6d":{"j":"+0x7d","t":"je <(anonymous namespace)::beh() [clone .cold]+0x7d>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x6f":"mov 0x30(%rsp),%rax",
+"+0x74":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x78":"call <operator delete(void*, unsigned long)>"}},
+{"at":["allocator.h:174","xfauna1x.cpp:22"],"in":"std::allocator<…>::~allocator","code":{
+"+0x7d":"mov %rbx,%rdi",
+"+0x80":"call <_Unwind_Resume>"}}]},
+"beh()":{
+"a":"401840",
+"code":[
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x0":"push %r14",
+"+0x2":"lea <vtable for Zvire+0x10>(%rip),%rax",
+"+0x9":"lea <(anonymous namespace)::misto_pro_zvire+0x18>(%rip),%r14",
+"+0x10":"push %r13",
+"+0x12":"movq %rax,%xmm2",
+"+0x17":"lea <vtable for Kocka+0x10>(%rip),%r13"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x1e":"lea <vtable for Pes+0x10>(%rip),%rax"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x25":"push %r12",
+"+0x27":"movq %r14,%xmm4"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x2c":"movq %rax,%xmm0",
+"+0x31":"movq %r13,%xmm1"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x36":"push %rbp"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x37":"lea <(anonymous namespace)::misto_pro_psa+0x18>(%rip),%rbp",
+"+0x3e":"punpcklqdq %xmm4,%xmm2"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x42":"push %rbx",
+"+0x43":"lea <(anonymous namespace)::misto_pro_kocku+0x18>(%rip),%rbx"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x4a":"movq %rbp,%xmm5"}},
+{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x4f":"lea -0x18(%rbp),%rsi",
+"+0x53":"movq %rbx,%xmm3"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x58":"punpcklqdq %xmm5,%xmm0",
+"+0x5c":"punpcklqdq %xmm3,%xmm1"}},
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x60":"sub $0x40,%rsp"}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x64":"movb $0x0,<(anonymous namespace)::misto_pro_psa+0x1f>(%rip)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0x6b":"lea 0x20(%rsp),%r12",
+"+0x70":"movaps %xmm1,0x10(%rsp)",
+"+0x75":"mov %r12,%rdi",
+"+0x78":"movaps %xmm2,(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x7c":"movl $0x20736550,<(anonymous namespace)::misto_pro_psa+0x18>(%rip)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x86":"movq $0x7,<(anonymous namespace)::misto_pro_psa+0x10>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:40","xfauna1x.cpp:16"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x91":"movl $0x20202020,<(anonymous namespace)::misto_pro_psa+0x1b>(%rip)"}},
+{"at":["zvire.h:38","zvire.h:32","zvire.h:40","xfauna1x.cpp:16"],"in":"Pes::Pes","code":{
+"+0x9b":"movaps %xmm0,<(anonymous namespace)::misto_pro_psa>(%rip)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa2":{"j":"+0x300","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Pes::Zvuky() const>","what":"Pes::Zvuky() const"}}},
+{"at":["zvire.h:25","xfauna1x.cpp:16"],"in":"Zvire::Tisk() const","code":{
+"+0xa7":"mov 0x28(%rsp),%rdx",
+"+0xac":"mov 0x20(%rsp),%rcx",
+"+0xb1":"mov %rbp,%rsi",
+"+0xb4":"mov $0x7,%edi",
+"+0xb9":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0xbe":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0xc3":"lea 0x30(%rsp),%rbp",
+"+0xc8":"cmp %rbp,%rdi",
+"+0xcb":{"j":"+0xdb","t":"je <(anonymous namespace)::beh()+0xdb>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0xcd":"mov 0x30(%rsp),%rax",
+"+0xd2":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0xd6":"call <operator delete(void*, unsigned long)>"}},
+{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:18"],"in":"Zvire::Zvire","code":{
+"+0xdb":"movdqa (%rsp),%xmm6"}},
+{"at":["zvire.h:24","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
+"+0xe0":"mov %r12,%rdi",
+"+0xe3":"lea <(anonymous namespace)::misto_pro_zvire>(%rip),%rsi"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xea":"movl $0x7269765a,<(anonymous namespace)::misto_pro_zvire+0x18>(%rip)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0xf4":"movq $0x7,<(anonymous namespace)::misto_pro_zvire+0x10>(%rip)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xff":"movl $0x20206572,<(anonymous namespace)::misto_pro_zvire+0x1b>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:17","xfauna1x.cpp:18"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x109":"movb $0x0,<(anonymous namespace)::misto_pro_zvire+0x1f>(%rip)"}},
+{"at":["zvire.h:10","zvire.h:32","zvire.h:17","xfauna1x.cpp:18"],"in":"Zvire::Zvire","code":{
+"+0x110":"movaps %xmm6,<(anonymous namespace)::misto_pro_zvire>(%rip)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
+"+0x117":{"j":"+0x330","kind":"devirtualized","note":"the call, naming the function that the object's table holds: devirtualized","role":"call","t":"call <Zvire::Zvuky() const>","what":"Zvire::Zvuky() const"}}},
+{"at":["zvire.h:25","xfauna1x.cpp:18"],"in":"Zvire::Tisk() const","code":{
+"+0x11c":"mov 0x28(%rsp),%rdx",
+"+0x121":"mov 0x20(%rsp),%rcx",
+"+0x126":"mov %r14,%rsi",
+"+0x129":"mov $0x7,%edi",
+"+0x12e":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x133":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x138":"cmp %rbp,%rdi",
+"+0x13b":{"j":"+0x14b","t":"je <(anonymous namespace)::beh()+0x14b>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x13d":"mov 0x30(%rsp),%rax",
+"+0x142":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x146":"call <operator delete(void*, unsigned long)>"}},
+{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x14b":"mov $0x616b,%eax"}},
+{"at":["xfauna1x.cpp:22"],"code":{
+"+0x150":"mov $0x6,%edx",
+"+0x155":"mov %rbp,%rcx",
+"+0x158":"mov %rbx,%rsi"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:21"],"in":"Kocka::Kocka","code":{
+"+0x15b":"movdqa 0x10(%rsp),%xmm7"}},
+{"at":["xfauna1x.cpp:22"],"code":{
+"+0x161":"mov $0x7,%edi"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x166":"movl $0x6b636f4b,<(anonymous namespace)::misto_pro_kocku+0x18>(%rip)"}},
+{"at":["stl_function.h:457","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::less<…>::operator()(char const*, char const*) const","code":{
+"+0x170":"lea <_fini+0x848>(%rip),%r14"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x177":"movl $0x2020616b,<(anonymous namespace)::misto_pro_kocku+0x1b>(%rip)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x181":"movq $0x7,<(anonymous namespace)::misto_pro_kocku+0x10>(%rip)"}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","xfauna1x.cpp:21"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x18c":"movb $0x0,<(anonymous namespace)::misto_pro_kocku+0x1f>(%rip)"}},
+{"at":["basic_string.h:200","zvire.h:51","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0x193":"mov %rbp,0x20(%rsp)"}},
+{"at":["char_traits.h:431","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x198":"movl $0x756f6e6d,0x30(%rsp)",
+"+0x1a0":"mov %ax,0x34(%rsp)"}},
+{"at":["basic_string.h:229","zvire.h:51","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a5":"movq $0x6,0x28(%rsp)"}},
+{"at":["char_traits.h:354","zvire.h:51","xfauna1x.cpp:22"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1ae":"movb $0x0,0x36(%rsp)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","xfauna1x.cpp:21"],"in":"Kocka::Kocka","code":{
+"+0x1b3":"movaps %xmm7,<(anonymous namespace)::misto_pro_kocku>(%rip)"}},
+{"at":["xfauna1x.cpp:22"],"code":{
+"+0x1ba":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x1bf":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x1c4":"cmp %rbp,%rdi",
+"+0x1c7":{"j":"+0x1d7","t":"je <(anonymous namespace)::beh()+0x1d7>"}}},
+{"at":["basic_string.h:292","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x1c9":"mov 0x30(%rsp),%rax",
+"+0x1ce":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","xfauna1x.cpp:22"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x1d2":"call <operator delete(void*, unsigned long)>"}},
+{"at":["rtl/rtl.h:40","zvire.h:49","xfauna1x.cpp:24"],"in":"rtl::Storage<…>& rtl::allocate<…>","code":{
+"+0x1d7":"mov $0x28,%edi",
+"+0x1dc":"call <rtl::allocate(unsigned long)>",
+"+0x1e1":"mov %rax,%rbx"}},
+{"at":["basic_string.h:241","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x1e4":"lea 0x18(%rax),%rax"}},
+{"at":["basic_string.h:204","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…>&&)","code":{
+"+0x1e8":"mov %rax,0x8(%rbx)"}},
+{"at":["basic_string.h:229","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1ec":"movq $0x0,0x10(%rbx)"}},
+{"at":["char_traits.h:354","zvire.h:10","zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1f4":"movb $0x0,0x18(%rbx)"}},
+{"at":["zvire.h:46","zvire.h:32","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"Kocka::Kocka","code":{
+"+0x1f8":"mov %r13,(%rbx)"}},
+{"at":["basic_string.h:411","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_disjunct(char const*) const","code":{
+"+0x1fb":"cmp %r14,%rax",
+"+0x1fe":{"j":"+0x268","t":"je <(anonymous namespace)::beh()+0x268>"}}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x200":"movl $0x6b636f4b,0x18(%rbx)",
+"+0x207":"movl $0x2020616b,0x3(%rax)"}},
+{"at":["basic_string.h:229","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x20e":"movq $0x7,0x10(%rbx)"}},
+{"at":["zvire.h:24","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
+"+0x216":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rbx,%rsi"},
+"+0x219":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %r12,%rdi"}}},
+{"at":["char_traits.h:354","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x21c":{"kind":"table","note":"not part of the call: other work that the compiler placed here","role":"other","t":"movb $0x0,0x7(%rax)"}}},
+{"at":["zvire.h:24","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
+"+0x220":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rbx),%rax"},
+"+0x223":{"kind":"table","note":"the slot [0] read and called in one instruction: the call through the table","role":"call","t":"call *(%rax)"}}},
+{"at":["basic_string.h:234","zvire.h:25","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x225":"mov 0x8(%rbx),%rsi"}},
+{"at":["string_view:139","zvire.h:25","xfauna1x.cpp:24"],"in":"std::basic_string_view<…>::basic_string_view(char const*, unsigned long)","code":{
+"+0x229":"mov 0x10(%rbx),%rdi"}},
+{"at":["zvire.h:25","xfauna1x.cpp:24"],"in":"Zvire::Tisk() const","code":{
+"+0x22d":"mov 0x28(%rsp),%rdx",
+"+0x232":"mov 0x20(%rsp),%rcx",
+"+0x237":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x23c":"mov 0x20(%rsp),%rdi"}},
+{"at":["basic_string.h:285","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_dispose","code":{
+"+0x241":"cmp %rbp,%rdi",
+"+0x244":{"j":"+0x254","t":"je <(anonymous namespace)::beh()+0x254>"}}},
+{"at":["basic_string.h:292","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_destroy(unsigned long)","code":{
+"+0x246":"mov 0x30(%rsp),%rax",
+"+0x24b":"lea 0x1(%rax),%rsi"}},
+{"at":["new_allocator.h:158","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__new_allocator<…>::deallocate(char*, unsigned long)","code":{
+"+0x24f":"call <operator delete(void*, unsigned long)>"}},
+{"at":["xfauna1x.cpp:27"],"code":{
+"+0x254":"add $0x40,%rsp",
+"+0x258":"pop %rbx",
+"+0x259":"pop %rbp",
+"+0x25a":"pop %r12",
+"+0x25c":"pop %r13",
+"+0x25e":"pop %r14"}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0x260":"jmp <rtl::skip_line()>",
+"+0x265":"nopl (%rax)"}},
+{"at":["basic_string.tcc:519","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_replace(unsigned long, unsigned long, char const*, unsigned long)","code":{
+"+0x268":"lea <_fini+0x84f>(%rip),%rdx",
+"+0x26f":"cmp %rdx,%r14",
+"+0x272":{"j":"+0x290","t":"jb <(anonymous namespace)::beh()+0x290>"}}},
+{"at":["char_traits.h:419","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::move(char*, char const*, unsigned long)","code":{
+"+0x274":"movl $0x6b636f4b,<_fini+0x848>(%rip)",
+"+0x27e":"movl $0x2020616b,<_fini+0x84b>(%rip)",
+"+0x288":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"},
+"+0x28a":"nopw 0x0(%rax,%rax,1)"}},
+{"at":["char_traits.h:431","zvire.h:33","zvire.h:48","zvire.h:49","xfauna1x.cpp:24"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x290":"mov (%rdx),%edx",
+"+0x292":"mov %edx,<_fini+0x848>(%rip)",
+"+0x298":"mov <_fini+0x852>(%rip),%edx",
+"+0x29e":"mov %edx,<_fini+0x84b>(%rip)",
+"+0x2a4":{"j":"+0x20e","t":"jmp <(anonymous namespace)::beh()+0x20e>"}}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:16"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2a9":"mov %rax,%rbx",
+"+0x2ac":{"j":"-0x740","t":"jmp <(anonymous namespace)::beh() [clone .cold]>"}}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:24"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b1":"mov %rax,%rbx",
+"+0x2b4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x25>"}},
+{"at":["basic_string.h:234","zvire.h:26","xfauna1x.cpp:18"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2b9":"mov %rax,%rbx",
+"+0x2bc":"jmp <(anonymous namespace)::beh() [clone .cold]+0x45>"}},
+{"at":["basic_string.h:234","xfauna1x.cpp:22"],"in":"std::__cxx11::basic_string<…>::_M_data() const","code":{
+"+0x2c1":"mov %rax,%rbx",
+"+0x2c4":"jmp <(anonymous namespace)::beh() [clone .cold]+0x65>"}}]},
+"Kocka::Zvuky() const":{
+"a":"401b10",
+"code":[
+{"at":["basic_string.h:241","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x756f6e6d,0x10(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:51"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"mov $0x616b,%edx",
+"+0x16":"mov %dx,0x14(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:51"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x1a":"movq $0x6,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:51"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x22":"movb $0x0,0x16(%rdi)"}},
+{"at":["zvire.h:51"],"code":{
+"+0x26":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"401b40",
+"code":[
+{"at":["basic_string.h:241","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movb $0x61,0x14(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x8":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xb":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:43"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0xe":"movl $0x6b657473,0x10(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:43"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x15":"movq $0x5,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:43"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x1d":"movb $0x0,0x15(%rdi)"}},
+{"at":["zvire.h:43"],"code":{
+"+0x21":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"401b70",
+"code":[
+{"at":["basic_string.h:241","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_local_data","code":{
+"+0x0":"lea 0x10(%rdi),%rdx"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x4":"movl $0x6e7a656e,0x10(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0xb":"mov %rdi,%rax"}},
+{"at":["basic_string.h:200","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_Alloc_hider::_Alloc_hider(char*, std::allocator<…> const&)","code":{
+"+0xe":"mov %rdx,(%rdi)"}},
+{"at":["char_traits.h:431","zvire.h:20"],"in":"std::char_traits<…>::copy(char*, char const*, unsigned long)","code":{
+"+0x11":"movl $0x656d616e,0x13(%rdi)"}},
+{"at":["basic_string.h:229","zvire.h:20"],"in":"std::__cxx11::basic_string<…>::_M_length(unsigned long)","code":{
+"+0x18":"movq $0x7,0x8(%rdi)"}},
+{"at":["char_traits.h:354","zvire.h:20"],"in":"std::char_traits<…>::assign(char&, char const&)","code":{
+"+0x20":"movb $0x0,0x17(%rdi)"}},
+{"at":["zvire.h:20"],"code":{
+"+0x24":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"xfauna1x.cpp:15",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Pes::Zvuky() const",
+"was":"direct: Pes::Zvuky() const"},
+{
+"caller":"xfauna1x.cpp:17",
+"change":"became direct",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"direct: Zvire::Zvuky() const",
+"was":"through the table"},
+{
+"caller":"xfauna1x.cpp:23",
+"change":"unchanged",
+"fn":"beh()",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"}],
+"types":{
+"Kocka":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54f0",
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Kocka"],
+["[0]","Kocka::Zvuky() const"]]}},
+"Pes":{
+"fields":{},
+"members":{},
+"size":40,
+"table":{
+"address":"4a54d8",
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Pes::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Pes"],
+["[0]","Pes::Zvuky() const"]]}},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40,
+"table":{
+"address":"4a54c0",
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"],
+"words":[
+["offset to the whole object","0"],
+["type's identity","typeinfo for Zvire"],
+["[0]","Zvire::Zvuky() const"]]}}}},
+"xfauna1x_static_zvire/unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"functions":{
+"beh()":{
+"a":"32d9",
+"code":[
+{"at":["xfauna1x.cpp:15"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp"}},
+{"at":["xfauna1x.cpp:16"],"code":{
+"+0xd":"lea <(anonymous namespace)::misto_pro_psa>(%rip),%rax",
+"+0x14":"mov %rax,%rdi",
+"+0x17":"call <Pes::Inicializuj(rtl::Storage<Pes>&)>",
+"+0x1c":"mov %rax,%rdi",
+"+0x1f":{"j":"+0x2fd","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:18"],"code":{
+"+0x24":"lea <(anonymous namespace)::misto_pro_zvire>(%rip),%rax",
+"+0x2b":"mov %rax,%rdi",
+"+0x2e":"call <Zvire::Inicializuj(rtl::Storage<Zvire>&)>",
+"+0x33":"mov %rax,%rdi",
+"+0x36":{"j":"+0x2fd","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:21"],"code":{
+"+0x3b":"lea <(anonymous namespace)::misto_pro_kocku>(%rip),%rax",
+"+0x42":"mov %rax,%rdi",
+"+0x45":"call <Kocka::Inicializuj(rtl::Storage<Kocka>&)>",
+"+0x4a":"mov %rax,-0x28(%rbp)"}},
+{"at":["xfauna1x.cpp:22"],"code":{
+"+0x4e":"lea -0x50(%rbp),%rax",
+"+0x52":"mov -0x28(%rbp),%rdx",
+"+0x56":"mov %rdx,%rsi",
+"+0x59":"mov %rax,%rdi",
+"+0x5c":{"j":"+0x45f","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Kocka::Zvuky() const>","what":"Kocka::Zvuky() const"},
+"+0x61":"lea -0x50(%rbp),%rax",
+"+0x65":"mov %rax,%rdi",
+"+0x68":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x6d":"mov %rax,%r12",
+"+0x70":"mov %rdx,%r13",
+"+0x73":"mov -0x28(%rbp),%rax",
+"+0x77":"add $0x8,%rax",
+"+0x7b":"mov %rax,%rdi",
+"+0x7e":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x83":"mov %rax,%rcx",
+"+0x86":"mov %rdx,%rbx",
+"+0x89":"mov %rcx,%rsi",
+"+0x8c":"mov %rdx,%rax",
+"+0x8f":"mov %r12,%rdx",
+"+0x92":"mov %r13,%rcx",
+"+0x95":"mov %rsi,%rdi",
+"+0x98":"mov %rax,%rsi",
+"+0x9b":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>",
+"+0xa0":"lea -0x50(%rbp),%rax",
+"+0xa4":"mov %rax,%rdi",
+"+0xa7":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>"}},
+{"at":["xfauna1x.cpp:24"],"code":{
+"+0xac":"call <Kocka::Inicializuj()>",
+"+0xb1":"mov %rax,%rdi",
+"+0xb4":{"j":"+0x2fd","kind":"direct","note":"the call, naming its function: bound when the caller was compiled","role":"call","t":"call <Zvire::Tisk() const>","what":"Zvire::Tisk() const"}}},
+{"at":["xfauna1x.cpp:26"],"code":{
+"+0xb9":"call <rtl::skip_line()>"}},
+{"at":["xfauna1x.cpp:27"],"code":{
+"+0xbe":{"j":"+0xda","t":"jmp <(anonymous namespace)::beh()+0xda>"}}},
+{"at":["xfauna1x.cpp:22"],"code":{
+"+0xc0":"mov %rax,%rbx",
+"+0xc3":"lea -0x50(%rbp),%rax",
+"+0xc7":"mov %rax,%rdi",
+"+0xca":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0xcf":"mov %rbx,%rax",
+"+0xd2":"mov %rax,%rdi",
+"+0xd5":"call <_Unwind_Resume@plt>"}},
+{"at":["xfauna1x.cpp:27"],"code":{
+"+0xda":"add $0x38,%rsp",
+"+0xde":"pop %rbx",
+"+0xdf":"pop %r12",
+"+0xe1":"pop %r13",
+"+0xe3":"pop %rbp",
+"+0xe4":"ret"}}]},
+"Zvire::Zvuky() const":{
+"a":"356c",
+"code":[
+{"at":["zvire.h:20"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x10>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Zvire::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Zvire::Tisk() const":{
+"a":"35d6",
+"code":[
+{"at":["zvire.h:22"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %r13",
+"+0x6":"push %r12",
+"+0x8":"push %rbx",
+"+0x9":"sub $0x38,%rsp",
+"+0xd":"mov %rdi,-0x48(%rbp)"}},
+{"at":["zvire.h:24"],"code":{
+"+0x11":{"kind":"table","note":"the object's address, the caller's own this, which -O0 keeps in the frame","role":"object","t":"mov -0x48(%rbp),%rax"},
+"+0x15":{"kind":"table","note":"the table pointer, from the object (its first word)","role":"pointer","t":"mov (%rax),%rax"},
+"+0x18":{"kind":"table","note":"the slot [0]: the address of the object's own Zvuky, from the table","role":"slot","t":"mov (%rax),%rcx"},
+"+0x1b":{"kind":"table","note":"the address of a string in the caller's frame, on its way to where it is passed","role":"local","t":"lea -0x40(%rbp),%rax"},
+"+0x1f":{"kind":"table","note":"the object's address again, on its way to where it is passed","role":"again","t":"mov -0x48(%rbp),%rdx"},
+"+0x23":{"kind":"table","note":"this, the object's address, passed in %rsi","role":"this","t":"mov %rdx,%rsi"},
+"+0x26":{"kind":"table","note":"the hidden return slot, passed in %rdi: the address where Zvuky builds the std::string it returns","role":"return slot","t":"mov %rax,%rdi"},
+"+0x29":{"kind":"table","note":"the call through it: the function whose address the slot held","role":"call","t":"call *%rcx"}}},
+{"at":["zvire.h:25"],"code":{
+"+0x2b":"lea -0x40(%rbp),%rax",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x37":"mov %rax,%r12",
+"+0x3a":"mov %rdx,%r13",
+"+0x3d":"mov -0x48(%rbp),%rax",
+"+0x41":"add $0x8,%rax",
+"+0x45":"mov %rax,%rdi",
+"+0x48":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::operator std::basic_string_view<char, std::char_traits<char> >() const>",
+"+0x4d":"mov %rax,%rcx",
+"+0x50":"mov %rdx,%rbx",
+"+0x53":"mov %rcx,%rsi",
+"+0x56":"mov %rdx,%rax",
+"+0x59":"mov %r12,%rdx",
+"+0x5c":"mov %r13,%rcx",
+"+0x5f":"mov %rsi,%rdi",
+"+0x62":"mov %rax,%rsi",
+"+0x65":"call <rtl::write_line(std::basic_string_view<char, std::char_traits<char> >, std::basic_string_view<char, std::char_traits<char> >)>"}},
+{"at":["zvire.h:26"],"code":{
+"+0x6a":"lea -0x40(%rbp),%rax",
+"+0x6e":"mov %rax,%rdi",
+"+0x71":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x76":{"j":"+0x92","t":"jmp <Zvire::Tisk() const+0x92>"},
+"+0x78":"mov %rax,%rbx",
+"+0x7b":"lea -0x40(%rbp),%rax",
+"+0x7f":"mov %rax,%rdi",
+"+0x82":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::~basic_string()>",
+"+0x87":"mov %rbx,%rax",
+"+0x8a":"mov %rax,%rdi",
+"+0x8d":"call <_Unwind_Resume@plt>",
+"+0x92":"add $0x38,%rsp",
+"+0x96":"pop %rbx",
+"+0x97":"pop %r12",
+"+0x99":"pop %r13",
+"+0x9b":"pop %rbp",
+"+0x9c":"ret"}}]},
+"Pes::Zvuky() const":{
+"a":"3698",
+"code":[
+{"at":["zvire.h:43"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x20>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Pes::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]},
+"Kocka::Zvuky() const":{
+"a":"3738",
+"code":[
+{"at":["zvire.h:51"],"code":{
+"+0x0":"push %rbp",
+"+0x1":"mov %rsp,%rbp",
+"+0x4":"push %rbx",
+"+0x5":"sub $0x28,%rsp",
+"+0x9":"mov %rdi,-0x28(%rbp)",
+"+0xd":"mov %rsi,-0x30(%rbp)",
+"+0x11":"lea -0x11(%rbp),%rax",
+"+0x15":"mov %rax,%rdi",
+"+0x18":"call <std::allocator<char>::allocator()@plt>",
+"+0x1d":"lea -0x11(%rbp),%rdx",
+"+0x21":"mov -0x28(%rbp),%rax",
+"+0x25":"lea <_IO_stdin_used+0x2e>(%rip),%rcx",
+"+0x2c":"mov %rcx,%rsi",
+"+0x2f":"mov %rax,%rdi",
+"+0x32":"call <std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::basic_string<std::allocator<char> >(char const*, std::allocator<char> const&)>",
+"+0x37":"lea -0x11(%rbp),%rax",
+"+0x3b":"mov %rax,%rdi",
+"+0x3e":"call <std::allocator<char>::~allocator()@plt>",
+"+0x43":{"j":"+0x5f","t":"jmp <Kocka::Zvuky() const+0x5f>"},
+"+0x45":"mov %rax,%rbx",
+"+0x48":"lea -0x11(%rbp),%rax",
+"+0x4c":"mov %rax,%rdi",
+"+0x4f":"call <std::allocator<char>::~allocator()@plt>",
+"+0x54":"mov %rbx,%rax",
+"+0x57":"mov %rax,%rdi",
+"+0x5a":"call <_Unwind_Resume@plt>",
+"+0x5f":"mov -0x28(%rbp),%rax",
+"+0x63":"mov -0x8(%rbp),%rbx",
+"+0x67":"leave",
+"+0x68":"ret"}}]}},
+"library":"libstdc++",
+"pairs":[
+{
+"caller":"",
+"change":"unchanged",
+"fn":"Zvire::Tisk() const",
+"line":"zvire.h:24",
+"now":"through the table",
+"was":"through the table"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:15",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:17",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:21",
+"now":"direct: Kocka::Zvuky() const",
+"was":"direct: Kocka::Zvuky() const"},
+{
+"caller":"",
+"change":"unchanged",
+"fn":"beh()",
+"line":"xfauna1x.cpp:23",
+"now":"direct: Zvire::Tisk() const",
+"was":"direct: Zvire::Tisk() const"}],
 "types":{
 "Kocka":{
 "fields":{},

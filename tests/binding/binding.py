@@ -153,10 +153,16 @@ def unmet(facts, platform, left=()):
     found = []
     for name, experiment in EXPERIMENTS.items():
         result = facts[platform].get("experiments", {}).get(name)
-        if result is not None and not holds(lambda: experiment["holds"](result)):
+        if result is None:
+            continue
+        try:
+            broken = claims.experiment_broken(name, result)
+        except (KeyError, IndexError, TypeError, AttributeError, ValueError) as error:
+            broken = [f"its facts' new shape ({type(error).__name__} {error})"]
+        if broken:
             prints = " / ".join(result.get("edited", []))
-            found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says; it prints {prints}",
-                          ["tools/binding/experiments.py"]))
+            found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says of {', '.join(broken)};"
+                          f" it prints {prints}", ["tools/binding/experiments.py"]))
     of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
     # A claim of an experiment that was not built fails for want of its facts: the line that says why is the experiment's.
     of_experiments |= {said for name in left for said in (f"KeyError {name!r}", f"the experiment {name} is not in the facts")}
@@ -184,13 +190,6 @@ def failure(call):
         return str(unmet)
     except (KeyError, IndexError, TypeError, AttributeError, ValueError, StopIteration) as error:
         return f"{type(error).__name__} {error}"
-
-
-def holds(call):
-    try:
-        return bool(call())
-    except (KeyError, IndexError, TypeError, AttributeError, ValueError):
-        return False
 
 
 def edited_files(source_dir):
@@ -324,6 +323,25 @@ def lose_the_class_dump(f):
     f["class_dump"] = []
 
 
+def calls_of(name, build, function, **kinds):
+    """Plants calls into a build of an experiment, where the reader puts them: its view, and the
+    experiment's facts of that build, which are read from the view."""
+    def plant(f):
+        calls = f["explorer"]["views"][f"{name}/{build}"]["calls"][function]
+        calls.update(kinds)
+        f["experiments"][name][build]["calls"][function] = copy.deepcopy(calls)
+    return plant
+
+
+def name_another_build(f):
+    """The README's experiment's sentence made to speak of the optimized build, whose calls its row
+    does not check: the render must stop, naming the experiment and the build. Returns the undo."""
+    row = EXPERIMENTS["fauna_dog_zvuky"]
+    said = row["short"]
+    row["short"] = said.replace("{unoptimized}", "{optimized}")
+    return lambda: row.update(short=said)
+
+
 def leave_out_the_dogs_zvuky(f):
     """As the build leaves fauna_dog_zvuky out where the learner rewrote Pes's Inicializuj line."""
     del f["experiments"]["fauna_dog_zvuky"]
@@ -348,7 +366,7 @@ EXPLAINED = [
      ["binding page: the experiment fauna_dog_zvuky is built from your tree as it is: zvire.h has"
       ' `std::string Zvuky() const { return "steka"; }` already'], ["could not build"]),
     ("the dog of fauna_virtual_zvuky barks, as with the README's edit", bark,
-     ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says; it prints Pes   steka / ",
+     ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says of both builds; it prints Pes   steka / ",
       # The lesson gives that experiment as one of the two reasons why fauna's dog says nezname.
       "the lesson's claim early_dog: with fauna_virtual_zvuky the line `Pes   nezname` becomes `Pes   steka`, where the page says it stays",
       "the files to mend: tools/binding/experiments.py, tools/binding/claims.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
@@ -361,6 +379,24 @@ EXPLAINED = [
     ("GCC's class dump is gone", lose_the_class_dump,
      ["the reference's claim class_dump_values (mend tools/binding/claims.py or tools/binding/reference.md.in)"],
      ["lesson.md.in", "experiments.py"]),
+    # Each build of an experiment is checked where its sentences name it: at -O0 the virtual
+    # dog's Tisk calls through the table, optimized its run keeps only the heap Zvire's call.
+    ("the virtual dog's -O0 Tisk calls Pes::Zvuky by name", calls_of("fauna_virtual_dog_zvuky", "unoptimized", TISK,
+                                                                      table={}, direct={"Pes::Zvuky() const": 1}),
+     ["the experiment fauna_virtual_dog_zvuky (fauna, the dog's own Zvuky, made virtual) no longer does what its row says of its"
+      " -O0 (unoptimized) calls;",
+      "the lesson's claim virtual_dog", "tools/binding/experiments.py"],
+     ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
+    ("the virtual dog's optimized run calls the dog through the table too", calls_of("fauna_virtual_dog_zvuky", "optimized", "tri_zvirata()",
+                                                                                     table={"0": 2}),
+     ["the experiment fauna_virtual_dog_zvuky (fauna, the dog's own Zvuky, made virtual) no longer does what its row says of its"
+      " optimized calls;",
+      "the lesson's claim virtual_dog", "tools/binding/experiments.py"],
+     ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
+    ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
+     ["the experiment fauna_dog_zvuky of tools/binding/experiments.py names the optimized build, whose calls its row does not check",
+      "{{experiments}}"],
+     []),
 ]
 
 
@@ -372,15 +408,26 @@ def explain_check(args):
     broken = 0
     for label, plant, wanted, unwanted in EXPLAINED:
         fresh = copy.deepcopy(committed)
-        left = plant(fresh)
+        planted = plant(fresh)
+        # A row plants facts, and says which experiments it left out, or plants a row of the
+        # table of experiments, and gives what puts it back.
+        left = planted if isinstance(planted, dict) else {}
         out = os.path.join(args.out, label.replace(" ", "_").replace(",", ""))
         shutil.rmtree(out, ignore_errors=True)
-        said = explain(docs, NATIVE, fresh, out, args.out, left)
+        # A page that the render refuses stops the check with what it says, as binding.page does.
+        try:
+            said = explain(docs, NATIVE, fresh, out, args.out, left)
+            stopped = False
+        except SystemExit as stop:
+            said, stopped = str(stop).splitlines(), True
+        finally:
+            if callable(planted):
+                planted()
         text = "\n".join(said)
         problems = [f"no {w!r}" for w in wanted if w not in text] + [f"{u!r} said" for u in unwanted if u in text]
         if len(said) > 20:
             problems.append(f"{len(said)} lines")
-        if wanted:
+        if wanted and not stopped:
             named = re.search(r"the whole diff \(\d+ lines\): (.*)$", text, re.M)
             if not named or not os.path.exists(named.group(1)):
                 problems.append("no file of the whole diff")

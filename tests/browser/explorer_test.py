@@ -99,7 +99,7 @@ def instructions_of_line(build, path, function, file, line):
 def executable(build, program, kind):
     """The binary that a view of the native platform is read from."""
     if program in build["experiments"]:
-        return build["experiments"][program]["exe"]
+        return build["experiments"][program][kind]
     return build["programs"][program][kind]
 
 
@@ -807,7 +807,7 @@ def answer_shown(experiment, changes=()):
     def check(shown, ctx):
         a = shown["answer"] or {}
         prints = [" ".join(cell.replace("\u2423", " ").replace("\u2260", "").split()) for cell in a.get("prints", [])]
-        wanted = [" ".join(line.split()) for line in printed(ctx.build["experiments"][experiment]["exe"])]
+        wanted = [" ".join(line.split()) for line in printed(ctx.build["experiments"][experiment]["optimized"])]
         results = [(a.get("open") and a.get("below", 0) > 0, f"{experiment}'s answer is open", repr({k: a.get(k) for k in ("open", "below")})),
                    (prints == wanted, f"{experiment}'s answer shows what it prints", f"{prints} on the screen, {wanted} from the program")]
         pairs = a.get("pairs", [])
@@ -816,7 +816,7 @@ def answer_shown(experiment, changes=()):
             said = [p for p in pairs if what in p and p.endswith(change)]
             results.append((len(said) == 1, f"{experiment}: the call of {what} is said to be {change}", str(pairs)))
             for binary, side in ((ctx.build["programs"][ctx.build["experiments"][experiment]["program"]]["optimized"], 0),
-                                 (ctx.build["experiments"][experiment]["exe"], 1)):
+                                 (ctx.build["experiments"][experiment]["optimized"], 1)):
                 # "fn, the call at file:line (in file:line): before → after: change"
                 text = said[0].split("): ", 1)[-1].rsplit(": " + change, 1)[0].split(" \u2192 ")[side] if said else ""
                 if text.startswith("direct: "):
@@ -887,13 +887,21 @@ def fauna_calls_by_name(shown, ctx):
 
 
 def experiment_menus(shown, ctx):
-    """An experiment offers only its own build: every other choice is disabled, with the reason."""
-    results = []
-    for menu, only in (("build", "optimized"), ("platform", NATIVE)):
-        results.append((shown[menu] == only and shown["disabled"][menu] and only not in shown["disabled"][menu] and bool(shown["why"][menu]),
-                        f"the {menu} menu offers {only} alone and says why",
-                        f"chosen {shown[menu]}, disabled {shown['disabled'][menu]}, beside it {shown['why'][menu]!r}"))
-    return results
+    """An experiment offers both builds, as a program does, and its own platform alone: every
+    other platform is disabled, with the reason."""
+    return [(shown["platform"] == NATIVE and shown["disabled"]["platform"] and NATIVE not in shown["disabled"]["platform"]
+             and bool(shown["why"]["platform"]), f"the platform menu offers {NATIVE} alone and says why",
+             f"chosen {shown['platform']}, disabled {shown['disabled']['platform']}, beside it {shown['why']['platform']!r}"),
+            (not shown["disabled"]["build"] and not shown["why"]["build"], "the build menu offers every build",
+             f"disabled {shown['disabled']['build']}, beside it {shown['why']['build']!r}")]
+
+
+def address_names_menus(shown, ctx):
+    """The address names the program, build and platform that the menus show."""
+    asked = dict(urllib.parse.parse_qsl(shown["hash"].lstrip("#")))
+    menus = {key: shown[key] for key in ("program", "build", "platform")}
+    return [(all(asked.get(key, DEFAULT[key]) == value for key, value in menus.items()), "the address names what the menus show",
+             f"address {shown['hash']!r}, menus {menus}")]
 
 
 def all_menus_open(shown, ctx):
@@ -970,7 +978,9 @@ def rows(build):
     for experiment in experiments:
         program = build["experiments"][experiment]["program"]
         table.append(("program menu: an experiment", [("open", ""), ("choose", "#program", experiment)],
-                      [rendered, view(experiment, "optimized", function=None), experiment_menus], None))
+                      [rendered, view(experiment, DEFAULT["build"], function=None), experiment_menus, address_names_menus], None))
+        table.append(("build menu: an experiment", [("choose", "#build", "optimized")],
+                      [rendered, view(experiment, "optimized", function=None), experiment_menus, address_names_menus], None))
     for kind in ("optimized", "unoptimized"):
         table.append(("build menu", [("open", "program=fauna_b"), ("choose", "#build", kind)], [view("fauna_b", kind, function=None)], None))
     # Each other platform, then back to the native one, whose binaries the suite builds and reads.
@@ -1007,17 +1017,24 @@ def rows(build):
         ("the early walk", [("open", ""), ("click", "#walk-early")],
          [view("fauna", "unoptimized"), step_is(1), fauna_calls_by_name], None),
         ("the early walk, to its call", [("step to", "call")], [calls_directly("fauna", "Zvire::Zvuky() const")], "early-walk-call"),
-        ("an experiment: Zvuky made virtual", [("open", ""), ("choose", "#program", "fauna_virtual_zvuky")],
+        ("an experiment: Zvuky made virtual", [("open", "build=optimized"), ("choose", "#program", "fauna_virtual_zvuky")],
          [view("fauna_virtual_zvuky", "optimized", function=None), tables(3), calls_through_table, experiment_menus], "experiment-virtual-zvuky"),
         ("the address bar, opened again", [("reopen",)], [same_view_again, view("fauna_virtual_zvuky", "optimized", function=None)], None),
         ("an experiment asked for at -O0 on ARM", [("open", "program=fauna_virtual_zvuky&build=unoptimized&platform=aarch64-linux")],
-         [view("fauna_virtual_zvuky", "optimized", function=None), note("optimized"), experiment_menus], None),
+         [view("fauna_virtual_zvuky", "unoptimized", function=None), note("x86-64", "only"), experiment_menus], None),
+        # Chosen from another platform's -O0 view: the experiment's own -O0 build, its instructions
+        # where nm puts them in that binary, its call through the table, and an address that
+        # names the menus' choice, not the platform left behind.
+        ("an experiment chosen at -O0 from ARM", [("open", "platform=aarch64-linux&program=fauna&build=unoptimized"),
+                                                 ("choose", "#program", "fauna_virtual_dog_zvuky")],
+         [view("fauna_virtual_dog_zvuky", "unoptimized"), calls_through_table, experiment_menus, address_names_menus, note("x86-64", "only")],
+         "experiment-virtual-dog-O0"),
         ("an experiment's answer, folded when it opens", [("open", ""), ("choose", "#program", "fauna_dog_zvuky"), ("keep", "folded")],
          [answer_folded, edited_heads("fauna_dog_zvuky"), edit_listed("fauna_dog_zvuky")], None),
         ("its answer, opened by its summary", [("click", "#experiment-answer > summary")],
          [answer_shown("fauna_dog_zvuky"), address_has("answer=shown")], "experiment-answer-open"),
         ("Back, after the answer opened", [("back", "folded")], [answer_folded], None),
-        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&answer=shown")],
+        ("an address that opens the answer", [("open", "program=xfauna1x_static_zvire&build=optimized&answer=shown")],
          [answer_shown("xfauna1x_static_zvire", (("Pes::Zvuky", "unchanged"), ("Zvire::Zvuky", "became direct"))),
           edited_heads("xfauna1x_static_zvire"), edit_listed("xfauna1x_static_zvire")], None),
         ("Back, after a program and then a build chosen",
@@ -1593,7 +1610,7 @@ class Runner:
                 return [line for line in out.split("\r\n") if line]
 
             # The answer shows each line that the edit changes, or every line where it changes none.
-            edited = printed(experiments[name]["exe"])
+            edited = printed(experiments[name]["optimized"])
             original = printed(self.ctx.build["programs"][experiments[name]["program"]]["optimized"])
             lines = [line for line, was in zip(edited, original) if line != was] or edited
             text = " ".join(opened["text"].split())

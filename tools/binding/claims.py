@@ -11,8 +11,9 @@ function here.
 import re
 import urllib.parse
 
-from experiments import EXPERIMENTS
-from names import EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+import experiments as experiments_module
+from experiments import BUILD_WORDS, EXPERIMENTS, tables
+from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import Unmet
 
@@ -104,11 +105,47 @@ def heap_copy(dump):
     return variable, reread, through
 
 
-def experiment(facts, name, sentence):
-    """An experiment's sentence, from its row in experiments.py, checked against what it did."""
-    if not EXPERIMENTS[name]["holds"](facts["x86-64"]["experiments"][name]):
+def experiment(facts, name, sentence, **values):
+    """An experiment's sentence, from its row in experiments.py, checked against what it did: what
+    holds of both its builds, and the calls of each build that its sentences name. A sentence names
+    a build by its placeholder alone, and only a build whose calls its row checks; each build that
+    the row checks is named."""
+    row = EXPERIMENTS[name]
+    if not experiment_holds(name, facts["x86-64"]["experiments"][name]):
         raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
-    return EXPERIMENTS[name][sentence]
+    for key in experiments_module.SENTENCES:
+        typed = experiments_module.TYPED_BUILD.search(row[key])
+        if typed:
+            raise Unmet(f"the experiment {name} of tools/binding/experiments.py types the build {typed.group(0)!r} in its"
+                        f" {key}: name it by its placeholder, {{unoptimized}} or {{optimized}}")
+    named = set().union(*(experiments_module.builds_named(row, key) for key in experiments_module.SENTENCES))
+    for build in named - set(row["calls"]):
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py names the {build} build, whose calls its row"
+                    f" does not check")
+    for build in set(row["calls"]) - named:
+        raise Unmet(f"the experiment {name} of tools/binding/experiments.py checks the calls of its {build} build, which no"
+                    f" sentence of it names")
+    return experiments_module.sentence(row, sentence, **values)
+
+
+def experiment_broken(name, r):
+    """What of the row of an experiment no longer holds of what it did: what it says of both
+    builds, and of each build's calls, by the build's name."""
+    row = EXPERIMENTS[name]
+    broken = [] if passes(row["holds"], r) else ["both builds"]
+    return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not passes(check, r[build]["calls"])]
+
+
+def passes(check, value):
+    """A check of a row that holds of value; one that finds no such function or line does not."""
+    try:
+        return bool(check(value))
+    except (KeyError, IndexError, TypeError):
+        return False
+
+
+def experiment_holds(name, r):
+    return not experiment_broken(name, r)
 
 
 # The causes that the pages give. A sentence that explains an output by a cause names the
@@ -129,16 +166,16 @@ def edits_drop(name, word):
 # What each experiment removes, as its table and its build show it.
 REMOVES = {
     "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
-                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(r["tables"])),
+                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(tables(r))),
     "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
-                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and not r["tables"]),
+                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and tables(r) == {}),
     "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
                                 and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
-                                and r["tables"].get("Pes") == ["Pes::Zvuky() const"]),
+                                and (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]),
     "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
-                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and not r["tables"]),
+                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and tables(r) == {}),
     "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
-                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and not r["tables"]),
+                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and tables(r) == {}),
     "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
                             lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
 }
@@ -235,9 +272,10 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     must(code is not None)
     row = next((r for r in code if r["t"] == instruction and r.get("at")), None)
     must(row is not None)
-    # The line is the innermost of the program's own: code inlined from the library shows under
-    # the program's line that it was inlined into.
-    own = next((place for place in row["at"] if place[0] in facts["x86-64"]["sources"][program]), None)
+    # The line is the innermost of the program's own (an experiment's program's): code inlined
+    # from the library shows under the program's line that it was inlined into.
+    files = facts["x86-64"]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
+    own = next((place for place in row["at"] if place[0] in files), None)
     must(own is not None)
     view = dict(platform="x86-64", program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
     if walk is not None:
@@ -391,11 +429,11 @@ def experiments(facts):
     """One row of the table for each experiment, in the order of experiments.py."""
     out = []
     for name, e in EXPERIMENTS.items():
-        short = experiment(facts, name, "short")
+        short, question = experiment(facts, name, "short"), experiment(facts, name, "question")
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
-        # fold; an experiment is built optimized alone, and the address says so.
+        # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{e['question']}*", "",
+        out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*", "",
                 f"{ANSWER} {printed(facts, name)}: {short}.", ""]
     must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
     return "\n".join(out).rstrip("\n")
@@ -418,11 +456,59 @@ def printed(facts, name):
 
 @lesson
 def experiments_built(facts):
-    """The experiments are built as the programs ship, optimized, and natively only."""
-    must(facts["x86-64"].get("experiments") and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    """The experiments are built as the programs are, optimized as they ship and at -O0, and
+    natively only."""
+    found = facts["x86-64"].get("experiments")
+    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    must(all(e[build]["calls"] for e in found.values() for build in BUILDS))
     flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
     must(len(flags) == 1)
-    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"]}
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"], "unoptimized": BUILD_WORDS["unoptimized"],
+            "optimized": BUILD_WORDS["optimized"]}
+
+
+def experiment_calls(facts, name, build):
+    return facts["x86-64"]["experiments"][name][build]["calls"]
+
+
+@lesson
+def dog_calls(facts):
+    """At -O0 the README's edit leaves Tisk's call naming Zvire::Zvuky, and virtual alone sends it
+    through the table."""
+    build = "unoptimized"
+    own, virtual = (experiment_calls(facts, name, build).get(TISK) for name in ("fauna_dog_zvuky", "fauna_virtual_zvuky"))
+    must(own and own["direct"] == {"Zvire::Zvuky() const": 1} and not own["table"])
+    must(virtual and virtual["table"] == {"0": 1} and not virtual["direct"])
+    return {"own": BUILD_WORDS[build], "virtual": BUILD_WORDS[build]}
+
+
+@lesson
+def virtual_dog(facts):
+    """The README's dog made virtual: at -O0 Tisk's one call goes through the table; optimized,
+    Tisk is copied into the run, the dog's call is gone, devirtualized and inlined, its word
+    written in place, and the one call left through the table is the heap Zvire's."""
+    name = "fauna_virtual_dog_zvuky"
+    program = EXPERIMENTS[name]["program"]
+    r = facts["x86-64"]["experiments"][name]
+    must(experiment_holds(name, r))
+    must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
+    run = r["optimized"]["calls"].get("tri_zvirata()")
+    must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
+    steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
+    must(steka)
+    explorer = facts["x86-64"]["explorer"]["views"]
+    left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
+    must(len(left) == 1)
+    file, line = left[0]["caller"].split(":")
+    heap = facts["x86-64"]["sources"][program][file][int(line) - 1].strip()
+    must(heap == "zvire->Tisk();")
+    # The -O0 call through the table is xfauna1x's, instruction for instruction.
+    table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    must(table is not None and late is not None and [t for t, _, _ in table["lines"]] == [t for t, _, _ in late["lines"]])
+    return {"experiment": f"`{name}`", "unoptimized": BUILD_WORDS["unoptimized"], "optimized": BUILD_WORDS["optimized"],
+            "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`",
+            "view": explorer_view(facts, name, "optimized", "tri_zvirata()", steka[-1][0])}
 
 
 @lesson
@@ -509,22 +595,28 @@ def heap_dump(facts):
 
 @lesson
 def static_zvire(facts):
+    """In static storage the Zvire's optimized call is devirtualized, the heap cat's still through the table."""
+    build = "optimized"
     static = facts["x86-64"]["experiments"]["xfauna1x_static_zvire"]
     must(static["edited"] == static["program"])
-    must(static["calls"]["beh()"]["direct"].get("Zvire::Zvuky() const") == 1 and static["calls"]["beh()"]["table"] == {"0": 1})
+    beh = static[build]["calls"]["beh()"]
+    must(beh["devirtualized"].get("Zvire::Zvuky() const") == 1 and beh["table"] == {"0": 1})
     line = next((line for line in static["dump"] if "Zvire::Zvuky (" in line), "")
     must("Zvire::Zvuky (&misto_pro_zvire" in line)
-    return line
+    return {"build": BUILD_WORDS[build], "dump": line}
 
 
 @lesson
 def no_name(facts):
+    """Without the name's copy, every optimized call of Zvuky is made direct and inlined."""
+    build = "optimized"
     no_name = facts["x86-64"]["experiments"]["xfauna1x_no_name"]
-    must(not no_name["calls"]["beh()"]["table"] and not no_name["calls"]["beh()"]["direct"])
+    beh = no_name[build]["calls"]["beh()"]
+    must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
     converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
     inlined = next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
     must(converted and inlined)
-    return {"converted": converted, "inlined": inlined}
+    return {"build": BUILD_WORDS[build], "converted": converted, "inlined": inlined}
 
 
 @lesson
@@ -634,7 +726,6 @@ def gdb(facts):
 # The reference's own: each function marked @reference below, and the claims above that it
 # shares with the lesson.
 REFERENCE = {}
-BUILDS = ("optimized", "unoptimized")
 
 
 def reference(function):
@@ -953,11 +1044,12 @@ REASONS = {
 
 
 # What became of a call of the program in an experiment, as the explorer's calls panel says it:
-# each call of the optimized build beside the same call of the edited one (explorer.paired_calls).
+# each call of a build beside the same call of the same build of the edited one
+# (explorer.paired_calls).
 CHANGES = {
     "unchanged": "the same call as in the program",
     "became direct": "the edited program names the function in the call",
-    "through the table": "the edited program reads the object's table to find the function",
+    "became late-bound": "the edited program reads the object's table to find the function",
     "inlined": "no call is left: the function's body stands in the caller",
     "gone": "no call is left, and no code of it",
 }
@@ -970,9 +1062,9 @@ def change(was, now, code_left):
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
             found = "unchanged"
         else:
-            found = "through the table" if now[0] == "table" else "became direct"
+            found = "became late-bound" if now[0] == "table" else "became direct"
     elif now is not None:
-        found = "through the table" if now[0] == "table" else "became direct"
+        found = "became late-bound" if now[0] == "table" else "became direct"
     else:
         found = "inlined" if code_left else "gone"
     assert found in CHANGES

@@ -15,8 +15,9 @@ import calls
 import claims
 import compiler
 import record
+import experiments as experiments_module
 from experiments import EXPERIMENTS
-from names import FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
+from names import BUILDS, FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
 from sources import changed_lines, compared, shown_path, sources
 
@@ -268,31 +269,39 @@ def platform_facts(build, programs, experiments):
         result["views"].update(program_views(build, program, programs[program]))
         if program in STEPPED:
             result["steppers"][STEPPED[program]] = stepper(build, program, STEPPED[program])
+    # An experiment is viewed as a program is, in both its builds, each beside the same build of
+    # its program: what became of each call (pairs).
     for name, experiment in build["experiments"].items():
         program = experiment["program"]
         folder = experiment["sources"]
         files = [os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".cpp")]
-        binary = binaries.Binary(experiment["exe"], build)
-        edited_layout = edited_types(binary, programs[program]["layout"])
+        compiled = compiler.compiled_with_lines(build, files)
         original_folder = os.path.join(build["source_dir"], FOLDER[program])
+        numbers = base_lines(original_folder, folder, FILES[program])
         said = experiments[name]
-        functions = view(binary, build, folder, FILES[program], compiler.compiled_with_lines(build, files), {}, wanted_of(program))
+        for key in BUILDS:
+            binary = binaries.Binary(experiment[key], build)
+            devirtualized = {f: c["devirtualized"] for f, c in said[key]["calls"].items()}
+            functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
+                             devirtualized_by_symbol(devirtualized), wanted_of(program))
+            result["views"][f"{name}/{key}"] = dict(
+                functions=functions,
+                types=objects(binary, said["layout"]),
+                library=binary.library(),
+                calls=said[key]["calls"],
+                pairs=paired_calls(result["views"][f"{program}/{key}"]["functions"], functions, numbers),
+            )
+        changed = changed_lines(original_folder, folder, FILES[program])
         result["experiments"][name] = dict(
             program=program,
             title=EXPERIMENTS[name]["name"],
-            question=EXPERIMENTS[name]["question"],
-            functions=functions,
-            pairs=paired_calls(result["views"][f"{program}/optimized"]["functions"], functions,
-                               base_lines(original_folder, folder, FILES[program])),
-            types=objects(binary, edited_layout),
-            calls={f: dict(table=c["table"], direct=c["direct"]) for f, c in said["calls"].items()},
+            question=experiments_module.sentence(EXPERIMENTS[name], "question"),
             # The sources as a difference from the program's: only the files of the edit.
-            sources={n: lines for n, lines in sources(folder, FILES[program]).items()
-                     if n in changed_lines(original_folder, folder, FILES[program])},
-            changed=changed_lines(original_folder, folder, FILES[program]),
+            sources={n: lines for n, lines in sources(folder, FILES[program]).items() if n in changed},
+            changed=changed,
             prints=said["edited"],
             original_prints=said["program"],
-            sizes=binaries.global_sizes(binary),
+            sizes=binaries.global_sizes(binaries.Binary(experiment["optimized"], build)),
             original_sizes=binaries.global_sizes(binaries.Binary(build["programs"][program]["optimized"], build)),
         )
         if experiment.get("already"):
@@ -307,7 +316,7 @@ def program_views(build, program, facts):
     compiled = compiled_folder(build, folder)
     wanted = wanted_of(program)
     views = {}
-    for key in ("optimized", "unoptimized"):
+    for key in BUILDS:
         binary = binaries.Binary(build["programs"][program][key], build)
         devirtualized = {f: c["devirtualized"] for f, c in facts[key]["calls"].items()}
         views[f"{program}/{key}"] = dict(
@@ -337,21 +346,6 @@ def devirtualized_by_symbol(devirtualized):
     """The devirtualized calls, by the function of the run that they are in; the run's functions
     are named without their namespace, as calls.run_of names them."""
     return {**devirtualized, **{f"(anonymous namespace)::{f}": c for f, c in devirtualized.items()}}
-
-
-def edited_types(binary, layout):
-    """The objects of an edited program, which has no debug information of its own: a table
-    that the edit brought in puts a table pointer before the name."""
-    if binary.tables() and not any("_vptr.Zvire" in t.get("members", {}) for t in layout.values()):
-        grown = {}
-        for typ, t in layout.items():
-            members = {"_vptr.Zvire": 0, **{m: o + binary.pointer for m, o in t["members"].items()}} if typ == "Zvire" else {}
-            grown[typ] = dict(t, size=t["size"] + binary.pointer, members=members)
-        return grown
-    if not binary.tables() and any("_vptr.Zvire" in t.get("members", {}) for t in layout.values()):
-        return {typ: dict(t, size=t["size"] - binary.pointer, members={m: o - binary.pointer for m, o in t["members"].items() if m != "_vptr.Zvire"})
-                for typ, t in layout.items()}
-    return layout
 
 
 # A mangled C++ name, with or without the underscore that a PE file's objdump strips.

@@ -12,7 +12,7 @@ import json
 import os
 import re
 
-from names import NAMES, PLATFORMS
+from names import BUILDS, NAMES, PLATFORMS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCS = os.path.join(HERE, "..", "..", "docs")
@@ -53,12 +53,10 @@ window.EXPLORER = (function (stored) {
   for (const [platform, kept] of Object.entries(stored.platforms)) {
     if (kept.sources) facts.sources = kept.sources;
     const { label, word, table_pointer_at } = names.platforms[platform];
+    // A view of each program's and each experiment's two builds; an experiment's own entry says
+    // what its edit is and what it prints.
     const views = Object.fromEntries(Object.entries(kept.views).map(([key, v]) => [key, view(v)]));
-    const experiments = Object.fromEntries(Object.entries(kept.experiments).map(([key, e]) => [key, {
-      ...view(e),
-      calls: Object.fromEntries(Object.entries(e.calls).map(([fn, c]) => [fn, { direct: c.direct, table: c.table }])),
-    }]));
-    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.steppers, experiments };
+    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.steppers, experiments: kept.experiments };
   }
   // An experiment holds only the files that its edit changed; the others are its program's.
   for (const platform of Object.values(facts.platforms)) {
@@ -133,12 +131,11 @@ def store(facts):
         del program["layout"]
         for build in ("optimized", "unoptimized"):
             del program[build]["calls"], program[build]["tables"], program[build]["entries"]
-    for name, e in pages.get("experiments", {}).items():
-        shown = explorer["experiments"][name]
-        shown["calls"] = e.pop("calls")
-        for key in ("program", "edited", "sizes", "edited_sizes", "tables"):
+    # An experiment's builds are views too, which hold their calls, tables and objects.
+    for e in pages.get("experiments", {}).values():
+        for key in ("program", "edited", "sizes", "edited_sizes", "layout", *BUILDS):
             del e[key]
-    for v in list(explorer["views"].values()) + list(explorer["experiments"].values()):
+    for v in explorer["views"].values():
         v["functions"] = store_functions(v["functions"])
     if "sources" in facts:
         explorer["sources"] = facts["sources"]
@@ -158,12 +155,13 @@ def load(pages, explorer):
     if "sources" in shown:
         facts["sources"] = shown.pop("sources")
     shown["label"] = PLATFORMS[facts["platform"]]
-    for v in list(shown["views"].values()) + list(shown["experiments"].values()):
+    for v in shown["views"].values():
         v["functions"] = load_functions(v["functions"])
-    for name, program in facts["programs"].items():
-        for build in ("optimized", "unoptimized"):
+    # A program's builds and an experiment's, each from its view.
+    for name, program in list(facts["programs"].items()) + list(facts.get("experiments", {}).items()):
+        for build in BUILDS:
             view = shown["views"][f"{name}/{build}"]
-            program[build]["calls"] = copy.deepcopy(view["calls"])
+            program.setdefault(build, {})["calls"] = copy.deepcopy(view["calls"])
             program[build]["entries"] = entries(view["types"])
             program[build]["tables"] = {t: e["slots"] for t, e in program[build]["entries"].items()}
         # The layout that the debug information of the -O0 build gives, which both views draw.
@@ -171,9 +169,6 @@ def load(pages, explorer):
                              for t, typ in shown["views"][f"{name}/unoptimized"]["types"].items() if len(typ) > 1}
     for name, e in facts.get("experiments", {}).items():
         x = shown["experiments"][name]
-        e["tables"] = {t: table["slots"] for t, table in entries(x["types"]).items()}
-        e["calls"] = x["calls"]
-        x["calls"] = {f: dict(table=c["table"], direct=c["direct"]) for f, c in e["calls"].items()}
         e.update(program=x["original_prints"], edited=x["prints"],
                  sizes={k: n for k, n in x["original_sizes"].items() if k in SIZED},
                  edited_sizes={k: n for k, n in x["sizes"].items() if k in SIZED})
@@ -214,7 +209,7 @@ def explorer_rule(path):
     order of their addresses, each instruction and each step of a walk on a line of its own, and
     the source place of a group of instructions on the line that opens the group."""
     n = len(path)
-    if n >= 4 and path[1] in ("views", "experiments") and path[3] == "functions":
+    if n >= 4 and path[1] == "views" and path[3] == "functions":
         # (platform, "views", view, "functions", function, "code", group, "code", offset)
         if n == 7:
             return "head"

@@ -46,27 +46,29 @@ import reference
 import sources
 import webpage
 from experiments import EXPERIMENTS
-from names import FOLDER, PLATFORMS, RUNS, TISK
+from names import BUILDS, FOLDER, PLATFORMS, RUNS, TISK
 from writing import fill, refuted
 
 
 def experiments(build):
     """What each experiment prints, next to what its program prints, with standard input at its
-    end; its tables; and the size of the program's global animals with and without the edit."""
+    end; its two builds, each read as a program's two builds are (calls.program_facts): its
+    tables and calls, optimized and at -O0; and the size of the program's global animals with and
+    without the edit."""
     found = {}
     for name, experiment in build["experiments"].items():
         program = build["programs"][experiment["program"]]["optimized"]
-        edited = binaries.Binary(experiment["exe"], build)
+        edited = binaries.Binary(experiment["optimized"], build)
         original = binaries.Binary(program, build)
-
+        read = calls.program_facts(experiment["program"], experiment, build)
         found[name] = dict(
             program=record.prints(program),
-            edited=record.prints(experiment["exe"]),
-            tables=edited.tables(),
+            edited=record.prints(experiment["optimized"]),
             sizes=binaries.global_sizes(original, ("pes", "kocka")),
             edited_sizes=binaries.global_sizes(edited, ("pes", "kocka")),
-            calls=calls.run_calls(edited, experiment["program"]),
             words=calls.run_words(edited, experiment["program"]),
+            layout=read["layout"],
+            **{b: dict(tables=read[b]["tables"], entries=read[b]["entries"], calls=read[b]["calls"]) for b in BUILDS},
         )
         if experiment.get("already"):
             # Built from the learner's tree as it is: the edit, or part of it, was there already.

@@ -406,6 +406,5 @@ def experiment_list(facts):
             out.append(f"| {cells[0]} | {cells[1]} |")
         dump = "; ".join(f"`{line}`" for line in result.get("dump", []) if "Zvire::Zvuky (" in line)
         remarks = "; ".join(f"`{line}`" for line in result.get("remarks", []) if "Zvire::Zvuky" in line)
-        claims.experiment(facts, name, "says")
-        out += ["", experiment["says"].format(dump=dump, remarks=remarks), ""]
+        out += ["", claims.experiment(facts, name, "says", dump=dump, remarks=remarks), ""]
     return "\n".join(out).rstrip("\n")
