@@ -57,6 +57,7 @@ TEST(OutputFile, FullBufferGoesOutAtOnce)
         {0, 128, {128}, {128}},
         {0, 129, {128}, {128, 1}},
         {0, 300, {128, 128}, {128, 128, 44}},
+        // The second write finds the buffer partly used: 28 bytes fill it, 72 wait.
         {100, 100, {128}, {128, 72}},
     };
     for (const Case &c : cases) {
