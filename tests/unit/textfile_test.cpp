@@ -43,37 +43,42 @@ TEST(OutputFile, CharacterDeviceGetsEachLineAtItsEnd)
     EXPECT_EQ(console.writes, (std::vector<std::string>{line, "Zvire  nezname\r\n"}));
 }
 
+// A text goes into the room that the buffer has left, whatever the writes before it left there.
 TEST(OutputFile, FullBufferGoesOutAtOnce)
 {
     struct Case {
+        std::size_t held;  // bytes of an earlier write, still in the buffer
         std::size_t size;
         std::vector<std::size_t> before_flush;
         std::vector<std::size_t> after_flush;
     };
     const Case cases[] = {
-        {127, {}, {127}},
-        {128, {128}, {128}},
-        {129, {128}, {128, 1}},
-        {300, {128, 128}, {128, 128, 44}},
+        {0, 127, {}, {127}},
+        {0, 128, {128}, {128}},
+        {0, 129, {128}, {128, 1}},
+        {0, 300, {128, 128}, {128, 128, 44}},
+        // The second write finds the buffer partly used: 28 bytes fill it, 72 wait.
+        {100, 100, {128}, {128, 72}},
     };
     for (const Case &c : cases) {
         FakeDevice file;
         OutputFile out{file};
         // Each byte tells where it stands (no shift by a buffer brings the same bytes), so that
         // a piece sent from the wrong place shows.
-        std::string text(c.size, '\0');
+        std::string text(c.held + c.size, '\0');
         for (std::size_t i = 0; i < text.size(); ++i)
             text[i] = static_cast<char>(i % 251);
-        out.write(text);
+        out.write(std::string_view{text}.substr(0, c.held));
+        out.write(std::string_view{text}.substr(c.held));
         auto sizes = [&] {
             std::vector<std::size_t> all;
             for (const std::string &w : file.writes)
                 all.push_back(w.size());
             return all;
         };
-        EXPECT_EQ(sizes(), c.before_flush) << c.size << " bytes";
+        EXPECT_EQ(sizes(), c.before_flush) << c.held << " + " << c.size << " bytes";
         out.flush();
-        EXPECT_EQ(sizes(), c.after_flush) << c.size << " bytes";
+        EXPECT_EQ(sizes(), c.after_flush) << c.held << " + " << c.size << " bytes";
         EXPECT_EQ(file.written(), text);
     }
 }
