@@ -30,12 +30,13 @@ from failure_table import end_group  # noqa: E402
 README = "README.md"
 DEVELOPMENT = "docs/development.md"
 # The parts of each page whose commands a learner is told to run: from the README's Quick start
-# to the end of "Change the code", and of the development page the build by hand and the test
-# suites up to the run elsewhere (its options and recipes are examples of what to vary, not steps).
+# to the end of "Change the code", and of the development page the build by hand and how to run
+# the test suites (its options and recipes are examples of what to vary, not steps).
+SUITES = ("## The test suites", "## Changing the binding pages")
 SCOPES = [
     (README, "## Quick start", "## More", True),
-    (DEVELOPMENT, "## Building by hand", "## The folders", False),
-    (DEVELOPMENT, "## The test suites", "### As a learner meets it", True),
+    (DEVELOPMENT, "## Building by hand", "## The test suites", False),
+    (DEVELOPMENT, *SUITES, True),
 ]
 # A word that starts a command written inline, besides a program of the tree itself.
 TOOLS = {"cmake", "ctest", "git", "python3", "g++", "mkdir", "taskset"}
@@ -242,7 +243,7 @@ def by_hand(run, walk):
 
 
 def lists_the_suites(run, walk):
-    text = section((ROOT / DEVELOPMENT).read_text(), "## The test suites", "### As a learner meets it")
+    text = section((ROOT / DEVELOPMENT).read_text(), *SUITES)
     match = re.search(r"`scripts/test\.sh --list` names them:\s*```\n(.*?)^```", text, re.S | re.M)
     if not match:
         raise Claim(f"{DEVELOPMENT} no longer shows what `scripts/test.sh --list` prints")
