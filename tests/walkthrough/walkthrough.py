@@ -264,6 +264,18 @@ def dog_after_the_edit(run, walk):
     return problems
 
 
+def builds_the_edit(run, walk):
+    """The build after the edit leaves no experiment out (the README's edit is one that they find
+    there already), and makes each experiment's copy once: a copy made twice at once is written
+    again under a compile of it, which then fails and leaves that experiment out at random."""
+    problems = succeeds(run, walk)
+    text = run.text()
+    problems += [line for line in text.splitlines() if "is left out" in line]
+    made = re.findall(r"Generating (\w+)_sources/", text)
+    problems += [f"the copy of {name} is made {made.count(name)} times" for name in sorted(set(made)) if made.count(name) > 1]
+    return problems
+
+
 def experiment_named(title):
     from experiments import EXPERIMENTS
 
@@ -422,7 +434,7 @@ ROWS = [
     Row(DEVELOPMENT, r"g\+\+ .* -o build/by-hand/\w+", by_hand),
     # The README's edit, then its steps on the edited tree.
     Row(README, r"cmake --preset default", edited="after its last member"),
-    Row(README, r"cmake --build --preset default -j.*"),
+    Row(README, r"cmake --build --preset default -j.*", builds_the_edit),
     Row(README, r"build/default/fauna/fauna", dog_after_the_edit),
     Row(None, r"scripts/test\.sh native( +#.*)?", native_with_the_edit, timeout=SUITE_TIMEOUT),
     Row(DEVELOPMENT, r"python3 tests/e2e/e2e\.py .*"),
@@ -442,7 +454,7 @@ ROWS = [
 ]
 # The edit typed elsewhere in the class, as a learner might type it too: each must build, and the
 # dog still says what the README says.
-AGAIN = [(r"cmake --build --preset default -j.*", succeeds), (r"build/default/fauna/fauna", dog_after_the_edit), (r"git checkout \S+", restored)]
+AGAIN = [(r"cmake --build --preset default -j.*", builds_the_edit), (r"build/default/fauna/fauna", dog_after_the_edit), (r"git checkout \S+", restored)]
 ELSEWHERE = ["before its first member", "on the line of Inicializuj"]
 
 
