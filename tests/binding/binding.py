@@ -442,7 +442,8 @@ def explain_check(args):
 # compile must make of it: its edit made on the copy ("applied"), found in the tree already and
 # left as the tree has it ("already"), or the experiment left out, in two lines that name it and
 # the file ("left out", with words that its lines must hold: the compiler's own line in words that
-# GCC and clang share); the compile through edits.py ends well in every row, as the build does.
+# GCC and clang share); the compile through edits.py ends well in every row but the last, as the
+# build does.
 INICIALIZUJ = '    void Inicializuj() { jmeno = "Pes   "; }\n'
 README_ZVUKY = '    std::string Zvuky() const { return "steka"; }\n'
 LEARNER_TREES = [
@@ -458,6 +459,10 @@ LEARNER_TREES = [
     ("a Zvuky of the dog's own that says haf", lambda t: t.replace(INICIALIZUJ, INICIALIZUJ + README_ZVUKY.replace("steka", "haf")),
      "fauna_virtual_dog_zvuky", "left out", ["fauna_virtual_dog_zvuky is left out", "fauna/zvire.h, your tree does not compile",
                                              "in the edited copy of fauna/, zvire.h:", "error:"]),
+    # A compile that fails with no error of the copy's own (here its source gone from under it, as
+    # when a build makes the copy again meanwhile, or Ctrl+C) fails as a compile, and nothing is
+    # left out.
+    ("the copy's source gone from under its compile", lambda t: t, "fauna_dog_zvuky", "stopped", []),
 ]
 
 
@@ -482,6 +487,8 @@ def learner_tree_check(build, out, label, change, name, wanted, words):
         entry = next(c for c in json.load(f) if c["file"] == source)
     argv = [os.path.join(to, "beh.cpp") if w == source else w for w in compiler.command_words(entry["command"])]
     argv[argv.index("-o") + 1] = os.path.join(row, "beh.o")
+    if wanted == "stopped":
+        os.remove(os.path.join(to, "beh.cpp"))
     compiled = subprocess.run([sys.executable, os.path.join(tools, "edits.py"), "compile", "--experiment", name, "--from", tree, "--to", to, "--"]
                               + argv, capture_output=True, text=True, cwd=entry["directory"])
     said = (made.stderr + compiled.stderr).splitlines()
@@ -489,10 +496,12 @@ def learner_tree_check(build, out, label, change, name, wanted, words):
     with open(os.path.join(tree, "zvire.h")) as f, open(os.path.join(to, "zvire.h")) as g:
         mine, copied = f.read().count('"steka"'), g.read().count('"steka"')
     # The dog's Zvuky once in the copy: as the tree has it, or added by the edit.
-    state = "left out" if left else "already" if built["experiments"][name].get("already") and copied == mine == 1 \
+    state = "left out" if left else "stopped" if compiled.returncode and wanted == "stopped" else "already" if built["experiments"][name].get("already") and copied == mine == 1 \
         else "applied" if copied == mine + 1 == 1 else f"the dog's Zvuky {copied} times in the copy, {mine} in the tree"
     problems = [f"{state}, not {wanted}"] if state != wanted else []
     problems += [f"page.py edit ended with {made.returncode}"] if made.returncode else []
+    if wanted == "stopped":
+        return problems
     problems += [f"the compile ended with {compiled.returncode}: {compiled.stderr.strip()[-300:]}"] if compiled.returncode else []
     problems += [] if os.path.exists(os.path.join(row, "beh.o")) else ["no object made"]
     if wanted == "left out":
