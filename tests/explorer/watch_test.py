@@ -227,7 +227,13 @@ def main():
     # Ctrl+C during the first read, while gdb and the reading tools run in their group.
     watch = Watch(preset)
     reading = watch.until(lambda line: line.startswith("explore: reading build/"))
+    # The reader says its line as it starts, before its own tools (objdump, gdb) have started:
+    # they are looked for a while, not at once.
     running = watch.processes()
+    deadline = time.monotonic() + 30
+    while reading and len(running) <= 2 and time.monotonic() < deadline and watch.process.poll() is None:
+        time.sleep(0.05)
+        running = watch.processes()
     check(reading and len(running) > 2, "the first read runs, in processes of the watch's own", f"{len(running)} processes")
     left = watch.interrupt()
     check(not left, "after Ctrl+C during the first read, no process of the watch is left", str(left))
