@@ -210,7 +210,7 @@ function fillPrograms() {
   program.append(group);
   if (Object.keys(experiments()).length) {
     const more = document.createElement("optgroup");
-    more.label = "Experiments (one edit each)";
+    more.label = "Experiments (each a program edited)";
     for (const [name, e] of Object.entries(experiments())) more.append(new Option(e.title, name));
     program.append(more);
   }
@@ -259,7 +259,7 @@ function whose(program, build, platform) {
 }
 
 function programName(v) {
-  return v.experiment ? `${v.experiment.title} (${v.experiment.program} with one edit)` : v.program;
+  return v.experiment ? `${v.experiment.title} (${v.experiment.program}, edited)` : v.program;
 }
 
 function setWhose(id, v, text, other = null) {

@@ -9706,7 +9706,7 @@ window.EXPLORER = (function (stored) {
 "was":"direct: Zvire::Tisk() const"},
 {
 "caller":"",
-"change":"became direct",
+"change":"another function, called the same way",
 "fn":"tri_zvirata()",
 "line":"beh.cpp:23",
 "now":"direct: Zvire::Tisk() const",
@@ -11214,7 +11214,7 @@ window.EXPLORER = (function (stored) {
 "was":"direct: Zvire::Tisk() const"},
 {
 "caller":"",
-"change":"became direct",
+"change":"another function, called the same way",
 "fn":"tri_zvirata()",
 "line":"beh.cpp:23",
 "now":"direct: Zvire::Tisk() const",
@@ -14554,7 +14554,7 @@ window.EXPLORER = (function (stored) {
 "was":"direct: Zvire::Tisk() const"},
 {
 "caller":"",
-"change":"became direct",
+"change":"another function, called the same way",
 "fn":"beh()",
 "line":"xfauna1x.cpp:21",
 "now":"direct: Zvire::Zvuky() const",

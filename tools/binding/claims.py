@@ -1049,6 +1049,7 @@ REASONS = {
 CHANGES = {
     "unchanged": "the same call as in the program",
     "became direct": "the edited program names the function in the call",
+    "another function, called the same way": "the edited program makes the same kind of call, to another function",
     "became late-bound": "the edited program reads the object's table to find the function",
     "inlined": "no call is left: the function's body stands in the caller",
     "gone": "no call is left, and no code of it",
@@ -1061,6 +1062,8 @@ def change(was, now, code_left):
     if was is not None and now is not None:
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
             found = "unchanged"
+        elif was[0] == now[0]:
+            found = "another function, called the same way"
         else:
             found = "became late-bound" if now[0] == "table" else "became direct"
     elif now is not None:
