@@ -109,10 +109,12 @@ def compile_command(args):
     """The build's compile of one source of the copy; where it fails, the learner's own source."""
     argv = args.command[1:] if args.command[:1] == ["--"] else args.command
     tried = subprocess.run(argv, capture_output=True, text=True, errors="replace")
-    # Only an error that the compiler finds in the edited copy leaves the experiment out. A compile
-    # stopped by a signal (Ctrl+C), or one that fails for want of a file or of memory, fails as any
-    # compile does, and the next build tries it again: a mark left for it would outlive the cause.
-    if tried.returncode == 0 or tried.returncode < 0 or ": error: " not in tried.stderr:
+    # Only an error that the compiler finds at a place in the edited copy (FILE:LINE:COL: error:, as
+    # GCC and clang write it) leaves the experiment out. A compile stopped by a signal (Ctrl+C), or
+    # one that fails for want of a file or of memory (the driver's own "clang: error: …"), fails as
+    # any compile does, and the next build tries it again: a mark left for it would outlive the cause.
+    error = next((line for line in tried.stderr.splitlines() if re.match(r"[^:\s][^:]*:\d+:\d+: error: ", line)), None)
+    if tried.returncode <= 0 or error is None:
         sys.stdout.write(tried.stdout)
         sys.stderr.write(tried.stderr)
         return tried.returncode if tried.returncode >= 0 else 128 - tried.returncode
@@ -127,7 +129,6 @@ def compile_command(args):
     from experiments import EXPERIMENTS
 
     files = ", ".join(dict.fromkeys(shown(source, file) for file, *_ in EXPERIMENTS[args.experiment]["edits"]))
-    error = next(line for line in tried.stderr.splitlines() if ": error: " in line)
     leave_out(args.to, [f"{args.experiment} is left out of the build and of the explorer: with its edit of {files}, your tree does not compile",
                         f"{args.experiment}: in the edited copy of {os.path.basename(source)}/, {error.replace(to, '')}"])
     return 0
