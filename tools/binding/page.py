@@ -30,7 +30,6 @@ import argparse
 import concurrent.futures
 import json
 import os
-import shutil
 import sys
 
 import binaries
@@ -162,16 +161,20 @@ def explorer_command(args):
     against its facts."""
     pages = os.path.join(facts.DOCS, "explorer")
     os.makedirs(args.out, exist_ok=True)
-    # Each file is written whole beside its place and then put there at once: a page that the
-    # watch of scripts/explore.sh --watch serves meanwhile gets the old file or the new one.
     for name in ("index.html", "explorer.js"):
-        shutil.copy(os.path.join(pages, name), os.path.join(args.out, name + ".new"))
-        os.replace(os.path.join(args.out, name + ".new"), os.path.join(args.out, name))
+        with open(os.path.join(pages, name), "rb") as f:
+            written_whole(os.path.join(args.out, name), f.read())
     platforms, _ = facts.read_stored(args.facts)
-    with open(os.path.join(args.out, "facts.js.new"), "w") as f:
-        f.write(facts.js_text(platforms, claims.reasons(committed_facts())))
-    os.replace(os.path.join(args.out, "facts.js.new"), os.path.join(args.out, "facts.js"))
+    written_whole(os.path.join(args.out, "facts.js"), facts.js_text(platforms, claims.reasons(committed_facts())))
     return 0
+
+
+def written_whole(path, content):
+    """The file written whole beside its place and then put there at once: a page that the watch
+    of scripts/explore.sh --watch serves meanwhile gets the old file or the new one."""
+    with open(path + ".new", "wb" if isinstance(content, bytes) else "w") as f:
+        f.write(content)
+    os.replace(path + ".new", path)
 
 
 def views_command(args):
@@ -204,9 +207,7 @@ def views_command(args):
                 shown["functions"] = facts.store_functions(shown["functions"])
                 kept["views"][key] = shown
     kept["sources"] = sources.sources_of(build)
-    with open(js + ".new", "w") as f:
-        f.write(facts.js_text(data["platforms"], data["reasons"]))
-    os.replace(js + ".new", js)
+    written_whole(js, facts.js_text(data["platforms"], data["reasons"]))
     return 0
 
 
