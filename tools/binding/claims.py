@@ -15,7 +15,7 @@ import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, tables
 from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import Unmet
+from writing import NUMBERS, Unmet
 
 # Where each platform passes this, the hidden return slot of a std::string, and this beside it.
 THIS = {p: row["registers"]["this"] for p, row in PLATFORM.items()}
@@ -733,6 +733,13 @@ def reference(function):
     return function
 
 
+def inline(function):
+    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
+    page keeps the template's lines (writing.fill)."""
+    function.inline = True
+    return function
+
+
 def sentence(check):
     """A claim whose sentence has no value of its own: it holds when check does."""
     def claim(facts):
@@ -755,9 +762,25 @@ def clean_up(detail, offsets):
 def twins_linked(facts):
     """Each .exe imports only what every Windows has; the Linux -O0 twins import their libraries."""
     windows = facts["i686-windows"]["programs"]
-    must(all(set(windows[p]["imports"][b]) <= {"KERNEL32.dll", "msvcrt.dll"} for p in PROGRAMS for b in BUILDS))
+    imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
+    must(imported == ["KERNEL32.dll", "msvcrt.dll"])
     must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in ("x86-64", "aarch64-linux") for prog in PROGRAMS))
-    return ""
+    return " and ".join(f"`{dll}`" for dll in imported)
+
+
+@reference
+@inline
+def builds(facts):
+    """Each program is built once optimized and once at -O0, on every platform."""
+    must(all(set(f["programs"][prog]) >= set(BUILDS) for f in facts.values() for prog in PROGRAMS))
+    return TIMES[len(BUILDS)]
+
+
+@reference
+def gdb_pointer(facts):
+    """gdb shows a table pointer as the table's symbol and slot [0]'s offset in it."""
+    must(f"<vtable for Pes+{SLOT_AT['x86-64']}>" in walk(facts))
+    return f"`+{SLOT_AT['i686-windows']}`"
 
 
 @reference
@@ -772,7 +795,7 @@ def tisk_file(facts):
 def one_slot(facts):
     must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
              for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
-    return ""
+    return SPELLED[1]
 
 
 @reference
@@ -784,20 +807,24 @@ def no_zvire_table(facts):
 
 @reference
 def no_tables(facts):
+    """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
+    own classes have theirs: the facts hold the animals' tables alone."""
     must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
-    return ""
-
-
-def class_dump_entries(facts):
-    """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
-    text = "\n".join(facts["x86-64"]["class_dump"])
-    must(all(f"Vtable for {t}" in text and f"{t}::_ZTV{len(t)}{t}: 3 entries" in text for t in TYPES))
-    must(text.count("vptr=((& ") == 3 and text.count(") + 16)") == 3 and text.count("size=40 align=8") == 3)
+    must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["tables"]))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
     return ""
 
 
 def zvire(facts, platform, program):
     return facts[platform]["programs"][program]["layout"]["Zvire"]
+
+
+@reference
+def vptr(facts):
+    """The table pointer's name in the debug information: the one member of a late-bound Zvire
+    that is not jmeno."""
+    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    return f"`{name}`"
 
 
 @reference
@@ -825,7 +852,14 @@ def xfauna1x_unoptimized(facts):
     for f in facts.values():
         calls = f["programs"]["xfauna1x"]["unoptimized"]["calls"]
         must(calls[TISK]["table"] == {"0": 1} and calls["beh()"]["direct"] == {TISK: 3, "Kocka::Zvuky() const": 1})
-    return ""
+    return {"animals": SPELLED[3], "line": cat_line(facts)}
+
+
+def cat_line(facts):
+    """xfauna1x's line that its run prints with the cat's own call: naming Zvire's in it changes it."""
+    line = 2
+    ablation(facts, "xfauna1x_base_zvuky", line, "changes")
+    return PLACES[line + 1]
 
 
 @reference
@@ -840,22 +874,28 @@ def early_calls(facts):
 
 
 @reference
-def five_calls(facts):
-    must([slot for _, _, slot, _ in facts["x86-64"]["optimized_tisk"] if slot is not None] == ["0"] * 5)
-    return ""
-
-
-@reference
 def cleanup_marked(facts):
-    details = [d for prog in PROGRAMS for d in facts["x86-64"]["programs"][prog]["listing_details"].values()]
+    """Some line of a listing is exception clean-up alone, and clean-up hands the exception on."""
+    native = [facts["x86-64"]["programs"][prog] for prog in PROGRAMS]
+    details = [d for prog in native for d in prog["listing_details"].values()]
     must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
-    return ""
+    resume = {re.sub(r"@plt$", "", m) for prog in native for f, listing in prog["listings"].items()
+              for (_, _, instructions), offsets in zip(listing, prog["listing_details"][f]["offsets"])
+              for ins, at in zip(instructions, offsets) if at in prog["listing_details"][f]["cleanup"]
+              for m in re.findall(r"^call <(_Unwind_Resume\S*)>$", ins)}
+    return f"`{same(resume)}`"
 
 
 @reference
 def shared_cat_table(facts):
-    must(all(f["programs"]["xfauna1x"][b]["entries"]["Kocka"]["copies"] == 1 for f in facts.values() for b in BUILDS))
-    return ""
+    """xfauna1x's cats: the lines that it prints of a Kocka."""
+    return SPELLED[len([line for line in program_lines(facts, "xfauna1x") if line.startswith("Kocka")])]
+
+
+@reference
+def one_table(facts):
+    """Every table of a late-bound program is one symbol in each build."""
+    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
 
 
 @reference
@@ -864,13 +904,23 @@ def between(facts):
     native = facts["x86-64"]["between"]
     must(native is not None and native["table"] == "vtable for Zvire")
     must(all(f["between"] is not None and not f["between"]["calls"] for f in facts.values()))
-    return {"branches": str(native["branches"])}
+    compare = [text.split()[0] for text, _ in native["lines"] if text.startswith("cmp")]
+    must(compare)
+    return {"branches": str(native["branches"]), "compare": f"`{compare[0]}`"}
 
 
 @reference
 def heap_copy_seen(facts):
     heap_copy(facts["x86-64"]["dump"])
     return ""
+
+
+@reference
+@inline
+def direct_in_dump(facts):
+    """The dump's direct call of the dog's Zvuky, its arguments left out."""
+    must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts["x86-64"]["dump"]))
+    return "`Pes::Zvuky (...)`"
 
 
 def first_table_call(facts, platform, build):
@@ -899,11 +949,17 @@ def same_everywhere(facts):
         return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
     must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
-    return ""
+    wide = [p for p in PLATFORMS if POINTER[p] == POINTER["x86-64"]]
+    return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(wide)]}
 
 
 def walk(facts):
     return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+
+
+# The tools' output that the reference quotes, by the tool: a slot {{tool: text}} holds its text,
+# which the tool's recorded output must hold (writing.fill): gdb's run, and GCC's dumps.
+REFERENCE.update(gdb=walk, gcc=lambda facts: "\n".join(facts["x86-64"]["class_dump"] + facts["x86-64"]["dump"]))
 
 
 @reference
@@ -921,17 +977,30 @@ def info_vtbl(facts):
 
 
 @reference
+def stops(facts):
+    """The order of the walkthrough's stops in Tisk: the global dog, the heap Zvire, the heap cat."""
+    shown = re.findall(r"\nBreakpoint 1, Zvire::Tisk \(this=0x…( <\(anonymous namespace\)::misto_pro_psa>)?\).*?<vtable for (\w+)\+", walk(facts), re.S)
+    must(shown == [(" <(anonymous namespace)::misto_pro_psa>", "Pes"), ("", "Zvire"), ("", "Kocka")])
+    return {"zvire": PLACES[2], "kocka": PLACES[3]}
+
+
+@reference
 def three_stops(facts):
     """xfauna1x prints four lines, three of them through Tisk."""
     beh = facts["x86-64"]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
-    must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
-    must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
-    return ""
+    stopped = walk(facts).count("\nBreakpoint 1, Zvire::Tisk")
+    lines = len(program_lines(facts, "xfauna1x"))
+    must(stopped == beh.get(TISK) == lines - 1)
+    return {"lines": SPELLED[lines], "stops": SPELLED[stopped], "calls": SPELLED[beh[TISK]], "line": cat_line(facts)}
 
 
 # The reference's values: each number, register and instruction that its sentences state.
 SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
-SPELLED = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 
 def same(values):
@@ -960,14 +1029,28 @@ def sizes(facts):
 
 @reference
 def class_dump_values(facts):
-    """GCC's class dump: its entries a table, where the slot starts, each class's size."""
-    class_dump_entries(facts)
+    """GCC's class dump: a table and a class for each animal, the same count of entries in each
+    table, where the slot starts, each class's size, and one table pointer in each object."""
     text = "\n".join(facts["x86-64"]["class_dump"])
     entries = same(re.findall(r": (\d+) entries", text))
     plus = same(re.findall(r"\) \+ (\d+)\)", text))
     size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
     must(int(plus) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
-    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"]}
+    classes = re.findall(r"^Class (\w+)$", text, re.M)
+    pes = native(facts, "xfauna1x")
+    pointers = [m for m in pes["layout"]["Zvire"]["members"] if m != "jmeno"]
+    must(sorted(classes) == sorted(TYPES) == sorted(re.findall(r"^Vtable for (\w+)$", text, re.M)) and "(& _ZTI3Pes)" in text)
+    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"], "animals": SPELLED[len(classes)],
+            "typeinfo": f"`{pes['unoptimized']['entries']['Pes']['identity']}`", "pointers": SPELLED[len(pointers)]}
+
+
+@reference
+def exe_names(facts):
+    """The .exe's symbols: the ELF's mangled names with the underscore that 32-bit Windows puts in
+    front of every C name, by which the reader finds the .exe's tables as on the ELF builds."""
+    elf = re.search(r"Pes::(_ZTV3Pes):", "\n".join(facts["x86-64"]["class_dump"]))
+    must(elf and facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["entries"]["Pes"]["identity"] == "typeinfo for Pes")
+    return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
 @reference
@@ -983,9 +1066,28 @@ def fauna1_counts(facts):
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
+    # The source's calls of Zvuky, one on each line that tests its answer.
+    tests = [text for _, text, _ in fauna1["listings"][TISK] if "Zvuky()" in text]
+    must(len(tests) == source and all(t.startswith("if (") and t.count("Zvuky()") == 1 for t in tests))
+    # The first call stays in one path; each of the others is copied into two.
+    paths = (optimized - 1) // (source - 1)
+    must(optimized == 1 + (source - 1) * paths)
+    main = fauna1["optimized"]["calls"]["main"]["direct"]
+    must(len(program_lines(facts, "fauna1")) == main[TISK])
     return {"source": SPELLED[source], "optimized": SPELLED[optimized], "Optimized": SPELLED[optimized].capitalize(),
             "copied": SPELLED[optimized - source], "call": f"`{same(calls)}`", "reread": f"`{same(reread)}`",
-            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`"}
+            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`", "each": TIMES[1], "paths": SPELLED[paths],
+            "animal": SPELLED[len(program_lines(facts, "fauna1")) // main[TISK]], "function": SPELLED[len([t for t in main if t == TISK])],
+            "main": TIMES[main[TISK]]}
+
+
+@reference
+def mnemonics(facts):
+    """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
+    arm = first(facts["aarch64-linux"]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    must(arm)
+    return {"call": f"`{first_table_call(facts, 'x86-64', 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
+            "blr": f"`{first_table_call(facts, 'aarch64-linux', 'optimized').split()[0]}`"}
 
 
 @reference

@@ -58,23 +58,27 @@ def wrap(text, mark=None):
 
 # Marks a filled slot until its paragraph is wrapped again around the value.
 FILLED = "\x00"
-SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
+SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+)|: ([^{}\n]+))?\}\}")
 
 
 # The templates whose typed facts stop the page; another template's are listed on stderr, and the
 # page is made, until its facts are slots.
-STRICT = set()
+STRICT = {"reference.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def untyped():
-    """The number words, and the words that a template may type because they are no fact of the
-    programs, from tools/binding/untyped.md, the longest first."""
+    """The number words by kind, and the words that a template may type because they are no fact
+    of the programs, the longest first: tools/binding/untyped.md."""
     with open(os.path.join(HERE, "untyped.md")) as f:
         text = f.read()
-    numbers = re.search(r"^## Number words\n\n(.*?)\n\n", text, re.M | re.S).group(1).split()
+    numbers = dict(re.findall(r"^(counts|times|places|others): (.*)$", text, re.M))
     kept = [row.split(" | ")[0][2:] for row in text[text.index("|---") :].split("\n") if row.startswith("| ")]
-    return numbers, sorted(kept, key=len, reverse=True)
+    return {kind: words.split() for kind, words in numbers.items()}, sorted(kept, key=len, reverse=True)
+
+
+# The number words, by kind: the claims spell their counts with them.
+NUMBERS, KEPT = untyped()
 
 
 def code():
@@ -110,7 +114,6 @@ def typed(text):
     a line that a tool prints, in code; a word that a program prints. A fenced block holds slots
     alone, or the commands that a reader types (```sh); a name in code is the code's own, or the
     template says in untyped.md why it is no fact."""
-    numbers, kept = untyped()
     found = []
     fenced = re.compile(r"^```(\w*)\n(.*?)^```$", re.M | re.S)
     for block in fenced.finditer(text):
@@ -119,7 +122,7 @@ def typed(text):
                 found.append((block.start(2) + at, line.strip(), "a line that a tool prints"))
     prose = blank(text, fenced.pattern, re.M | re.S)
     prose = blank(prose, r"<!--.*?-->|\]\([^)]*\)|\*\*|" + SLOT.pattern, re.S)
-    for words in kept:
+    for words in KEPT:
         pattern = r"\s+".join(map(re.escape, words.split()))
         prose = blank(prose, pattern if words.startswith("`") else rf"(?<![\w`]){pattern}(?![\w`])", re.I)
     sources, names = code()
@@ -128,7 +131,7 @@ def typed(text):
         if span and not (NAME.fullmatch(span) and set(re.findall(r"\w+", span)) <= names) and not any(span in s for s in sources):
             found.append((quoted.start(), quoted.group(0), "not in the sources: a register, an instruction, a symbol or a tool's output"))
     prose = blank(prose, r"`[^`]+`")
-    for kind, pattern in (("a count", DIGITS), ("a count", rf"\b(?:{'|'.join(numbers)})\b"),
+    for kind, pattern in (("a count", DIGITS), ("a count", rf"\b(?:{'|'.join(sum(NUMBERS.values(), []))})\b"),
                           ("what a program prints", rf"\b(?:{'|'.join(PRINTED)})\b")):
         found += [(m.start(), m.group(0), kind) for m in re.finditer(pattern, prose, re.I)]
     return sorted(found)
@@ -163,7 +166,7 @@ def fill(template, fillers, facts):
         raise SystemExit(f"page: {message}, mend {mend(name)} or {where}:\n{' '.join(paragraph.split())}")
 
     def slot(match):
-        name, part = match.groups()
+        name, part, quote = match.groups()
         if name not in fillers:
             stop(f"{where} has a slot {match.group(0)} that nothing fills", match.start(), name)
         if name not in values:
@@ -172,10 +175,13 @@ def fill(template, fillers, facts):
             except Unmet as unmet:
                 stop(f"this no longer holds: the claim {name}" + (f" ({unmet})" if str(unmet) else ""), match.start(), name)
         value = values[name]
-        if isinstance(value, dict) != bool(part) or (part and part not in value):
+        # A quote of a tool's output, {{tool: text}}, stands as long as the tool's output holds it.
+        if quote and quote not in value:
+            stop(f"this no longer holds: {name} does not print `{quote}`", match.start(), name)
+        if not quote and (isinstance(value, dict) != bool(part) or (part and part not in value)):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
         used.add((name, part))
-        filled = value[part] if part else value
+        filled = f"`{quote}`" if quote else value[part] if part else value
         # A program's output that a sentence states is explained by its cause: the slot's claim
         # names the experiment that removes it (claims.cause). A block (a paragraph or a fenced
         # listing that is the slot alone) shows output without giving a cause.
@@ -183,7 +189,9 @@ def fill(template, fillers, facts):
         if (re.sub(r"^```\w*$", "", around, flags=re.M).strip() != match.group(0) and not getattr(fillers[name], "cause", False)
                 and set(re.findall(r"\w+", filled.lower())) & PRINTED):
             found.append((match.start(), match.group(0), "what a program prints, stated by a claim that is no cause claim (claims.cause)"))
-        return FILLED + filled
+        # A value as long as the words around it were laid out for (claims.inline) keeps the
+        # template's lines; any other is wrapped again with its paragraph.
+        return ("" if quote or getattr(fillers[name], "inline", False) else FILLED) + filled
 
     page = SLOT.sub(slot, text)
     lost = []
