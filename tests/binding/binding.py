@@ -16,6 +16,8 @@
                                 the file to mend, and writes the whole diff to D/page.diff.
   explain --out D               holds what page says to a table of changes planted into the
                                 committed facts: the names and the file to mend, in a few lines.
+  typed --out D                 holds the check of what a template types where a slot belongs
+                                (writing.typed) to fixture templates written into D.
 
   reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
                                 copies of its folder under the names of PATHS reads the same
@@ -34,8 +36,10 @@ are written by scripts/binding-page.sh.
 """
 
 import argparse
+import contextlib
 import copy
 import difflib
+import io
 import json
 import os
 import re
@@ -438,6 +442,72 @@ def explain_check(args):
     return 1 if broken else 0
 
 
+# A template's prose, as writing.typed holds it: each row a fixture template, whether it is checked
+# strictly, and what the render says (the lines that it stops with, or prints before it makes the
+# page). The fixture's fillers stand for the claims: a count, a register, gdb's output, a line of
+# what a program prints, without a cause and with one.
+def cause(value):
+    filler = lambda facts: value  # noqa: E731
+    filler.cause = True
+    return filler
+
+
+TYPED_FILLERS = {"count": lambda f: "two", "register": lambda f: "`%rdi`", "gdb": lambda f: "$1 = <vtable for Pes+16>",
+                 "sound": lambda f: "`Pes   nezname`", "why": cause("`Pes   nezname`")}
+TYPED_FACTS = """Each is one small edit. `Tisk` calls `Zvuky` twice, with `this` in `%rdi`:
+
+```
+call *(%rax)
+```
+"""
+TYPED = [
+    ("a count in words, a register and objdump's line typed", TYPED_FACTS, True, "",
+     ["types 3 facts of the programs where a slot belongs, mend tools/binding/claims.py or {where} (a word that is no fact",
+      "{where}:1: twice (a count)",
+      "{where}:1: `%rdi` (not in the sources: a register, an instruction, a symbol or a tool's output)",
+      "{where}:4: call *(%rax) (a line that a tool prints)"]),
+    ("the same facts as slots and a quote of gdb's", "`Tisk` calls `Zvuky` {{count}}, with `this` in {{register}}:"
+     " {{gdb: <vtable for Pes+16>}}. {{why}}\n", True, "count register gdb why",
+     ["`Tisk` calls `Zvuky` two, with `this` in `%rdi`: `<vtable for Pes+16>`. `Pes   nezname`\n"]),
+    ("a quote that gdb does not print", "It shows {{gdb: <vtable for Pes+8>}}.\n", True, "gdb",
+     ["this no longer holds: gdb does not print `<vtable for Pes+8>`"]),
+    ("a program's line stated by a claim that is no cause claim", "The dog says {{sound}}.\n", True, "sound",
+     ["types 1 facts", "{where}:1: {{sound}} (what a program prints, stated by a claim that is no cause claim"]),
+    ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` two times, with `this` in {{register}}.\n", True,
+     "count register", ["types 2 facts", "{where}:1: two (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
+    ("the same, not yet checked strictly: listed, and the page made", TYPED_FACTS, False, "",
+     ["is not yet checked strictly; these 3 want a slot:", "{where}:1: twice (a count)", "Each is one small edit."]),
+]
+
+
+def typed_check(args):
+    """Renders each row's fixture template with the fixture's fillers and holds what the render
+    says to the row."""
+    os.makedirs(args.out, exist_ok=True)
+    broken = 0
+    for label, text, strict, names, wanted in TYPED:
+        path = os.path.abspath(os.path.join(args.out, label.replace(" ", "_").replace(",", "").replace("'", "") + ".md.in"))
+        with open(path, "w") as f:
+            f.write(text)
+        where = os.path.relpath(path, os.path.join(os.path.dirname(writing.__file__), "..", ".."))
+        fillers = {k: TYPED_FILLERS[k] for k in names.split()}
+        (writing.STRICT.add if strict else writing.STRICT.discard)(path)
+        err = io.StringIO()
+        try:
+            with contextlib.redirect_stderr(err):
+                page = writing.fill(path, fillers, {})
+            said = err.getvalue() + page
+        except SystemExit as stop:
+            said = str(stop)
+        problems = [f"no {w!r}" for w in (w.replace("{where}", where) for w in wanted) if w not in said]
+        if strict and err.getvalue():
+            problems.append("a strict template's offenders listed, not stopped")
+        print(f"binding {'ok  ' if not problems else 'FAIL'} typed, {label}" + (f": {'; '.join(problems)}:\n{said}" if problems else ""))
+        broken += bool(problems)
+    print(f"binding typed: {broken} rule(s) broken")
+    return 1 if broken else 0
+
+
 # The learner's fauna/zvire.h, as a learner may leave it, and what the experiment's copy and
 # compile must make of it: its edit made on the copy ("applied"), found in the tree already and
 # left as the tree has it ("already"), or the experiment left out, in two lines that name it and
@@ -641,11 +711,13 @@ def main():
     r = commands.add_parser("reader")
     r.add_argument("--build", required=True)
     r.add_argument("--out", required=True)
+    t = commands.add_parser("typed")
+    t.add_argument("--out", required=True)
     x = commands.add_parser("experiments")
     x.add_argument("--build", required=True)
     x.add_argument("--out", required=True)
     args = parser.parse_args()
-    return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check)[args.command](args)
+    return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check, typed=typed_check)[args.command](args)
 
 
 if __name__ == "__main__":

@@ -147,10 +147,10 @@ def fill(template, fillers, facts):
     block (a table's rows, a listing) of the page's renderer; every filler has its slot. An unmet
     claim, a slot without a filler or a filler without its slot stops the page, naming the slot
     and the template's paragraph around it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), template)
+    path = os.path.join(HERE, template)
     with open(path) as f:
         text = f.read()
-    where = f"tools/binding/{template}"
+    where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
     found = typed(text)
     values, used = {}, set()
 
