@@ -452,7 +452,7 @@ def cause(value):
     return filler
 
 
-TYPED_FILLERS = {"count": lambda f: "two", "register": lambda f: "`%rdi`", "gdb": lambda f: "$1 = <vtable for Pes+16>",
+TYPED_FILLERS = {"count": lambda f: "twice", "register": lambda f: "`%rdi`", "objdump": lambda f: "call *(%rax)",
                  "sound": lambda f: "`Pes   nezname`", "why": cause("`Pes   nezname`")}
 TYPED_FACTS = """Each is one small edit. `Tisk` calls `Zvuky` twice, with `this` in `%rdi`:
 
@@ -466,15 +466,13 @@ TYPED = [
       "{where}:1: twice (a count)",
       "{where}:1: `%rdi` (not in the sources: a register, an instruction, a symbol or a tool's output)",
       "{where}:4: call *(%rax) (a line that a tool prints)"]),
-    ("the same facts as slots and a quote of gdb's", "`Tisk` calls `Zvuky` {{count}}, with `this` in {{register}}:"
-     " {{gdb: <vtable for Pes+16>}}. {{why}}\n", True, "count register gdb why",
-     ["`Tisk` calls `Zvuky` two, with `this` in `%rdi`: `<vtable for Pes+16>`. `Pes   nezname`\n"]),
-    ("a quote that gdb does not print", "It shows {{gdb: <vtable for Pes+8>}}.\n", True, "gdb",
-     ["this no longer holds: gdb does not print `<vtable for Pes+8>`"]),
+    ("the same facts as slots", "Each is one small edit. `Tisk` calls `Zvuky` {{count}}, with `this` in {{register}}. {{why}}\n\n"
+     "```\n{{objdump}}\n```\n", True, "count register objdump why",
+     ["Each is one small edit. `Tisk` calls `Zvuky` twice, with `this` in `%rdi`. `Pes   nezname`\n\n```\ncall *(%rax)\n```\n"]),
     ("a program's line stated by a claim that is no cause claim", "The dog says {{sound}}.\n", True, "sound",
      ["types 1 facts", "{where}:1: {{sound}} (what a program prints, stated by a claim that is no cause claim"]),
-    ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` two times, with `this` in {{register}}.\n", True,
-     "count register", ["types 2 facts", "{where}:1: two (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
+    ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` three times, with `this` in {{register}}.\n", True,
+     "count register", ["types 2 facts", "{where}:1: three (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
     ("the same, not yet checked strictly: listed, and the page made", TYPED_FACTS, False, "",
      ["is not yet checked strictly; these 3 want a slot:", "{where}:1: twice (a count)", "Each is one small edit."]),
 ]

@@ -957,9 +957,23 @@ def walk(facts):
     return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
 
 
-# The tools' output that the reference quotes, by the tool: a slot {{tool: text}} holds its text,
-# which the tool's recorded output must hold (writing.fill): gdb's run, and GCC's dumps.
-REFERENCE.update(gdb=walk, gcc=lambda facts: "\n".join(facts["x86-64"]["class_dump"] + facts["x86-64"]["dump"]))
+@reference
+@inline
+def quoted(facts):
+    """What the reference quotes of gdb's run and of GCC's dumps, each where the page says it is:
+    the dog's stop, the heap cat's, the dog's table and class, the heap calls through the table."""
+    stops = walk(facts).split("\nBreakpoint 1, ")[1:]
+    blocks = {block.split("\n")[0]: block for block in "\n".join(facts["x86-64"]["class_dump"]).split("\n\n")}
+    found = {"tagged": (stops[0], r"\[0\]: 0x… <(Pes::Zvuky\[abi:\w+\]\(\) const)>"), "tag": (stops[0], r"<Pes::Zvuky(\[abi:\w+\])\(\) const>"),
+             "pointer": (stops[0], r"_vptr.Zvire = 0x… (<vtable for Pes\+\d+>)"), "pes_table": (stops[0], r"<(vtable for Pes)\+"),
+             "says": (stops[0], r"\n(vtable for '\w+') @"), "object": (stops[0], r"\$\d+ = (\(Pes\)) "),
+             "kocka_table": (stops[-1], r"<(vtable for Kocka)\+"), "elf": (blocks.get("Vtable for Pes", ""), r"^Pes::(_ZTV3Pes): "),
+             "identity": (blocks.get("Vtable for Pes", ""), r"\(& (_ZTI3Pes)\)$"), "vptr": (blocks.get("Class Pes", ""), r"^\s+(vptr)="),
+             "primary": (blocks.get("Class Pes", ""), r"^\s+(primary-for Pes) "),
+             "through": ("\n".join(heap_copy(facts["x86-64"]["dump"])[2]), r"= (OBJ_TYPE_REF)\(")}
+    found = {part: re.search(pattern, text, re.M) for part, (text, pattern) in found.items()}
+    must(all(found.values()))
+    return {part: f"`{m.group(1)}`" for part, m in found.items()}
 
 
 @reference

@@ -58,7 +58,7 @@ def wrap(text, mark=None):
 
 # Marks a filled slot until its paragraph is wrapped again around the value.
 FILLED = "\x00"
-SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+)|: ([^{}\n]+))?\}\}")
+SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 
 # The templates whose typed facts stop the page; another template's are listed on stderr, and the
@@ -121,7 +121,7 @@ def typed(text):
             if block.group(1) != "sh" and not SLOT.fullmatch(line.strip()):
                 found.append((block.start(2) + at, line.strip(), "a line that a tool prints"))
     prose = blank(text, fenced.pattern, re.M | re.S)
-    prose = blank(prose, r"<!--.*?-->|\]\([^)]*\)|\*\*|" + SLOT.pattern, re.S)
+    prose = blank(prose, r"<!--.*?-->|\]\([^)\s]+\)|\*\*|" + SLOT.pattern, re.S)
     for words in KEPT:
         pattern = r"\s+".join(map(re.escape, words.split()))
         prose = blank(prose, pattern if words.startswith("`") else rf"(?<![\w`]){pattern}(?![\w`])", re.I)
@@ -166,7 +166,7 @@ def fill(template, fillers, facts):
         raise SystemExit(f"page: {message}, mend {mend(name)} or {where}:\n{' '.join(paragraph.split())}")
 
     def slot(match):
-        name, part, quote = match.groups()
+        name, part = match.groups()
         if name not in fillers:
             stop(f"{where} has a slot {match.group(0)} that nothing fills", match.start(), name)
         if name not in values:
@@ -175,13 +175,10 @@ def fill(template, fillers, facts):
             except Unmet as unmet:
                 stop(f"this no longer holds: the claim {name}" + (f" ({unmet})" if str(unmet) else ""), match.start(), name)
         value = values[name]
-        # A quote of a tool's output, {{tool: text}}, stands as long as the tool's output holds it.
-        if quote and quote not in value:
-            stop(f"this no longer holds: {name} does not print `{quote}`", match.start(), name)
-        if not quote and (isinstance(value, dict) != bool(part) or (part and part not in value)):
+        if isinstance(value, dict) != bool(part) or (part and part not in value):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
         used.add((name, part))
-        filled = f"`{quote}`" if quote else value[part] if part else value
+        filled = value[part] if part else value
         # A program's output that a sentence states is explained by its cause: the slot's claim
         # names the experiment that removes it (claims.cause). A block (a paragraph or a fenced
         # listing that is the slot alone) shows output without giving a cause.
@@ -191,7 +188,7 @@ def fill(template, fillers, facts):
             found.append((match.start(), match.group(0), "what a program prints, stated by a claim that is no cause claim (claims.cause)"))
         # A value as long as the words around it were laid out for (claims.inline) keeps the
         # template's lines; any other is wrapped again with its paragraph.
-        return ("" if quote or getattr(fillers[name], "inline", False) else FILLED) + filled
+        return ("" if getattr(fillers[name], "inline", False) else FILLED) + filled
 
     page = SLOT.sub(slot, text)
     lost = []
