@@ -137,10 +137,6 @@ def typed(text):
     return sorted(found)
 
 
-def line_of(text, at):
-    return text.count("\n", 0, at) + 1
-
-
 def fill(template, fillers, facts):
     """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
     filled by its filler in fillers, which gets every platform's facts: a claim of claims.py, or a
@@ -198,7 +194,7 @@ def fill(template, fillers, facts):
                   for part in (value if isinstance(value, dict) else [None]) if (name, part) not in used]
     found += lost
     if found:
-        said = [f"{where}:{line_of(text, at)}: {what} ({kind})" if at else f"{where}: {what} ({kind})" for at, what, kind in sorted(found)]
+        said = [f"{where}:{text.count(chr(10), 0, at) + 1}: {what} ({kind})" if at else f"{where}: {what} ({kind})" for at, what, kind in sorted(found)]
         listed = "\n".join(said)
         if template not in STRICT and not lost:
             print(f"page: {where} is not yet checked strictly; these {len(said)} want a slot:\n{listed}", file=sys.stderr)
