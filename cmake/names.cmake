@@ -43,7 +43,7 @@ fauna_names_list("link;abort_on_terminate" FAUNA_LINK_ABORT_ON_TERMINATE)
 
 # The platform whose row names the toolchain file that this build was configured with; a build
 # without one, or with one that no platform names (clang's), is for the native platform.
-string(JSON FAUNA_PLATFORM GET "${fauna_names_json}" native)
+string(JSON FAUNA_NAMES_PLATFORM GET "${fauna_names_json}" native)
 if(CMAKE_TOOLCHAIN_FILE)
   file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" toolchain BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
   string(JSON count LENGTH "${fauna_names_json}" platforms)
@@ -53,7 +53,7 @@ if(CMAKE_TOOLCHAIN_FILE)
     string(JSON file GET "${fauna_names_json}" platforms ${platform} toolchain)
     file(REAL_PATH "${file}" file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
     if(NOT file STREQUAL PROJECT_SOURCE_DIR AND toolchain STREQUAL file)
-      set(FAUNA_PLATFORM ${platform})
+      set(FAUNA_NAMES_PLATFORM ${platform})
     endif()
   endforeach()
 endif()
