@@ -76,7 +76,7 @@ def platforms(presets_path=os.path.join(os.path.dirname(PATH), "..", "CMakePrese
             preset = configure[preset["inherits"]]
         return preset.get("toolchainFile", "").replace("${sourceDir}/", "")
 
-    wrong = []
+    wrong, seen = [], {}
     for name, row in PLATFORM.items():
         lacks = []
         if row["toolchain"] and not os.path.isfile(os.path.join(top, "..", row["toolchain"])):
@@ -86,8 +86,9 @@ def platforms(presets_path=os.path.join(os.path.dirname(PATH), "..", "CMakePrese
         elif toolchain(row["preset"]) != row["toolchain"]:
             lacks.append(f"a preset that builds with {row['toolchain'] or 'no toolchain file'}"
                          f" (its preset {row['preset']} builds with {toolchain(row['preset']) or 'none'})")
-        if [r["preset"] for r in PLATFORM.values()].count(row["preset"]) > 1:
-            lacks.append(f"a preset of its own (another platform's is {row['preset']} too)")
+        if row["preset"] in seen:
+            lacks.append(f"a preset of its own ({row['preset']} is {seen[row['preset']]}'s)")
+        seen.setdefault(row["preset"], name)
         if lacks:
             wrong.append(f"names.py: the platform {name} of tools/names.json lacks {' and '.join(lacks)}")
     if wrong:
