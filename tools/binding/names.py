@@ -14,7 +14,7 @@ that lacks either, by name, before anything is built.
 
 The scripts in the shell take a list from here too, one item to a line, a tab between its parts:
 `names.py programs` prints the programs; `names.py presets` each platform's preset, its label and
-the tools that record its run; `names.py suites` each platform's test suite but the native one's,
+the tools that record its run; `names.py native` the native platform's label and debugger; `names.py suites` each platform's test suite but the native one's,
 its preset, what its programs run under, how long its e2e tables take and what the suite checks; `names.py packages SUITE` the Debian packages of that
 suite's platform.
 """
@@ -100,6 +100,7 @@ LISTS = {
     "programs": lambda: PROGRAMS,
     "presets": lambda: ("\t".join([row["preset"], row["label"], " ".join([row["debugger"], *row["records_with"]])])
                         for row in platforms().values()),
+    "native": lambda: ["\t".join([PLATFORMS[NATIVE], PLATFORM[NATIVE]["debugger"]])],
     "suites": lambda: ("\t".join([row["suite"], row["preset"], row["runs_under"], row["e2e_takes"],
                                   f"the {row['label']} build, its suites under {row['runs_under']}"])
                        for name, row in platforms().items() if name != NATIVE),
