@@ -64,10 +64,11 @@ def zvuky(typ):
     return NAMES["zvuky"].format(type=typ)
 
 
-def platforms(presets_path=os.path.join(os.path.dirname(PATH), "..", "CMakePresets.json"), top=os.path.dirname(PATH)):
+def platforms():
     """The platforms' rows, once each has its toolchain file and a configure preset of its own that
     builds with it; otherwise a line for each row that lacks them, naming what it lacks."""
-    with open(presets_path) as f:
+    top = os.path.join(os.path.dirname(PATH), "..")
+    with open(os.path.join(top, "CMakePresets.json")) as f:
         configure = {p["name"]: p for p in json.load(f)["configurePresets"]}
 
     def toolchain(name):
@@ -79,7 +80,7 @@ def platforms(presets_path=os.path.join(os.path.dirname(PATH), "..", "CMakePrese
     wrong, seen = [], {}
     for name, row in PLATFORM.items():
         lacks = []
-        if row["toolchain"] and not os.path.isfile(os.path.join(top, "..", row["toolchain"])):
+        if row["toolchain"] and not os.path.isfile(os.path.join(top, row["toolchain"])):
             lacks.append(f"its toolchain file {row['toolchain']}")
         if row["preset"] not in configure:
             lacks.append(f"its preset {row['preset']} in CMakePresets.json")
