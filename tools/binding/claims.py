@@ -13,10 +13,26 @@ import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, tables
-from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import NUMBERS, Unmet
 
+
+
+def platform_where(**values):
+    """The one platform whose row in tools/names.json has these values: where a sentence speaks of
+    the Windows build or the ARM one, it speaks of a property of its row, not of its name."""
+    found = [p for p, row in PLATFORM.items() if all(row[k] == v for k, v in values.items())]
+    if len(found) != 1:
+        raise SystemExit(f"claims: the sentences speak of the one platform of tools/names.json whose {values}, and it has {found or 'none'}")
+    return found[0]
+
+
+# The platforms that the sentences speak of by what they are: the Windows build, the one of
+# 32-bit words, the ARM one; the Linux builds, and those of 64-bit words.
+WINDOWS, NARROW, A64 = platform_where(system="Windows"), platform_where(word=4), platform_where(isa="aarch64")
+LINUX = tuple(p for p, row in PLATFORM.items() if row["system"] == "Linux")
+WIDE = tuple(p for p, row in PLATFORM.items() if row["word"] == 8)
 # Where each platform passes this, the hidden return slot of a std::string, and this beside it.
 THIS = {p: row["registers"]["this"] for p, row in PLATFORM.items()}
 RETURN_SLOT = {p: row["registers"]["return_slot"] for p, row in PLATFORM.items()}
@@ -111,7 +127,7 @@ def experiment(facts, name, sentence, **values):
     a build by its placeholder alone, and only a build whose calls its row checks; each build that
     the row checks is named."""
     row = EXPERIMENTS[name]
-    if not experiment_holds(name, facts["x86-64"]["experiments"][name]):
+    if not experiment_holds(name, facts[NATIVE]["experiments"][name]):
         raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
     for key in experiments_module.SENTENCES:
         typed = experiments_module.TYPED_BUILD.search(row[key])
@@ -185,7 +201,7 @@ def ablation(facts, name, line, effect):
     """The cause that experiment name removes, and the line (from 0) of its program's output that
     the page explains by it: effect "changes" or "stays" once the cause is gone. Its values: the
     experiment, the line before and after."""
-    r = facts["x86-64"]["experiments"].get(name)
+    r = facts[NATIVE]["experiments"].get(name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
     what, removed = REMOVES[name]
@@ -202,7 +218,7 @@ def program_lines(facts, program):
     """What a program prints, as its experiments recorded it beside their own lines."""
     name = next((n for n, e in EXPERIMENTS.items() if e["program"] == program), None)
     must(name is not None)
-    return facts["x86-64"]["experiments"][name]["program"]
+    return facts[NATIVE]["experiments"][name]["program"]
 
 
 def cause(function):
@@ -259,14 +275,14 @@ def through_tisk(facts):
 
 
 def native(facts, program):
-    return facts["x86-64"]["programs"][program]
+    return facts[NATIVE]["programs"][program]
 
 
 def explorer_view(facts, program, build, function, instruction, walk=None):
-    """The explorer's address of a listing's view on x86-64: its program, build, function, the
+    """The explorer's address of a listing's view natively: its program, build, function, the
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
-    explorer = facts["x86-64"]["explorer"]
+    explorer = facts[NATIVE]["explorer"]
     code = next((f["code"] for f in explorer["views"][f"{program}/{build}"]["functions"]
                  if f["name"] == function and not f["part"]), None)
     must(code is not None)
@@ -274,10 +290,10 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
     # from the library shows under the program's line that it was inlined into.
-    files = facts["x86-64"]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
+    files = facts[NATIVE]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
     own = next((place for place in row["at"] if place[0] in files), None)
     must(own is not None)
-    view = dict(platform="x86-64", program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
+    view = dict(platform=NATIVE, program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
     if walk is not None:
         stepper = explorer["steppers"][walk]
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
@@ -299,13 +315,13 @@ def dog_table(facts):
     late = native(facts, "xfauna1x")
     layout, entries = late["layout"], late["unoptimized"]["entries"]
     pes = entries["Pes"]
-    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER["x86-64"]})
+    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER[NATIVE]})
     must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
-    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
+    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER["x86-64"]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
 
 
@@ -314,10 +330,10 @@ def dog_table(facts):
 def table_cause(facts):
     """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
     by a pointer; taken off, fauna1 has no table left."""
-    r = facts["x86-64"]["experiments"]["fauna_virtual_zvuky"]
+    r = facts[NATIVE]["experiments"]["fauna_virtual_zvuky"]
     ablation(facts, "fauna_virtual_zvuky", 0, "stays")
     ablation(facts, "fauna1_early_zvuky", 0, "changes")
-    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER["x86-64"])
+    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER[NATIVE])
     return {"before": str(r["sizes"]["pes"]), "after": str(r["edited_sizes"]["pes"]),
             "virtual": "`fauna_virtual_zvuky`", "early": "`fauna1_early_zvuky`"}
 
@@ -331,7 +347,7 @@ def fauna1_objects(facts):
         must(zvire["fields"]["jmeno"]["type"] == "char[8]" and zvire["members"]["jmeno"] == POINTER[p])
         must(zvire["size"] == POINTER[p] + 8)
         sizes[p] = zvire["size"]
-    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes["x86-64"])}
+    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes[NATIVE])}
 
 
 @lesson
@@ -362,13 +378,13 @@ def late_call(facts):
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
-            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
+            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
-# x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
-ARGUMENTS = tuple(PLATFORM["x86-64"]["registers"]["arguments"])
-RESULT = PLATFORM["x86-64"]["registers"]["result"]
+# The native platform's calling convention: where the first arguments go, in order, and the result.
+ARGUMENTS = tuple(PLATFORM[NATIVE]["registers"]["arguments"])
+RESULT = PLATFORM[NATIVE]["registers"]["result"]
 
 
 @lesson
@@ -376,8 +392,8 @@ def convention(facts):
     """The convention, as the programs follow it: this first, the return slot before it, and
     fauna1's int sound code back in the result's register, which Tisk compares next."""
     this, slot, moved = registers(facts)
-    must(this["x86-64"] == slot["x86-64"] == ARGUMENTS[0] and moved["x86-64"] == ARGUMENTS[1])
-    tisk = facts["x86-64"]["optimized_tisk"]
+    must(this[NATIVE] == slot[NATIVE] == ARGUMENTS[0] and moved[NATIVE] == ARGUMENTS[1])
+    tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
     return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
@@ -388,15 +404,15 @@ def convention(facts):
 @lesson
 def return_slot(facts):
     this, slot, moved = registers(facts)
-    return {"fauna1": this["x86-64"], "this": moved["x86-64"], "slot": slot["x86-64"]}
+    return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's -O0 Tisk does, by its shape (x86-64).
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
 EARLY_ROLES = [
     (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
     (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (r"^mov %(\w+),%rsi$", "this, passed in %rsi"),
-    (r"^mov %(\w+),%rdi$", "the hidden return slot, passed in %rdi"),
+    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
+    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
     (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
 ]
 
@@ -435,7 +451,7 @@ def experiments(facts):
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
         out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*", "",
                 f"{ANSWER} {printed(facts, name)}: {short}.", ""]
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
+    must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
 
@@ -446,7 +462,7 @@ ANSWER = "**Answer.**"
 
 def printed(facts, name):
     """What the edited program prints, beside what its program prints."""
-    r = facts["x86-64"]["experiments"][name]
+    r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
         return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
@@ -458,17 +474,17 @@ def printed(facts, name):
 def experiments_built(facts):
     """The experiments are built as the programs are, optimized as they ship and at -O0, and
     natively only."""
-    found = facts["x86-64"].get("experiments")
-    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    found = facts[NATIVE].get("experiments")
+    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != NATIVE))
     must(all(e[build]["calls"] for e in found.values() for build in BUILDS))
-    flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
+    flags = [f for f in facts[NATIVE]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
     must(len(flags) == 1)
-    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"], "unoptimized": BUILD_WORDS["unoptimized"],
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS[NATIVE], "unoptimized": BUILD_WORDS["unoptimized"],
             "optimized": BUILD_WORDS["optimized"]}
 
 
 def experiment_calls(facts, name, build):
-    return facts["x86-64"]["experiments"][name][build]["calls"]
+    return facts[NATIVE]["experiments"][name][build]["calls"]
 
 
 @lesson
@@ -489,18 +505,18 @@ def virtual_dog(facts):
     written in place, and the one call left through the table is the heap Zvire's."""
     name = "fauna_virtual_dog_zvuky"
     program = EXPERIMENTS[name]["program"]
-    r = facts["x86-64"]["experiments"][name]
+    r = facts[NATIVE]["experiments"][name]
     must(experiment_holds(name, r))
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
     steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
-    explorer = facts["x86-64"]["explorer"]["views"]
+    explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
     must(len(left) == 1)
     file, line = left[0]["caller"].split(":")
-    heap = facts["x86-64"]["sources"][program][file][int(line) - 1].strip()
+    heap = facts[NATIVE]["sources"][program][file][int(line) - 1].strip()
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
@@ -522,8 +538,8 @@ def devirtualized(facts):
 
 
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
-    """The instructions of a function as the explorer shows them, on x86-64."""
-    views = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"]
+    """The instructions of a function as the explorer shows them, on the native platform."""
+    views = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"]
     code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
     must(code is not None)
     return [row["t"] for row in code]
@@ -531,7 +547,7 @@ def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
 
 @lesson
 def dog_dump(facts):
-    dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
+    dog = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line]
     must(dog)
     return "\n".join(dog)
 
@@ -540,7 +556,7 @@ def dog_dump(facts):
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
-    copy = next((line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
+    copy = next((line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
     m = copy and re.search(r"&misto_pro_psa \+ (\d+)B\]\.D\.…\.(_M_local_buf), \"([^\"]*)\", (\d+)\);$", copy)
     must(m)
     string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
@@ -549,11 +565,11 @@ def dog_copy(facts):
     store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
     must(store)
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
-    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER['x86-64']:#x}>(%rip)"), None)
-    must(size and at - string_at == 2 * POINTER["x86-64"])
+    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
+    must(size and at - string_at == 2 * POINTER[NATIVE])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER["x86-64"])}
+            "length_at": str(string_at + POINTER[NATIVE])}
 
 
 @lesson
@@ -561,7 +577,7 @@ def heap_name(facts):
     """The heap Zvire's name: the dump's copies into its buffer, all but one of a constant length,
     the other of __nleft on the branch for a text that overlaps the string; the machine code
     stores the length as a constant."""
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     start = next((i for i, line in enumerate(dump) if "rtl::allocate" in line), None)
     must(start is not None)
     copies = []
@@ -586,7 +602,7 @@ def heap_name(facts):
 
 @lesson
 def heap_dump(facts):
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     variable, reread, through = heap_copy(dump)
     heap = [line for line in dump if line.startswith("_") and "rtl::allocate" in line][:1]
     must(heap)
@@ -597,7 +613,7 @@ def heap_dump(facts):
 def static_zvire(facts):
     """In static storage the Zvire's optimized call is devirtualized, the heap cat's still through the table."""
     build = "optimized"
-    static = facts["x86-64"]["experiments"]["xfauna1x_static_zvire"]
+    static = facts[NATIVE]["experiments"]["xfauna1x_static_zvire"]
     must(static["edited"] == static["program"])
     beh = static[build]["calls"]["beh()"]
     must(beh["devirtualized"].get("Zvire::Zvuky() const") == 1 and beh["table"] == {"0": 1})
@@ -610,7 +626,7 @@ def static_zvire(facts):
 def no_name(facts):
     """Without the name's copy, every optimized call of Zvuky is made direct and inlined."""
     build = "optimized"
-    no_name = facts["x86-64"]["experiments"]["xfauna1x_no_name"]
+    no_name = facts[NATIVE]["experiments"]["xfauna1x_no_name"]
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
     converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
@@ -649,7 +665,7 @@ def named_class(facts):
 def cat_inlined(facts):
     beh = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]
     words = native(facts, "xfauna1x")["words"]["beh()"]
-    remark = next((line for line in facts["x86-64"]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
+    remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
     mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
@@ -670,8 +686,8 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
-    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\),%ecx", windows_slot[0]))
+    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
 
     def call(p, build):
         return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
@@ -688,23 +704,23 @@ def platforms(facts):
         must(len(found) == 1)
         return found[0]
 
-    must(role("x86-64", "call") == "call *(%rax)" and role("aarch64-linux", "call") == "blr x1")
+    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this['i686-windows']}`",
-        "windows_slot": f"`{slot['i686-windows']}`",
-        "windows_beside": f"`{moved['i686-windows']}`",
-        "arm_slot": f"`{slot['aarch64-linux']}`",
-        "arm_this": f"`{moved['aarch64-linux']}`",
-        "x86_call": f"`{role('x86-64', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'slot')}`",
-        "arm_call": f"`{role('aarch64-linux', 'call')}`",
+        "windows_this": f"`{this[WINDOWS]}`",
+        "windows_slot": f"`{slot[WINDOWS]}`",
+        "windows_beside": f"`{moved[WINDOWS]}`",
+        "arm_slot": f"`{slot[A64]}`",
+        "arm_this": f"`{moved[A64]}`",
+        "x86_call": f"`{role(NATIVE, 'call')}`",
+        "arm_load": f"`{role(A64, 'slot')}`",
+        "arm_call": f"`{role(A64, 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
-        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == "i686-windows" else "")),
+        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
         "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
         "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
@@ -713,7 +729,7 @@ def platforms(facts):
 
 @lesson
 def gdb(facts):
-    lines = facts["x86-64"]["walkthrough"]["lines"]
+    lines = facts[NATIVE]["walkthrough"]["lines"]
     start = lines.index("(gdb) p *this")
     shown = lines[start : start + 5]
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
@@ -761,10 +777,10 @@ def clean_up(detail, offsets):
 @reference
 def twins_linked(facts):
     """Each .exe imports only what every Windows has; the Linux -O0 twins import their libraries."""
-    windows = facts["i686-windows"]["programs"]
+    windows = facts[WINDOWS]["programs"]
     imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
     must(imported == ["KERNEL32.dll", "msvcrt.dll"])
-    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in ("x86-64", "aarch64-linux") for prog in PROGRAMS))
+    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
     return " and ".join(f"`{dll}`" for dll in imported)
 
 
@@ -779,14 +795,14 @@ def builds(facts):
 @reference
 def gdb_pointer(facts):
     """gdb shows a table pointer as the table's symbol and slot [0]'s offset in it."""
-    must(f"<vtable for Pes+{SLOT_AT['x86-64']}>" in walk(facts))
-    return f"`+{SLOT_AT['i686-windows']}`"
+    must(f"<vtable for Pes+{SLOT_AT[NATIVE]}>" in walk(facts))
+    return f"`+{SLOT_AT[NARROW]}`"
 
 
 @reference
 def tisk_file(facts):
     """gdb names Tisk's file, fauna1/zvire.h; objdump -l names another."""
-    where = facts["x86-64"]["where_tisk_is"]
+    where = facts[NATIVE]["where_tisk_is"]
     must("fauna1/zvire.h" in where["gdb"] and where["objdump_l"] and "fauna1/zvire.h" not in where["objdump_l"])
     return {"gdb": where["gdb"], "objdump_l": ", ".join(f"`{n}`" for n in where["objdump_l"])}
 
@@ -876,7 +892,7 @@ def early_calls(facts):
 @reference
 def cleanup_marked(facts):
     """Some line of a listing is exception clean-up alone, and clean-up hands the exception on."""
-    native = [facts["x86-64"]["programs"][prog] for prog in PROGRAMS]
+    native = [facts[NATIVE]["programs"][prog] for prog in PROGRAMS]
     details = [d for prog in native for d in prog["listing_details"].values()]
     must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
     resume = {re.sub(r"@plt$", "", m) for prog in native for f, listing in prog["listings"].items()
@@ -901,7 +917,7 @@ def one_table(facts):
 @reference
 def between(facts):
     """No call between the store of the heap Zvire's table pointer and the call through it."""
-    native = facts["x86-64"]["between"]
+    native = facts[NATIVE]["between"]
     must(native is not None and native["table"] == "vtable for Zvire")
     must(all(f["between"] is not None and not f["between"]["calls"] for f in facts.values()))
     compare = [text.split()[0] for text, _ in native["lines"] if text.startswith("cmp")]
@@ -911,7 +927,7 @@ def between(facts):
 
 @reference
 def heap_copy_seen(facts):
-    heap_copy(facts["x86-64"]["dump"])
+    heap_copy(facts[NATIVE]["dump"])
     return ""
 
 
@@ -919,7 +935,7 @@ def heap_copy_seen(facts):
 @inline
 def direct_in_dump(facts):
     """The dump's direct call of the dog's Zvuky, its arguments left out."""
-    must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts["x86-64"]["dump"]))
+    must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts[NATIVE]["dump"]))
     return "`Pes::Zvuky (...)`"
 
 
@@ -929,14 +945,14 @@ def first_table_call(facts, platform, build):
 
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
-         == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
+         == {NATIVE: {"call *(%rax)", "call *%rdx"}, WINDOWS: {"call *(%eax)", "call *%edx"}, A64: {"blr x1"}})
     return ""
 
 
 @reference
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first."""
-    tisk = facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK]
+    tisk = facts[A64]["programs"]["fauna1"]["listings"][TISK]
     must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
     return tisk[0][2][0]
 
@@ -947,14 +963,13 @@ def same_everywhere(facts):
     def binding(p, prog, b, f):
         calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
         return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
-    must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
+    must(all(binding(p, prog, b, f) == binding(NATIVE, prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
-    wide = [p for p in PLATFORMS if POINTER[p] == POINTER["x86-64"]]
-    return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(wide)]}
+    return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(WIDE)]}
 
 
 def walk(facts):
-    return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+    return "\n".join(facts[NATIVE]["walkthrough"]["lines"])
 
 
 @reference
@@ -963,14 +978,14 @@ def quoted(facts):
     """What the reference quotes of gdb's run and of GCC's dumps, each where the page says it is:
     the dog's stop, the heap cat's, the dog's table and class, the heap calls through the table."""
     stops = walk(facts).split("\nBreakpoint 1, ")[1:]
-    blocks = {block.split("\n")[0]: block for block in "\n".join(facts["x86-64"]["class_dump"]).split("\n\n")}
+    blocks = {block.split("\n")[0]: block for block in "\n".join(facts[NATIVE]["class_dump"]).split("\n\n")}
     found = {"tagged": (stops[0], r"\[0\]: 0x… <(Pes::Zvuky\[abi:\w+\]\(\) const)>"), "tag": (stops[0], r"<Pes::Zvuky(\[abi:\w+\])\(\) const>"),
              "pointer": (stops[0], r"_vptr.Zvire = 0x… (<vtable for Pes\+\d+>)"), "pes_table": (stops[0], r"<(vtable for Pes)\+"),
              "says": (stops[0], r"\n(vtable for '\w+') @"), "object": (stops[0], r"\$\d+ = (\(Pes\)) "),
              "kocka_table": (stops[-1], r"<(vtable for Kocka)\+"), "elf": (blocks.get("Vtable for Pes", ""), r"^Pes::(_ZTV3Pes): "),
              "identity": (blocks.get("Vtable for Pes", ""), r"\(& (_ZTI3Pes)\)$"), "vptr": (blocks.get("Class Pes", ""), r"^\s+(vptr)="),
              "primary": (blocks.get("Class Pes", ""), r"^\s+(primary-for Pes) "),
-             "through": ("\n".join(heap_copy(facts["x86-64"]["dump"])[2]), r"= (OBJ_TYPE_REF)\(")}
+             "through": ("\n".join(heap_copy(facts[NATIVE]["dump"])[2]), r"= (OBJ_TYPE_REF)\(")}
     found = {part: re.search(pattern, text, re.M) for part, (text, pattern) in found.items()}
     must(all(found.values()))
     return {part: f"`{m.group(1)}`" for part, m in found.items()}
@@ -1001,7 +1016,7 @@ def stops(facts):
 @reference
 def three_stops(facts):
     """xfauna1x prints four lines, three of them through Tisk."""
-    beh = facts["x86-64"]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
+    beh = facts[NATIVE]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
     stopped = walk(facts).count("\nBreakpoint 1, Zvire::Tisk")
     lines = len(program_lines(facts, "xfauna1x"))
     must(stopped == beh.get(TISK) == lines - 1)
@@ -1009,7 +1024,7 @@ def three_stops(facts):
 
 
 # The reference's values: each number, register and instruction that its sentences state.
-SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
+SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
 # The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
 SPELLED = dict(enumerate(NUMBERS["counts"]))
 TIMES = dict(enumerate(NUMBERS["times"], 1))
@@ -1030,14 +1045,14 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = ("x86-64", "aarch64-linux")
+    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
     offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
                for e in f["programs"][prog][b]["entries"].values()}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer["i686-windows"]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at["i686-windows"]),
+    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string["i686-windows"]),
+            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
@@ -1045,7 +1060,7 @@ def sizes(facts):
 def class_dump_values(facts):
     """GCC's class dump: a table and a class for each animal, the same count of entries in each
     table, where the slot starts, each class's size, and one table pointer in each object."""
-    text = "\n".join(facts["x86-64"]["class_dump"])
+    text = "\n".join(facts[NATIVE]["class_dump"])
     entries = same(re.findall(r": (\d+) entries", text))
     plus = same(re.findall(r"\) \+ (\d+)\)", text))
     size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
@@ -1062,8 +1077,8 @@ def class_dump_values(facts):
 def exe_names(facts):
     """The .exe's symbols: the ELF's mangled names with the underscore that 32-bit Windows puts in
     front of every C name, by which the reader finds the .exe's tables as on the ELF builds."""
-    elf = re.search(r"Pes::(_ZTV3Pes):", "\n".join(facts["x86-64"]["class_dump"]))
-    must(elf and facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["entries"]["Pes"]["identity"] == "typeinfo for Pes")
+    elf = re.search(r"Pes::(_ZTV3Pes):", "\n".join(facts[NATIVE]["class_dump"]))
+    must(elf and facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["entries"]["Pes"]["identity"] == "typeinfo for Pes")
     return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
@@ -1072,9 +1087,9 @@ def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
     fauna1_calls(facts)
-    fauna1 = facts["x86-64"]["programs"]["fauna1"]
+    fauna1 = facts[NATIVE]["programs"]["fauna1"]
     source, optimized = fauna1["unoptimized"]["calls"][TISK]["table"]["0"], fauna1["optimized"]["calls"][TISK]["table"]["0"]
-    tisk = facts["x86-64"]["optimized_tisk"]
+    tisk = facts[NATIVE]["optimized_tisk"]
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
@@ -1098,10 +1113,10 @@ def fauna1_counts(facts):
 @reference
 def mnemonics(facts):
     """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
-    arm = first(facts["aarch64-linux"]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
     must(arm)
-    return {"call": f"`{first_table_call(facts, 'x86-64', 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
-            "blr": f"`{first_table_call(facts, 'aarch64-linux', 'optimized').split()[0]}`"}
+    return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
+            "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
 
 
 @reference
@@ -1113,13 +1128,13 @@ def call_values(facts):
         return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
 
     call_shapes(facts)
-    must(role("aarch64-linux", "optimized", "call") == role("aarch64-linux", "unoptimized", "call"))
+    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts))
     must(link)
     return {
-        "x86_optimized": f"`{role('x86-64', 'optimized', 'call')}`", "win_optimized": f"`{role('i686-windows', 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role('x86-64', 'unoptimized', 'call')}`", "win_unoptimized": f"`{role('i686-windows', 'unoptimized', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'optimized', 'slot')}`", "arm_call": f"`{role('aarch64-linux', 'optimized', 'call')}`",
+        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
+        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
+        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
