@@ -6,12 +6,13 @@ name it by its readable name.
 
 A row of the table holds the experiment's program, its edits (file, old text, new text, how many
 times the old text stands there), its words (its readable name; the lesson's title, edit,
-question and short; the reference's says), what it removes, and the names of the checks that its
-sentences need: holds, of both builds, and calls, of each build whose calls its sentences name.
-The checks are code, here: a row names them, and each must pass. A check of holds is given r,
-what the reader gives of the experiment (its lines and its program's, each build's tables and
-calls, sizes, words, the compiler's dump and remarks); a check of calls is given one build's
-calls; and each is given the function of its program's run, as tools/names.json names it.
+question and short; the reference's says), what it removes, and what its sentences need checked:
+holds, of both builds, and calls (with checks, where data cannot say it), of each build whose calls
+its sentences name. The checks are code, here: a row names them, and each must pass. A check of
+holds is given r, what the reader gives of the experiment (its lines and its program's, each
+build's tables and calls, sizes, words, the compiler's dump and remarks); a check of calls is given
+one build's calls; and each is given the function of its program's run, as tools/names.json names
+it.
 """
 
 import json
@@ -32,9 +33,6 @@ BUILD_WORDS = _TABLE["build_words"]
 # A build typed in a sentence, in place of its placeholder.
 TYPED_BUILD = re.compile(r"(?<![\w{-])(?:-O\d|(?:un)?optimized)\b")
 SENTENCES = ("title", "edit", "question", "short", "says")
-# How a call reaches a function: through the table, by name, or by name where the source goes
-# through the table.
-KINDS = ("table", "direct", "devirtualized")
 
 
 def tables(r):
@@ -143,73 +141,10 @@ def every_word_written_in_the_run(r, run):
     return {w for _, _, w in r["words"][run]} == set(WORDS)
 
 
-# Of one build's calls: Tisk's and the run's.
-@check
-def tisk_calls_slot_0_once(c, run):
-    return c[TISK]["table"] == {"0": 1}
-
-
-@check
-def tisk_calls_nothing_through_table(c, run):
-    return not c[TISK]["table"]
-
-
-@check
-def tisk_calls_nothing_by_name(c, run):
-    return not c[TISK]["direct"]
-
-
-@check
-def tisk_calls_zvire_zvuky_once_by_name(c, run):
-    return c[TISK]["direct"] == {"Zvire::Zvuky() const": 1}
-
-
+# Of one build's calls, where the row's calls, as data, cannot say it.
 @check
 def tisk_calls_only_zvire_zvuky_by_name(c, run):
     return set(c[TISK]["direct"]) == {"Zvire::Zvuky() const"}
-
-
-@check
-def tisk_calls_no_zvuky(c, run):
-    return not any(c[TISK][kind] for kind in KINDS)
-
-
-@check
-def tisk_copied_into_the_run(c, run):
-    """Optimized, Tisk is copied into the run: no call of it is left."""
-    return TISK not in c
-
-
-@check
-def run_calls_tisk_thrice(c, run):
-    return c[run]["direct"] == {TISK: 3}
-
-
-@check
-def main_calls_tisk_twice(c, run):
-    return c[run]["direct"] == {TISK: 2}
-
-
-@check
-def run_calls_only_the_heap_zvire_through_table(c, run):
-    """The global animals' calls made direct and then inlined, their words written in place; the
-    heap Zvire's call alone goes through the table."""
-    return c[run]["table"] == {"0": 1} and not c[run]["direct"] and not c[run]["devirtualized"]
-
-
-@check
-def run_calls_slot_0_once(c, run):
-    return c[run]["table"] == {"0": 1}
-
-
-@check
-def run_calls_slot_0_twice(c, run):
-    return c[run]["table"] == {"0": 2}
-
-
-@check
-def run_calls_nothing_by_name(c, run):
-    return not c[run]["direct"]
 
 
 @check
@@ -220,16 +155,6 @@ def run_calls_zvire_zvuky_once_by_name(c, run):
 @check
 def run_calls_no_kocka_zvuky_by_name(c, run):
     return "Kocka::Zvuky() const" not in c[run]["direct"]
-
-
-@check
-def run_devirtualizes_pes_and_zvire_zvuky(c, run):
-    return c[run]["devirtualized"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1}
-
-
-@check
-def run_calls_no_zvuky(c, run):
-    return not any(c[run][kind] for kind in KINDS)
 
 
 def checks(name, names, run):
@@ -257,13 +182,31 @@ def removes(name, said, edits, run):
                                      and all(edits_drop(edits, w) for w in said.get("drops", [])) and shown(r))
 
 
+def calls_are(expected):
+    """A build's calls as the row gives them: for each function, null where no call of it is left
+    (copied into its caller), or, for each kind of call that it names, the calls of that kind,
+    each target with its count, and no other."""
+    return lambda c: all(function not in c if kinds is None else all(c[function][kind] == value for kind, value in kinds.items())
+                         for function, kinds in expected.items())
+
+
+def build_checks(name, said, run):
+    """The check of each build's calls that the row names: its calls, as data, and its checks."""
+    expected, named = said["calls"], said.get("checks", {})
+    found = {}
+    for build in [b for b in BUILDS if b in expected or b in named]:
+        are, coded = calls_are(expected.get(build, {})), checks(name, named.get(build, []), run)
+        found[build] = lambda c, are=are, coded=coded: are(c) and coded(c)
+    return found
+
+
 def row(said):
     """A row of the table as the tools read it: its words beside its program and edits, each edit
     (file, old, new, count), and its checks as functions."""
     name, run = said["experiment"], RUNS[said["program"]][0]
     edits = [(e["file"], e["old"], e["new"], e["count"]) for e in said["edits"]]
     found = dict(said["words"], program=said["program"], edits=edits, holds=checks(name, said["holds"], run),
-                 calls={build: checks(name, names, run) for build, names in said["calls"].items()})
+                 calls=build_checks(name, said, run))
     if "removes" in said:
         found["removes"] = removes(name, said["removes"], edits, run)
     return found
