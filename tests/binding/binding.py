@@ -340,6 +340,14 @@ def name_another_build(f):
     return lambda: row.update(short=said)
 
 
+def forget_what_it_removes(f):
+    """fauna1_early_zvuky's row without its removes, which the lesson's late_dog gives as the cause
+    of its dog's bark: the render stops, naming the claim, the row and what it lacks. Returns the
+    undo."""
+    said = claims.REMOVES.pop("fauna1_early_zvuky")
+    return lambda: claims.REMOVES.update(fauna1_early_zvuky=said)
+
+
 def leave_out_the_dogs_zvuky(f):
     """As the build leaves fauna_dog_zvuky out where the learner rewrote Pes's Inicializuj line."""
     del f["experiments"]["fauna_dog_zvuky"]
@@ -391,6 +399,9 @@ EXPLAINED = [
       " optimized calls;",
       "the lesson's claim virtual_dog", "tools/experiments.json"],
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
+    ("a row without the removes that a claim needs", forget_what_it_removes,
+     ["the claim late_dog (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
+     ["KeyError"]),
     ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
      ["the experiment fauna_dog_zvuky of tools/experiments.json names the optimized build, whose calls its row does not check",
       "{{experiments}}"],

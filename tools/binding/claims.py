@@ -178,6 +178,8 @@ def ablation(facts, name, line, effect):
     r = facts[NATIVE]["experiments"].get(name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
+    if name not in REMOVES:
+        raise Unmet(f"the experiment {name} of {TABLE} has no removes: say there what it removes")
     what, removed = REMOVES[name]
     if not removed(r):
         raise Unmet(f"the experiment {name} of {TABLE} no longer removes {what}")
