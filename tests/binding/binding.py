@@ -546,14 +546,19 @@ def shown_edit_check(out, label, old, new, wanted):
     return [] if found == wanted else [f"shown as {found}"]
 
 
-def unknown_check():
-    """A row that names a check which experiments.py has not is refused, the row and the check
-    named, before any page is made from it."""
-    said = dict(experiment="fauna_typo", program="fauna", edits=[], words={}, holds=["prints_the_same", "prints_the_sam"], calls={})
+# Rows that the table refuses before any page is made from them, and what it says of each.
+REFUSED_ROWS = [
+    ("a row naming a check that there is not", dict(holds=["prints_the_same", "prints_the_sam"], calls={}),
+     f"the experiment fauna_typo of {TABLE} names the check prints_the_sam, which tools/binding/experiments.py has not"),
+    ("a row checking the calls of a build that there is not", dict(holds=[], calls={"O2": {}}),
+     f"the experiment fauna_typo of {TABLE} checks the calls of a build O2: the builds are unoptimized, optimized"),
+]
+
+
+def refused_row_check(said, wanted):
     try:
-        experiments.row(said)
+        experiments.row(dict(said, experiment="fauna_typo", program="fauna", edits=[], words={}))
     except ValueError as error:
-        wanted = f"the experiment fauna_typo of {TABLE} names the check prints_the_sam, which tools/binding/experiments.py has not"
         return [] if str(error) == wanted else [f"said {error}"]
     return ["taken"]
 
@@ -561,9 +566,10 @@ def unknown_check():
 def experiments_check(args):
     build = load_build(args.build)
     broken = 0
-    problems = unknown_check()
-    print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, a row naming a check that there is not" + (f": {'; '.join(problems)}" if problems else ""))
-    broken += bool(problems)
+    for label, said, wanted in REFUSED_ROWS:
+        problems = refused_row_check(said, wanted)
+        print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, {label}" + (f": {'; '.join(problems)}" if problems else ""))
+        broken += bool(problems)
     for label, old, new, wanted in SHOWN_EDITS:
         problems = shown_edit_check(args.out, label, old, new, wanted)
         print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, the edit shown: {label}" + (f": {'; '.join(problems)}" if problems else ""))

@@ -193,6 +193,8 @@ def calls_are(expected):
 def build_checks(name, said, run):
     """The check of each build's calls that the row names: its calls, as data, and its checks."""
     expected, named = said["calls"], said.get("checks", {})
+    for build in (set(expected) | set(named)) - set(BUILDS):
+        raise ValueError(f"the experiment {name} of {TABLE} checks the calls of a build {build}: the builds are {', '.join(BUILDS)}")
     found = {}
     for build in [b for b in BUILDS if b in expected or b in named]:
         are, coded = calls_are(expected.get(build, {})), checks(name, named.get(build, []), run)
