@@ -197,18 +197,19 @@ run_suite() {
         no-libcxx) step no-libcxx cmake --workflow --preset no-libcxx ;;
         clang) step_needing clang clang "clang" cmake --workflow --preset clang ;;
         format) step_needing format format "clang-format" scripts/check-format.sh ;;
-        # A platform's suite installs the Debian packages of its row (install-deps.sh SUITE).
-        *)
-            [ "${platform_under[$1]}" = wine ] && wine_server=build/${platform_preset[$1]}/wine
-            step_needing "$1" "$1" "the cross compiler or ${platform_under[$1]}" platform_suite "$1"
-            wine_server=
-            ;;
         sanitizers) step sanitizers cmake --workflow --preset asan ;;
         fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;
         browser) step_needing browser browser "a browser, its driver, Xvfb, Selenium or the npm packages" tests/browser/run.sh ;;
         # Its steps build and run the native suite in a copy of their own; a suite run here
         # recursively would start this one again, so it is one of its own, not a test of native.
         walkthrough) step walkthrough python3 tests/walkthrough/walkthrough.py ;;
+        # Any other name is a platform's: its suite installs the Debian packages of its row
+        # (install-deps.sh SUITE).
+        *)
+            [ "${platform_under[$1]}" = wine ] && wine_server=build/${platform_preset[$1]}/wine
+            step_needing "$1" "$1" "the cross compiler or ${platform_under[$1]}" platform_suite "$1"
+            wine_server=
+            ;;
     esac
 }
 

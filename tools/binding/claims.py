@@ -12,7 +12,7 @@ import re
 import urllib.parse
 
 import experiments as experiments_module
-from experiments import BUILD_WORDS, EXPERIMENTS, tables
+from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import NUMBERS, Unmet
@@ -122,24 +122,24 @@ def heap_copy(dump):
 
 
 def experiment(facts, name, sentence, **values):
-    """An experiment's sentence, from its row in experiments.py, checked against what it did: what
-    holds of both its builds, and the calls of each build that its sentences name. A sentence names
-    a build by its placeholder alone, and only a build whose calls its row checks; each build that
-    the row checks is named."""
+    """An experiment's sentence, from its row in tools/experiments.json, checked against what it
+    did: what holds of both its builds, and the calls of each build that its sentences name. A
+    sentence names a build by its placeholder alone, and only a build whose calls its row checks;
+    each build that the row checks is named."""
     row = EXPERIMENTS[name]
     if not experiment_holds(name, facts[NATIVE]["experiments"][name]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
+        raise Unmet(f"the experiment {name} of {TABLE}")
     for key in experiments_module.SENTENCES:
         typed = experiments_module.TYPED_BUILD.search(row[key])
         if typed:
-            raise Unmet(f"the experiment {name} of tools/binding/experiments.py types the build {typed.group(0)!r} in its"
+            raise Unmet(f"the experiment {name} of {TABLE} types the build {typed.group(0)!r} in its"
                         f" {key}: name it by its placeholder, {{unoptimized}} or {{optimized}}")
     named = set().union(*(experiments_module.builds_named(row, key) for key in experiments_module.SENTENCES))
     for build in named - set(row["calls"]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py names the {build} build, whose calls its row"
+        raise Unmet(f"the experiment {name} of {TABLE} names the {build} build, whose calls its row"
                     f" does not check")
     for build in set(row["calls"]) - named:
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py checks the calls of its {build} build, which no"
+        raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
     return experiments_module.sentence(row, sentence, **values)
 
@@ -165,36 +165,10 @@ def experiment_holds(name, r):
 
 
 # The causes that the pages give. A sentence that explains an output by a cause names the
-# experiment that removes it; its claim checks that the edit does remove it, in the table of
-# experiments.py and in what the built experiment shows, and then that the line it explains
-# changes, or, where the page says that the change does not matter, stays as it was.
-
-
-def edits_add(name, word):
-    """Some edit of the experiment writes word where the original had none."""
-    return any(word in new and word not in old for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-def edits_drop(name, word):
-    return any(word in old and word not in new for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-# What each experiment removes, as its table and its build show it.
-REMOVES = {
-    "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
-                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(tables(r))),
-    "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
-                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and tables(r) == {}),
-    "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
-                                and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
-                                and (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]),
-    "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
-                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and tables(r) == {}),
-    "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
-                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and tables(r) == {}),
-    "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
-                            lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
-}
+# experiment that removes it; its claim checks that the edit does remove it, as its row of the
+# table tools/experiments.json says (its removes) and the built experiment shows, and then that the
+# line it explains changes, or, where the page says that the change does not matter, stays as it was.
+REMOVES = {name: row["removes"] for name, row in EXPERIMENTS.items() if "removes" in row}
 
 
 def ablation(facts, name, line, effect):
@@ -204,9 +178,11 @@ def ablation(facts, name, line, effect):
     r = facts[NATIVE]["experiments"].get(name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
+    if name not in REMOVES:
+        raise Unmet(f"the experiment {name} of {TABLE} has no removes: say there what it removes")
     what, removed = REMOVES[name]
     if not removed(r):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py no longer removes {what}")
+        raise Unmet(f"the experiment {name} of {TABLE} no longer removes {what}")
     before, after = r["program"][line], r["edited"][line]
     if (before != after) != (effect == "changes"):
         raise Unmet(f"with {name} the line `{before}` {'stays' if before == after else 'becomes `' + after + '`'},"
@@ -442,7 +418,7 @@ def number(facts):
 
 @lesson
 def experiments(facts):
-    """One row of the table for each experiment, in the order of experiments.py."""
+    """One row of the table for each experiment, in the order of tools/experiments.json."""
     out = []
     for name, e in EXPERIMENTS.items():
         short, question = experiment(facts, name, "short"), experiment(facts, name, "question")

@@ -392,7 +392,7 @@ def edit_lines(shown, program):
 
 @block
 def experiment_list(facts):
-    """Each experiment of experiments.py: its edit, the command that builds and runs it, what it
+    """Each experiment of tools/experiments.json: its edit, the command that builds and runs it, what it
     prints beside what its program prints, and its sentence, checked by its claim."""
     out = []
     for name, experiment in EXPERIMENTS.items():
