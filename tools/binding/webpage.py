@@ -18,6 +18,9 @@ except ImportError:
     import markdown
 
 from claims import ANSWER
+from writing import PAGE_WORDS
+
+SAY = PAGE_WORDS["webpage"]
 
 # Small and inline: the page must open from file:// and ask for nothing else.
 STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
@@ -52,7 +55,7 @@ def render(markdown_text, place="binding.md", twins=(), narrow=None):
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{html.escape(title.group(1) if title else "Lesson")}</title>
+<title>{html.escape(title.group(1) if title else SAY["title"])}</title>
 <style>
 {STYLE}
 </style>
@@ -90,14 +93,14 @@ def answers_folded(body):
     """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
     the question above it first. The Markdown shows the answer after its question."""
     mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
-    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
-                  r'<details class="answer"><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>', body, flags=re.S)
+    fold = f'<details class="answer"><summary>{html.escape(SAY["answer"])}</summary>\n<p>\\1</p>\n</details>'
+    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>", fold, body, flags=re.S)
 
 
 def focusable_code(body):
     """A listing or a table that is wider than the screen scrolls sideways, and a reader without
     a mouse can scroll only what takes the keyboard's focus: each takes it, named for what it is."""
-    body = body.replace("<pre>", '<pre tabindex="0" role="group" aria-label="code">')
+    body = body.replace("<pre>", f'<pre tabindex="0" role="group" aria-label="{html.escape(SAY["code"])}">')
     return body.replace("<table>", '<table tabindex="0">')
 
 

@@ -4,6 +4,7 @@ the blocks of its renderer, or a sentence of the picture written in Python. (How
 themselves are written is facts.py's.)
 """
 
+import json
 import os
 import re
 import sys
@@ -65,6 +66,10 @@ SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 # page is made, until its facts are slots.
 STRICT = {"reference.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The words that the pages show beside the facts, by the module that writes them: the labels of
+# the tables, the notes of the instructions, the picture's captions.
+with open(os.path.join(HERE, "words.json")) as _f:
+    PAGE_WORDS = json.load(_f)
 
 
 def untyped():
