@@ -41,8 +41,15 @@ def grouped(cells):
     return [(builds_label(found), value) for value, found in rows.items()]
 
 
-def merged(cell):
-    return grouped((column, cell(column)) for column in columns())
+def built(facts, column, program):
+    """What one build, a (build, platform) column, makes of a program."""
+    build, platform = column
+    return facts[platform]["programs"][program][build]
+
+
+def merged(facts, program, cell):
+    """The rows of a table whose cell is given what each build makes of the program."""
+    return grouped((column, cell(built(facts, column, program))) for column in columns())
 
 
 def builds_label(found):
@@ -115,12 +122,11 @@ def table_text(table):
 
 @block
 def table_rows(facts):
-    def cell(program, column):
-        entries = of(facts, column[1], program)[column[0]]["entries"]
-        return " | ".join(table_text(entries[t]) if t in entries else SAY["no_table"] for t in TYPES)
+    def cell(found):
+        return " | ".join(table_text(found["entries"][t]) if t in found["entries"] else SAY["no_table"] for t in TYPES)
 
     return "\n".join(f"| `{program}` | {names} | {value} |"
-                     for program in PROGRAMS for names, value in merged(lambda column: cell(program, column)))
+                     for program in PROGRAMS for names, value in merged(facts, program, cell))
 
 
 @block
@@ -164,7 +170,7 @@ def calls(facts):
     """For each program, the rows of its table of calls."""
     def rows(program):
         for function in [TISK] + RUNS[program]:
-            cells = merged(lambda c: calls_cell(of(facts, c[1], program)[c[0]]["calls"], function))
+            cells = merged(facts, program, lambda found: calls_cell(found["calls"], function))
             yield from (f"| {run_label(function)} | {names} | {value} |" for names, value in cells)
 
     return {program: "\n".join(rows(program)) for program in PROGRAMS}
@@ -189,7 +195,7 @@ def program_excerpts(facts, program):
     for function in [TISK] + RUNS[program]:
         shown = []
         for column in columns():
-            found = of(facts, column[1], program)[column[0]]["calls"].get(function)
+            found = built(facts, column, program)["calls"].get(function)
             for excerpt in found["excerpts"] if found else []:
                 call = SAY["call"][excerpt["kind"]].format(what=bare(excerpt["what"]))
                 shown.append((column, (call, ("```", *noted(annotate(excerpt)), "```"))))
@@ -197,7 +203,7 @@ def program_excerpts(facts, program):
             lines += [SAY["excerpt"].format(function=run_label(function), call=call, builds=names), "", *listing, ""]
 
     def inlined(column):
-        found = [of(facts, column[1], program)[column[0]]["calls"].get(function) for function in RUNS[program]]
+        found = [built(facts, column, program)["calls"].get(function) for function in RUNS[program]]
         return any(f is not None and not f["table"] and not f["direct"] and not f["devirtualized"] for f in found)
 
     if any(inlined(column) for column in columns()):
