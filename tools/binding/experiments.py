@@ -91,21 +91,14 @@ def checks(name, names, run):
     return lambda value: all(CHECKS[n](value, run) for n in names)
 
 
-def edits_add(edits, word):
-    """Some edit writes word where the original had none."""
-    return any(word in new and word not in old for _, old, new, _ in edits)
-
-
-def edits_drop(edits, word):
-    return any(word in old and word not in new for _, old, new, _ in edits)
-
-
 def removes(name, said, edits, run):
     """What a row says that its experiment removes: the cause, and a check of r that its edits add
-    and drop the words that make the cause, and that its builds show it gone."""
+    the words that make the cause where the original had none (adds), or take them out (drops),
+    and that its builds show it gone."""
     shown = checks(name, said.get("holds", []), run)
-    return said["cause"], lambda r: (all(edits_add(edits, w) for w in said.get("adds", []))
-                                     and all(edits_drop(edits, w) for w in said.get("drops", [])) and shown(r))
+    adds = all(any(w in new and w not in old for _, old, new, _ in edits) for w in said.get("adds", []))
+    drops = all(any(w in old and w not in new for _, old, new, _ in edits) for w in said.get("drops", []))
+    return said["cause"], lambda r: adds and drops and shown(r)
 
 
 def calls_are(expected):
