@@ -174,16 +174,16 @@ EXPERIMENTS = {
         name="xfauna1x, the base's Zvuky named",
         program="xfauna1x",
         edits=[("xfauna1x.cpp", "kocka.Kocka::Zvuky()", "kocka.Zvire::Zvuky()", 1)],
-        title="Name the base's `Zvuky` in xfauna1x's third line",
+        title="Name the base's `Zvuky` in xfauna1x's call on its first cat",
         edit="In `xfauna1x/xfauna1x.cpp`, `kocka.Kocka::Zvuky()` becomes `kocka.Zvire::Zvuky()`.",
-        question="What does the third line say now?",
+        question="What does the third line that it prints say now?",
         holds=lambda r: r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
         calls=dict(unoptimized=lambda c: c["beh()"]["direct"].get("Zvire::Zvuky() const") == 1
                    and "Kocka::Zvuky() const" not in c["beh()"]["direct"] and c[TISK]["table"] == {"0": 1},
                    optimized=lambda c: c["beh()"]["table"] == {"0": 2}),
-        short="the third line says \"nezname\": a call that names its class is bound early, even on a cat, and at"
+        short="the third line that it prints says \"nezname\": a call that names its class is bound early, even on a cat, and at"
         " {unoptimized} the run calls `Zvire::Zvuky` by name",
-        says="The third line says \"nezname\": a call that names its class is bound early, even to the base's"
+        says="The third line that it prints says \"nezname\": a call that names its class is bound early, even to the base's"
         " version and even on a cat; at {unoptimized} the run calls `Zvire::Zvuky` by name. The fourth line, a cat"
         " called through the table at {unoptimized} and in the {optimized} build alike, still says \"mnouka\".",
     ),
@@ -203,7 +203,7 @@ EXPERIMENTS = {
         calls=dict(optimized=lambda c: c["beh()"]["table"] == {"0": 1} and not c["beh()"]["direct"]
                    and c["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1}),
         short="nothing printed changes, but in the {optimized} build the call of the `Zvire`'s `Zvuky` becomes direct,"
-        " devirtualized ([why](#devirtualized))",
+        " devirtualized ([why](#both-needed))",
         says="Nothing that it prints changes, but in the {optimized} build the run now calls the `Zvire`'s `Zvuky`"
         " directly, `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
         " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
@@ -221,7 +221,7 @@ EXPERIMENTS = {
         and {w for _, _, w in r["words"]["beh()"]} == set(WORDS),
         calls=dict(optimized=lambda c: not c["beh()"]["table"] and not c["beh()"]["direct"] and not c["beh()"]["devirtualized"]),
         short="the names are empty; in the {optimized} build every call of `Zvuky` is made direct and inlined"
-        " ([why](#devirtualized))",
+        " ([why](#both-needed))",
         says="The names are gone from the lines, and in the {optimized} build so is every call of `Zvuky` from the"
         " run: with no name copied between the constructor's store of the table pointer and the call, the optimizer"
         " knows every animal's table, the heap ones too. It makes each call direct and then copies the function's"

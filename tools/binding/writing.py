@@ -137,6 +137,9 @@ def fill(template, fillers, facts):
     typed(text, where)
     caused(text, where, fillers)
     values, used = {}, set()
+    # The experiments whose question the page has asked so far: a claim that states what one
+    # shows (its gives) may fill a slot only after it, or the page gives the answer away.
+    asked = set()
 
     def mend(name):
         filler = fillers.get(name)
@@ -161,6 +164,12 @@ def fill(template, fillers, facts):
         value = values[name]
         if isinstance(value, dict) != bool(part) or (part and part not in value):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
+        if getattr(fillers[name], "asks", False):
+            asked.add(part)
+        early = sorted(set(getattr(fillers[name], "gives", ())) - asked)
+        if early:
+            stop(f"{where} gives away what the experiment {early[0]} shows, in {match.group(0)}, before it asks its"
+                 f" question: move the sentence after the question", match.start(), name)
         used.add((name, part))
         return FILLED + (value[part] if part else value)
 
