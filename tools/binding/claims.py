@@ -9,6 +9,7 @@ function here.
 """
 
 import functools
+import os
 import re
 import textwrap
 import urllib.parse
@@ -67,6 +68,15 @@ def outcome(facts, name):
     if READ:
         READ[-1].add(name)
     return facts["x86-64"]["experiments"].get(name)
+
+
+def refutes(*said):
+    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    (writing.fill)."""
+    def mark(function):
+        function.refutes = said
+        return function
+    return mark
 
 
 def asks(function):
@@ -265,9 +275,10 @@ def early_dog(facts):
     """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
     removes both and the dog barks."""
-    return {**prefixed(pick(ablation(facts, "fauna_virtual_zvuky", 0, "stays"), "experiment", "after"), "virtual"),
-            **prefixed(pick(ablation(facts, "fauna_dog_zvuky", 0, "stays"), "experiment", "after"), "own"),
-            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both")}
+    alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
+    return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
+            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
+            "reasons": SPELLED_COUNT[len(alone)]}
 
 
 @lesson
@@ -287,8 +298,8 @@ ANIMALS = {
     "fauna1": ("fauna1.cpp", [("a dog", "`main`'s frame", "pes.Tisk();"), ("a cat", "`main`'s frame", "kocka.Tisk();")]),
     "xfauna1x": ("xfauna1x.cpp", [("a dog", "global, `misto_pro_psa`", "Pes::Inicializuj(misto_pro_psa).Tisk();"),
                                   ("a `Zvire`", "the heap", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"),
-                                  ("the first cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
-                                  ("the second cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
+                                  ("the global cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
+                                  ("the heap cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
     "fauna": ("beh.cpp", FAUNA),
     "fauna_b": ("fauna_b.cpp", [("fauna's, and then one more `Zvire`", "global", "zvire.Tisk();")]),
 }
@@ -334,11 +345,14 @@ def puzzle(facts):
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
-    return {"rows": "\n".join(rows), "late_dog": f"`{prints['xfauna1x'][0]}`", "early_dog": f"`{prints['fauna'][0]}`",
-            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`"}
+    header = ["| program | the animal | where it lives | its line printed by | the line |", "|---|---|---|---|---|"]
+    return {"table": "\n".join(header + rows),
+            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
+            "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
 
 
 SPELLED_NTH = {1: "first", 2: "second", 3: "third", 4: "fourth"}
+SPELLED_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
 
 
 def class_body(lines, name):
@@ -349,7 +363,23 @@ def class_body(lines, name):
     return [line.strip() for line in lines[start + 1 : end]]
 
 
+# The run-time layer's sources, which every program is linked with.
+RTL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "rtl")
+
+
+def rtl_virtual():
+    """The run-time layer's own virtual operations: every program, fauna's too, has their tables."""
+    found = []
+    for top, _, files in os.walk(RTL):
+        for name in sorted(n for n in files if n.endswith((".h", ".cpp"))):
+            with open(os.path.join(top, name)) as f:
+                found += [line.strip() for line in f if re.match(r"\s*virtual ", line)]
+    return found
+
+
 @lesson
+@refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
     other, and a Zvuky of the dog's own in the one, none in the other. Of fauna's animals nothing
@@ -360,10 +390,13 @@ def differences(facts):
     must(zvuky["xfauna1x"].startswith("virtual ") and not zvuky["fauna"].startswith("virtual "))
     own = [line for line in class_body(late, "Pes") if "Zvuky()" in line]
     must(len(own) == 1 and not any("Zvuky()" in line for line in class_body(early, "Pes")))
-    must(not any("virtual" in line for line in early))
+    must(not any("virtual" in line for line in early) and rtl_virtual())
     no_tables(facts)
     vptr_first(facts)
-    return {"late_zvuky": f"`{zvuky['xfauna1x']}`", "early_zvuky": f"`{zvuky['fauna']}`", "dog_zvuky": f"`{own[0]}`", "none": ""}
+    # A declaration as the page shows it: without its body, whose word is what the program prints.
+    declared = {p: line.split(" {")[0] for p, line in {**zvuky, "dog": own[0]}.items()}
+    return {"late_zvuky": f"`{declared['xfauna1x']}`", "early_zvuky": f"`{declared['fauna']}`", "dog_zvuky": f"`{declared['dog']}`",
+            "none": "", "places": SPELLED_COUNT[2]}
 
 
 # The lesson's own.
@@ -456,6 +489,8 @@ def table_head(facts):
 
 
 @lesson
+@refutes((r"(?i:one) table for each class", "the optimized fauna1 has no table for Zvire"),
+         (r"(?i:a) table for (?:each|every) class", "the optimized fauna1 has no table for Zvire"))
 def no_table(facts):
     """The optimized fauna1 has tables for two of its three types, none for Zvire, on every
     platform, where -O0 has all three: fauna1 makes no object that is only a Zvire (its main
@@ -527,6 +562,7 @@ def late_call(facts):
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
+            "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
@@ -584,7 +620,59 @@ def early_call(facts):
     tagged = "Zvire::Zvuky[abi:cxx11]() const"
     must(any(tagged in line for line in facts["x86-64"]["walkthrough"]["lines"]))
     return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
+            "tag": f"`{tagged[len('Zvire::Zvuky') : tagged.index('(')]}`",
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
+
+
+def all_instructions(facts, platform, program, build=None):
+    """Every instruction of a program's listings (its -O0 Tisk and run), in order."""
+    return [ins for group in facts[platform]["programs"][program]["listings"].values() for _, _, code in group for ins in code]
+
+
+@lesson
+def key(facts):
+    """The key to reading an instruction, each row an instruction of the programs' own: where the
+    row says what the instruction does, the claim reads it from the instruction's operands."""
+    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")["lines"]
+    role = {r: text for text, r, _ in late}
+    arm_tisk = [ins for _, _, code in facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK] for ins in code]
+    arm_opt = first(facts["aarch64-linux"]["programs"]["fauna1"]["optimized"]["calls"][TISK]["excerpts"], "table")["lines"]
+    fauna1_call = first(native(facts, "fauna1")["optimized"]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
+    heap = first(native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"]
+    early = zvuky_line(native(facts, "fauna")["listings"][TISK])[2][-1]
+    copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
+    load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
+    loaded = re.fullmatch(r"ldr (x\d+), \[(x\d+)\]", load)
+    frame = re.fullmatch(r"mov (-0x[0-9a-f]+)\(%rbp\),%\w+", role["object"])
+    arm_frame = next((m for t in arm_tisk for m in [re.search(r"\[sp, #\d+\]", t)] if m), None)
+    lea = re.fullmatch(r"lea -(0x[0-9a-f]+)\(%rbp\),(%\w+)", role["local"])
+    byte = next((t for t, _, _ in heap if t.startswith("movb ")), None)
+    constant = re.search(r"\$(0x[0-9a-f]+)", convention(facts)["compare"])
+    arm_constant = next((m for t in arm_tisk for m in [re.fullmatch(r"cmp w\d+, #(0x[0-9a-f]+)", t)] if m), None)
+    named = re.search(r"<\(anonymous namespace\)::misto_pro_psa\+(0x[0-9a-f]+)>", dog_copy(facts)["store"])
+    must(copy and loaded and frame and arm_frame and lea and byte and constant and arm_constant and named)
+    must(role["call"] == "call *%rcx" and fauna1_call == "call *(%rax)" and arm_opt[-1][0] == f"blr {loaded.group(1)}")
+    must(early == "call <Zvire::Zvuky() const>")
+    deref = re.search(r"\(%\w+\)", fauna1_call).group(0)
+    rows = [
+        (f"`{role['this']}`", f"x86: **source first, destination last**: copy `{copy.group(1)}` into `{copy.group(2)}`"),
+        (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
+        (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
+        (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
+         f" ({POINTER['x86-64']} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
+        (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
+         " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
+        (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
+        (f"`{role['call']}`, `{fauna1_call}`, ARM `{arm_opt[-1][0]}`", f"an **indirect** call: to the address in `{role['call'][6:]}`,"
+         f" or the address stored at `{deref}`"),
+        (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
+         " address before its name, which this page leaves out)"),
+        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", f"a constant (here {int(constant.group(1), 16)},"
+         f" {int(arm_constant.group(1), 16)}); numbers are hexadecimal"),
+        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
+         " into `misto_pro_psa`"),
+    ]
+    return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
 
 
 @lesson
@@ -729,7 +817,7 @@ def dog_copy(facts):
     must(size and at - string_at == 2 * POINTER["x86-64"])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER["x86-64"]), "stored": {4: "four"}[stored]}
+            "length_at": str(string_at + POINTER["x86-64"]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
 
 
 def heap_zvire(facts):
@@ -789,7 +877,7 @@ def heap_name(facts):
             "slot": f"`{h['slot']}`", "mangled": f"`{h['mangled']}`", "slot_at": f"`+ {h['slot_at']}B`",
             "fixed": spelled[len(h["fixed"])], "copies": spelled[len(h["into"])], "all": spelled[len(h["copies"])],
             "length": str(h["length"]), "nleft": f"`{h['variable'].group(3)}`", "other": f"`{h['other'].group(0)}`",
-            "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`"}
+            "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`", "through": "`OBJ_TYPE_REF`", "table_name": "`vtable for Zvire`"}
 
 
 @lesson
@@ -932,8 +1020,11 @@ def gdb(facts):
     printed_by_tisk = [name for name, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
     must(len(tables) == len(printed_by_tisk) and tables[0] == "Pes")
     heap = {"Zvire": "the heap `Zvire`", "Kocka": "the heap cat"}
-    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the second cat"])
-    return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`",
+    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the heap cat"])
+    table = re.match(r"vtable for '\w+'", shown[3])
+    must(table and "{_vptr.Zvire = " in shown[1])
+    return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`", "table": f"`{table.group(0)}`",
+            "field": "`_vptr.Zvire`",
             "then": ", then to ".join(heap[t] for t in tables[1:])}
 
 

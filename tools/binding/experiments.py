@@ -203,7 +203,7 @@ EXPERIMENTS = {
         calls=dict(optimized=lambda c: c["beh()"]["table"] == {"0": 1} and not c["beh()"]["direct"]
                    and c["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1}),
         short="nothing printed changes, but in the {optimized} build the call of the `Zvire`'s `Zvuky` becomes direct,"
-        " devirtualized ([why](#both-needed))",
+        " devirtualized ([why](#needed-together))",
         says="Nothing that it prints changes, but in the {optimized} build the run now calls the `Zvire`'s `Zvuky`"
         " directly, `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
         " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
@@ -221,7 +221,7 @@ EXPERIMENTS = {
         and {w for _, _, w in r["words"]["beh()"]} == set(WORDS),
         calls=dict(optimized=lambda c: not c["beh()"]["table"] and not c["beh()"]["direct"] and not c["beh()"]["devirtualized"]),
         short="the names are empty; in the {optimized} build every call of `Zvuky` is made direct and inlined"
-        " ([why](#both-needed))",
+        " ([why](#needed-together))",
         says="The names are gone from the lines, and in the {optimized} build so is every call of `Zvuky` from the"
         " run: with no name copied between the constructor's store of the table pointer and the call, the optimizer"
         " knows every animal's table, the heap ones too. It makes each call direct and then copies the function's"

@@ -63,7 +63,7 @@ SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 # The templates whose typed facts stop the page; another template's are listed on stderr, and the
 # page is made, until its facts are slots.
-STRICT = set()
+STRICT = {"lesson.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -194,6 +194,18 @@ def fill(template, fillers, facts):
             found.append((match.start(), match.group(0), "what a program prints, stated by a claim that is no cause claim (claims.cause)"))
         return FILLED + filled
 
+    # A sentence that a check found false, said again: the claim that refutes it (its refutes, a
+    # pattern and why) stops the page while the facts still bear the refutation out.
+    for name, filler in fillers.items():
+        for pattern, why in getattr(filler, "refutes", ()):
+            said = re.search(r"\s+".join(pattern.split(" ")), text)
+            if said:
+                try:
+                    filler(facts)
+                except Unmet:
+                    continue
+                stop(f"{where} says {' '.join(said.group(0).split())!r}, which the claim {name} shows false ({why})",
+                     said.start(), name)
     page = SLOT.sub(slot, text)
     lost = []
     for name in fillers:
