@@ -395,7 +395,7 @@ EXPLAINED = [
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
     ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
      ["the experiment fauna_dog_zvuky of tools/binding/experiments.py names the optimized build, whose calls its row does not check",
-      "{{experiments}}"],
+      "{{experiments."],
      []),
 ]
 
