@@ -435,7 +435,7 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
 
 # The widest line of a listing with its notes: the lesson's box for the browser at its widest
 # shows some 100 columns, so a longer note goes on under itself, in its own column.
-LISTING_WIDTH = 96
+LISTING_WIDTH = 104
 
 
 def block(lines):
@@ -667,8 +667,8 @@ def key(facts):
          f" or the address stored at `{deref}`"),
         (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
          " address before its name, which this page leaves out)"),
-        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", f"a constant (here {int(constant.group(1), 16)},"
-         f" {int(arm_constant.group(1), 16)}); numbers are hexadecimal"),
+        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
+            str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
         (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
          " into `misto_pro_psa`"),
     ]
