@@ -489,8 +489,7 @@ def table_head(facts):
 
 
 @lesson
-@refutes((r"(?i:one) table for each class", "the optimized fauna1 has no table for Zvire"),
-         (r"(?i:a) table for (?:each|every) class", "the optimized fauna1 has no table for Zvire"))
+@refutes((r"(?i:one|a) \**table\** (?:\(a \*vtable\*\) )?for (?:each|every) class", "the optimized fauna1 has no table for Zvire"))
 def no_table(facts):
     """The optimized fauna1 has tables for two of its three types, none for Zvire, on every
     platform, where -O0 has all three: fauna1 makes no object that is only a Zvire (its main
