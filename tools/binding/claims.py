@@ -15,11 +15,27 @@ import textwrap
 import urllib.parse
 
 import experiments as experiments_module
-from experiments import BUILD_WORDS, EXPERIMENTS, tables
-from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
+from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import Unmet
+from writing import NUMBERS, Unmet
 
+
+
+def platform_where(**values):
+    """The one platform whose row in tools/names.json has these values: where a sentence speaks of
+    the Windows build or the ARM one, it speaks of a property of its row, not of its name."""
+    found = [p for p, row in PLATFORM.items() if all(row[k] == v for k, v in values.items())]
+    if len(found) != 1:
+        raise SystemExit(f"claims: the sentences speak of the one platform of tools/names.json whose {values}, and it has {found or 'none'}")
+    return found[0]
+
+
+# The platforms that the sentences speak of by what they are: the Windows build, the one of
+# 32-bit words, the ARM one; the Linux builds, and those of 64-bit words.
+WINDOWS, NARROW, A64 = platform_where(system="Windows"), platform_where(word=4), platform_where(isa="aarch64")
+LINUX = tuple(p for p, row in PLATFORM.items() if row["system"] == "Linux")
+WIDE = tuple(p for p, row in PLATFORM.items() if row["word"] == 8)
 # Where each platform passes this, the hidden return slot of a std::string, and this beside it.
 THIS = {p: row["registers"]["this"] for p, row in PLATFORM.items()}
 RETURN_SLOT = {p: row["registers"]["return_slot"] for p, row in PLATFORM.items()}
@@ -67,7 +83,7 @@ def outcome(facts, name):
     it only after the experiment's question. None for an experiment that is not in the facts."""
     if READ:
         READ[-1].add(name)
-    return facts["x86-64"]["experiments"].get(name)
+    return facts[NATIVE]["experiments"].get(name)
 
 
 def refutes(*said):
@@ -149,24 +165,24 @@ def heap_copy(dump):
 
 
 def experiment(facts, name, sentence, **values):
-    """An experiment's sentence, from its row in experiments.py, checked against what it did: what
-    holds of both its builds, and the calls of each build that its sentences name. A sentence names
-    a build by its placeholder alone, and only a build whose calls its row checks; each build that
-    the row checks is named."""
+    """An experiment's sentence, from its row in tools/experiments.json, checked against what it
+    did: what holds of both its builds, and the calls of each build that its sentences name. A
+    sentence names a build by its placeholder alone, and only a build whose calls its row checks;
+    each build that the row checks is named."""
     row = EXPERIMENTS[name]
-    if not experiment_holds(name, facts["x86-64"]["experiments"][name]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
+    if not experiment_holds(name, facts[NATIVE]["experiments"][name]):
+        raise Unmet(f"the experiment {name} of {TABLE}")
     for key in experiments_module.SENTENCES:
         typed = experiments_module.TYPED_BUILD.search(row[key])
         if typed:
-            raise Unmet(f"the experiment {name} of tools/binding/experiments.py types the build {typed.group(0)!r} in its"
+            raise Unmet(f"the experiment {name} of {TABLE} types the build {typed.group(0)!r} in its"
                         f" {key}: name it by its placeholder, {{unoptimized}} or {{optimized}}")
     named = set().union(*(experiments_module.builds_named(row, key) for key in experiments_module.SENTENCES))
     for build in named - set(row["calls"]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py names the {build} build, whose calls its row"
+        raise Unmet(f"the experiment {name} of {TABLE} names the {build} build, whose calls its row"
                     f" does not check")
     for build in set(row["calls"]) - named:
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py checks the calls of its {build} build, which no"
+        raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
     return experiments_module.sentence(row, sentence, **values)
 
@@ -192,36 +208,10 @@ def experiment_holds(name, r):
 
 
 # The causes that the pages give. A sentence that explains an output by a cause names the
-# experiment that removes it; its claim checks that the edit does remove it, in the table of
-# experiments.py and in what the built experiment shows, and then that the line it explains
-# changes, or, where the page says that the change does not matter, stays as it was.
-
-
-def edits_add(name, word):
-    """Some edit of the experiment writes word where the original had none."""
-    return any(word in new and word not in old for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-def edits_drop(name, word):
-    return any(word in old and word not in new for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-# What each experiment removes, as its table and its build show it.
-REMOVES = {
-    "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
-                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(tables(r))),
-    "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
-                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and tables(r) == {}),
-    "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
-                                and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
-                                and (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]),
-    "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
-                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and tables(r) == {}),
-    "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
-                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and tables(r) == {}),
-    "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
-                            lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
-}
+# experiment that removes it; its claim checks that the edit does remove it, as its row of the
+# table tools/experiments.json says (its removes) and the built experiment shows, and then that the
+# line it explains changes, or, where the page says that the change does not matter, stays as it was.
+REMOVES = {name: row["removes"] for name, row in EXPERIMENTS.items() if "removes" in row}
 
 
 def ablation(facts, name, line, effect):
@@ -231,9 +221,11 @@ def ablation(facts, name, line, effect):
     r = outcome(facts, name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
+    if name not in REMOVES:
+        raise Unmet(f"the experiment {name} of {TABLE} has no removes: say there what it removes")
     what, removed = REMOVES[name]
     if not removed(r):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py no longer removes {what}")
+        raise Unmet(f"the experiment {name} of {TABLE} no longer removes {what}")
     before, after = r["program"][line], r["edited"][line]
     if (before != after) != (effect == "changes"):
         raise Unmet(f"with {name} the line `{before}` {'stays' if before == after else 'becomes `' + after + '`'},"
@@ -245,7 +237,7 @@ def program_lines(facts, program):
     """What a program prints, as its experiments recorded it beside their own lines."""
     name = next((n for n, e in EXPERIMENTS.items() if e["program"] == program), None)
     must(name is not None)
-    return facts["x86-64"]["experiments"][name]["program"]
+    return facts[NATIVE]["experiments"][name]["program"]
 
 
 def cause(function):
@@ -310,7 +302,7 @@ PRINTING = re.compile(r"(?:\.|->)Tisk\(\);$|^rtl::write_line\(")
 def printing_lines(facts, program, file):
     """The statements of a program's file that print an animal's line, each with its line's
     number, in order."""
-    lines = facts["x86-64"]["sources"][program][file]
+    lines = facts[NATIVE]["sources"][program][file]
     return [(n, text.strip()) for n, text in enumerate(lines, 1) if PRINTING.search(text.strip())]
 
 
@@ -384,7 +376,7 @@ def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
     other, and a Zvuky of the dog's own in the one, none in the other. Of fauna's animals nothing
     is virtual: no table, and no table pointer in any build or platform."""
-    late, early = (facts["x86-64"]["sources"][p]["zvire.h"] for p in ("xfauna1x", "fauna"))
+    late, early = (facts[NATIVE]["sources"][p]["zvire.h"] for p in ("xfauna1x", "fauna"))
     zvuky = {p: next(line for line in class_body(lines, "Zvire") if "Zvuky()" in line)
              for p, lines in (("xfauna1x", late), ("fauna", early))}
     must(zvuky["xfauna1x"].startswith("virtual ") and not zvuky["fauna"].startswith("virtual "))
@@ -403,14 +395,14 @@ def differences(facts):
 
 
 def native(facts, program):
-    return facts["x86-64"]["programs"][program]
+    return facts[NATIVE]["programs"][program]
 
 
 def explorer_view(facts, program, build, function, instruction, walk=None):
-    """The explorer's address of a listing's view on x86-64: its program, build, function, the
+    """The explorer's address of a listing's view natively: its program, build, function, the
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
-    explorer = facts["x86-64"]["explorer"]
+    explorer = facts[NATIVE]["explorer"]
     code = next((f["code"] for f in explorer["views"][f"{program}/{build}"]["functions"]
                  if f["name"] == function and not f["part"]), None)
     must(code is not None)
@@ -418,10 +410,10 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
     # from the library shows under the program's line that it was inlined into.
-    files = facts["x86-64"]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
+    files = facts[NATIVE]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
     own = next((place for place in row["at"] if place[0] in files), None)
     must(own is not None)
-    view = dict(platform="x86-64", program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
+    view = dict(platform=NATIVE, program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
     if walk is not None:
         stepper = explorer["steppers"][walk]
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
@@ -453,13 +445,13 @@ def dog_table(facts):
     late = native(facts, "xfauna1x")
     layout, entries = late["layout"], late["unoptimized"]["entries"]
     pes = entries["Pes"]
-    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER["x86-64"]})
+    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER[NATIVE]})
     must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
-    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
+    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER["x86-64"]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
             "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
 
@@ -480,7 +472,7 @@ def table_head(facts):
             for b in BUILDS:
                 for t, e in facts[p]["programs"][prog][b]["entries"].items():
                     must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
-    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts["x86-64"]["sources"][prog].values()
+    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts[NATIVE]["sources"][prog].values()
                    for line in lines for m in [READS_TABLE_HEAD.search(line.split("//")[0])] if m})
     must(not used)
     late = native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]
@@ -499,7 +491,7 @@ def no_table(facts):
         fauna1 = f["programs"]["fauna1"]
         must(sorted(fauna1["optimized"]["tables"]) == ["Kocka", "Pes"] and sorted(fauna1["unoptimized"]["tables"]) == sorted(TYPES))
         must(all("Zvire" in f["programs"]["xfauna1x"][b]["tables"] for b in BUILDS))
-    made = [m.group(1) for line in facts["x86-64"]["sources"]["fauna1"]["fauna1.cpp"]
+    made = [m.group(1) for line in facts[NATIVE]["sources"]["fauna1"]["fauna1.cpp"]
             for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
     must(made == ["Pes", "Kocka"])
     tables = len(native(facts, "fauna1")["optimized"]["tables"])
@@ -515,7 +507,7 @@ def table_cause(facts):
     r = outcome(facts, "fauna_virtual_zvuky")
     ablation(facts, "fauna_virtual_zvuky", 0, "stays")
     ablation(facts, "fauna1_early_zvuky", 0, "changes")
-    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER["x86-64"])
+    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER[NATIVE])
     return {"before": str(r["sizes"]["pes"]), "after": str(r["edited_sizes"]["pes"]),
             "virtual": "`fauna_virtual_zvuky`", "early": "`fauna1_early_zvuky`"}
 
@@ -529,7 +521,7 @@ def fauna1_objects(facts):
         must(zvire["fields"]["jmeno"]["type"] == "char[8]" and zvire["members"]["jmeno"] == POINTER[p])
         must(zvire["size"] == POINTER[p] + 8)
         sizes[p] = zvire["size"]
-    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes["x86-64"])}
+    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes[NATIVE])}
 
 
 @lesson
@@ -560,14 +552,14 @@ def late_call(facts):
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
-            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
+            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
             "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
-# x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
-ARGUMENTS = tuple(PLATFORM["x86-64"]["registers"]["arguments"])
-RESULT = PLATFORM["x86-64"]["registers"]["result"]
+# The native platform's calling convention: where the first arguments go, in order, and the result.
+ARGUMENTS = tuple(PLATFORM[NATIVE]["registers"]["arguments"])
+RESULT = PLATFORM[NATIVE]["registers"]["result"]
 
 
 @lesson
@@ -575,8 +567,8 @@ def convention(facts):
     """The convention, as the programs follow it: this first, the return slot before it, and
     fauna1's int sound code back in the result's register, which Tisk compares next."""
     this, slot, moved = registers(facts)
-    must(this["x86-64"] == slot["x86-64"] == ARGUMENTS[0] and moved["x86-64"] == ARGUMENTS[1])
-    tisk = facts["x86-64"]["optimized_tisk"]
+    must(this[NATIVE] == slot[NATIVE] == ARGUMENTS[0] and moved[NATIVE] == ARGUMENTS[1])
+    tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
     return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
@@ -587,15 +579,15 @@ def convention(facts):
 @lesson
 def return_slot(facts):
     this, slot, moved = registers(facts)
-    return {"fauna1": this["x86-64"], "this": moved["x86-64"], "slot": slot["x86-64"]}
+    return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's -O0 Tisk does, by its shape (x86-64).
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
 EARLY_ROLES = [
     (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
     (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (r"^mov %(\w+),%rsi$", "this, passed in %rsi"),
-    (r"^mov %(\w+),%rdi$", "the hidden return slot, passed in %rdi"),
+    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
+    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
     (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
 ]
 
@@ -611,13 +603,13 @@ def early_call(facts):
         notes.append((ins, note))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
-    code = next(f for f in facts["x86-64"]["explorer"]["views"]["fauna/unoptimized"]["functions"] if f["name"] == TISK and not f["part"])
+    code = next(f for f in facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"] if f["name"] == TISK and not f["part"])
     call = next((r for r in code["code"] if r["t"] == notes[-1][0]), None)
-    target = next((f for f in facts["x86-64"]["explorer"]["views"]["fauna/unoptimized"]["functions"]
+    target = next((f for f in facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
                    if f["name"] == "Zvire::Zvuky() const"), None)
     must(call and target and call.get("j") == target["a"])
     tagged = "Zvire::Zvuky[abi:cxx11]() const"
-    must(any(tagged in line for line in facts["x86-64"]["walkthrough"]["lines"]))
+    must(any(tagged in line for line in facts[NATIVE]["walkthrough"]["lines"]))
     return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
             "tag": f"`{tagged[len('Zvire::Zvuky') : tagged.index('(')]}`",
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
@@ -658,7 +650,7 @@ def key(facts):
         (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
         (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
         (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
-         f" ({POINTER['x86-64']} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
+         f" ({POINTER[NATIVE]} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
         (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
          " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
         (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
@@ -697,7 +689,7 @@ def experiments(facts):
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
         out[name] = "\n".join([f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
                                "", f"{ANSWER} {printed(facts, name)}: {short}."])
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
+    must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return out
 
 
@@ -708,7 +700,7 @@ ANSWER = "**Answer.**"
 
 def printed(facts, name):
     """What the edited program prints, beside what its program prints."""
-    r = facts["x86-64"]["experiments"][name]
+    r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
         return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
@@ -720,12 +712,12 @@ def printed(facts, name):
 def experiments_built(facts):
     """The experiments are built as the programs are, optimized as they ship and at -O0, and
     natively only."""
-    found = facts["x86-64"].get("experiments")
-    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    found = facts[NATIVE].get("experiments")
+    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != NATIVE))
     must(all(e[build]["calls"] for e in found.values() for build in BUILDS))
-    flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
+    flags = [f for f in facts[NATIVE]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
     must(len(flags) == 1)
-    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"], "unoptimized": BUILD_WORDS["unoptimized"],
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS[NATIVE], "unoptimized": BUILD_WORDS["unoptimized"],
             "optimized": BUILD_WORDS["optimized"]}
 
 
@@ -758,11 +750,11 @@ def virtual_dog(facts):
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
     steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
-    explorer = facts["x86-64"]["explorer"]["views"]
+    explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
     must(len(left) == 1)
     file, line = left[0]["caller"].split(":")
-    heap = facts["x86-64"]["sources"][program][file][int(line) - 1].strip()
+    heap = facts[NATIVE]["sources"][program][file][int(line) - 1].strip()
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
@@ -784,8 +776,8 @@ def devirtualized(facts):
 
 
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
-    """The instructions of a function as the explorer shows them, on x86-64."""
-    views = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"]
+    """The instructions of a function as the explorer shows them, on the native platform."""
+    views = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"]
     code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
     must(code is not None)
     return [row["t"] for row in code]
@@ -793,7 +785,7 @@ def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
 
 @lesson
 def dog_dump(facts):
-    dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
+    dog = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line]
     must(dog)
     return "\n".join(dog)
 
@@ -802,7 +794,7 @@ def dog_dump(facts):
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
-    copy = next((line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
+    copy = next((line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
     m = copy and re.search(r"&misto_pro_psa \+ (\d+)B\]\.D\.…\.(_M_local_buf), \"([^\"]*)\", (\d+)\);$", copy)
     must(m)
     string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
@@ -812,11 +804,11 @@ def dog_copy(facts):
     store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
     must(store)
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
-    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER['x86-64']:#x}>(%rip)"), None)
-    must(size and at - string_at == 2 * POINTER["x86-64"])
+    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
+    must(size and at - string_at == 2 * POINTER[NATIVE])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER["x86-64"]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
+            "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
 
 
 def heap_zvire(facts):
@@ -825,7 +817,7 @@ def heap_zvire(facts):
     the store of its table pointer (Zvire's table, at slot [0]), its name's buffer past the table
     pointer, the name's copies into it and one other, the table pointer read again and slot [0]
     read through it, and the call. Each value by the name that the lesson gives it."""
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     layout = native(facts, "xfauna1x")["layout"]["Zvire"]
     start = next((i for i, line in enumerate(dump) if re.fullmatch(r"_\d+ = rtl::allocate \(\d+\);", line)), None)
     must(start is not None)
@@ -882,7 +874,7 @@ def heap_name(facts):
 @lesson
 def heap_dump(facts):
     h = heap_zvire(facts)
-    heap_copy(facts["x86-64"]["dump"])
+    heap_copy(facts[NATIVE]["dump"])
     return "\n".join(h["lines"])
 
 
@@ -942,7 +934,7 @@ def named_class(facts):
 def cat_inlined(facts):
     beh = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]
     words = native(facts, "xfauna1x")["words"]["beh()"]
-    remark = next((line for line in facts["x86-64"]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
+    remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
     mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
@@ -963,8 +955,8 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
-    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\),%ecx", windows_slot[0]))
+    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
 
     def call(p, build):
         return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
@@ -981,23 +973,23 @@ def platforms(facts):
         must(len(found) == 1)
         return found[0]
 
-    must(role("x86-64", "call") == "call *(%rax)" and role("aarch64-linux", "call") == "blr x1")
+    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this['i686-windows']}`",
-        "windows_slot": f"`{slot['i686-windows']}`",
-        "windows_beside": f"`{moved['i686-windows']}`",
-        "arm_slot": f"`{slot['aarch64-linux']}`",
-        "arm_this": f"`{moved['aarch64-linux']}`",
-        "x86_call": f"`{role('x86-64', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'slot')}`",
-        "arm_call": f"`{role('aarch64-linux', 'call')}`",
+        "windows_this": f"`{this[WINDOWS]}`",
+        "windows_slot": f"`{slot[WINDOWS]}`",
+        "windows_beside": f"`{moved[WINDOWS]}`",
+        "arm_slot": f"`{slot[A64]}`",
+        "arm_this": f"`{moved[A64]}`",
+        "x86_call": f"`{role(NATIVE, 'call')}`",
+        "arm_load": f"`{role(A64, 'slot')}`",
+        "arm_call": f"`{role(A64, 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
-        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == "i686-windows" else "")),
+        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
         "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
         "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
@@ -1006,7 +998,7 @@ def platforms(facts):
 
 @lesson
 def gdb(facts):
-    lines = facts["x86-64"]["walkthrough"]["lines"]
+    lines = facts[NATIVE]["walkthrough"]["lines"]
     start = lines.index("(gdb) p *this")
     shown = lines[start : start + 5]
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
@@ -1037,6 +1029,13 @@ def reference(function):
     return function
 
 
+def inline(function):
+    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
+    page keeps the template's lines (writing.fill)."""
+    function.inline = True
+    return function
+
+
 def sentence(check):
     """A claim whose sentence has no value of its own: it holds when check does."""
     def claim(facts):
@@ -1058,16 +1057,32 @@ def clean_up(detail, offsets):
 @reference
 def twins_linked(facts):
     """Each .exe imports only what every Windows has; the Linux -O0 twins import their libraries."""
-    windows = facts["i686-windows"]["programs"]
-    must(all(set(windows[p]["imports"][b]) <= {"KERNEL32.dll", "msvcrt.dll"} for p in PROGRAMS for b in BUILDS))
-    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in ("x86-64", "aarch64-linux") for prog in PROGRAMS))
-    return ""
+    windows = facts[WINDOWS]["programs"]
+    imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
+    must(imported == ["KERNEL32.dll", "msvcrt.dll"])
+    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
+    return " and ".join(f"`{dll}`" for dll in imported)
+
+
+@reference
+@inline
+def builds(facts):
+    """Each program is built once optimized and once at -O0, on every platform."""
+    must(all(set(f["programs"][prog]) >= set(BUILDS) for f in facts.values() for prog in PROGRAMS))
+    return TIMES[len(BUILDS)]
+
+
+@reference
+def gdb_pointer(facts):
+    """gdb shows a table pointer as the table's symbol and slot [0]'s offset in it."""
+    must(f"<vtable for Pes+{SLOT_AT[NATIVE]}>" in walk(facts))
+    return f"`+{SLOT_AT[NARROW]}`"
 
 
 @reference
 def tisk_file(facts):
     """gdb names Tisk's file, fauna1/zvire.h; objdump -l names another."""
-    where = facts["x86-64"]["where_tisk_is"]
+    where = facts[NATIVE]["where_tisk_is"]
     must("fauna1/zvire.h" in where["gdb"] and where["objdump_l"] and "fauna1/zvire.h" not in where["objdump_l"])
     return {"gdb": where["gdb"], "objdump_l": ", ".join(f"`{n}`" for n in where["objdump_l"])}
 
@@ -1076,7 +1091,7 @@ def tisk_file(facts):
 def one_slot(facts):
     must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
              for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
-    return ""
+    return SPELLED[1]
 
 
 @reference
@@ -1088,20 +1103,24 @@ def no_zvire_table(facts):
 
 @reference
 def no_tables(facts):
+    """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
+    own classes have theirs: the facts hold the animals' tables alone."""
     must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
-    return ""
-
-
-def class_dump_entries(facts):
-    """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
-    text = "\n".join(facts["x86-64"]["class_dump"])
-    must(all(f"Vtable for {t}" in text and f"{t}::_ZTV{len(t)}{t}: 3 entries" in text for t in TYPES))
-    must(text.count("vptr=((& ") == 3 and text.count(") + 16)") == 3 and text.count("size=40 align=8") == 3)
+    must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["tables"]))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
     return ""
 
 
 def zvire(facts, platform, program):
     return facts[platform]["programs"][program]["layout"]["Zvire"]
+
+
+@reference
+def vptr(facts):
+    """The table pointer's name in the debug information: the one member of a late-bound Zvire
+    that is not jmeno."""
+    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    return f"`{name}`"
 
 
 @reference
@@ -1129,7 +1148,14 @@ def xfauna1x_unoptimized(facts):
     for f in facts.values():
         calls = f["programs"]["xfauna1x"]["unoptimized"]["calls"]
         must(calls[TISK]["table"] == {"0": 1} and calls["beh()"]["direct"] == {TISK: 3, "Kocka::Zvuky() const": 1})
-    return ""
+    return {"animals": SPELLED[3], "line": cat_line(facts)}
+
+
+def cat_line(facts):
+    """xfauna1x's line that its run prints with the cat's own call: naming Zvire's in it changes it."""
+    line = 2
+    ablation(facts, "xfauna1x_base_zvuky", line, "changes")
+    return PLACES[line + 1]
 
 
 @reference
@@ -1144,37 +1170,53 @@ def early_calls(facts):
 
 
 @reference
-def five_calls(facts):
-    must([slot for _, _, slot, _ in facts["x86-64"]["optimized_tisk"] if slot is not None] == ["0"] * 5)
-    return ""
-
-
-@reference
 def cleanup_marked(facts):
-    details = [d for prog in PROGRAMS for d in facts["x86-64"]["programs"][prog]["listing_details"].values()]
+    """Some line of a listing is exception clean-up alone, and clean-up hands the exception on."""
+    native = [facts[NATIVE]["programs"][prog] for prog in PROGRAMS]
+    details = [d for prog in native for d in prog["listing_details"].values()]
     must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
-    return ""
+    resume = {re.sub(r"@plt$", "", m) for prog in native for f, listing in prog["listings"].items()
+              for (_, _, instructions), offsets in zip(listing, prog["listing_details"][f]["offsets"])
+              for ins, at in zip(instructions, offsets) if at in prog["listing_details"][f]["cleanup"]
+              for m in re.findall(r"^call <(_Unwind_Resume\S*)>$", ins)}
+    return f"`{same(resume)}`"
 
 
 @reference
 def shared_cat_table(facts):
-    must(all(f["programs"]["xfauna1x"][b]["entries"]["Kocka"]["copies"] == 1 for f in facts.values() for b in BUILDS))
-    return ""
+    """xfauna1x's cats: the lines that it prints of a Kocka."""
+    return SPELLED[len([line for line in program_lines(facts, "xfauna1x") if line.startswith("Kocka")])]
+
+
+@reference
+def one_table(facts):
+    """Every table of a late-bound program is one symbol in each build."""
+    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
 
 
 @reference
 def between(facts):
     """No call between the store of the heap Zvire's table pointer and the call through it."""
-    native = facts["x86-64"]["between"]
+    native = facts[NATIVE]["between"]
     must(native is not None and native["table"] == "vtable for Zvire")
     must(all(f["between"] is not None and not f["between"]["calls"] for f in facts.values()))
-    return {"branches": str(native["branches"])}
+    compare = [text.split()[0] for text, _ in native["lines"] if text.startswith("cmp")]
+    must(compare)
+    return {"branches": str(native["branches"]), "compare": f"`{compare[0]}`"}
 
 
 @reference
 def heap_copy_seen(facts):
-    heap_copy(facts["x86-64"]["dump"])
+    heap_copy(facts[NATIVE]["dump"])
     return ""
+
+
+@reference
+@inline
+def direct_in_dump(facts):
+    """The dump's direct call of the dog's Zvuky, its arguments left out."""
+    must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts[NATIVE]["dump"]))
+    return "`Pes::Zvuky (...)`"
 
 
 def first_table_call(facts, platform, build):
@@ -1183,14 +1225,14 @@ def first_table_call(facts, platform, build):
 
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
-         == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
+         == {NATIVE: {"call *(%rax)", "call *%rdx"}, WINDOWS: {"call *(%eax)", "call *%edx"}, A64: {"blr x1"}})
     return ""
 
 
 @reference
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first."""
-    tisk = facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK]
+    tisk = facts[A64]["programs"]["fauna1"]["listings"][TISK]
     must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
     return tisk[0][2][0]
 
@@ -1201,13 +1243,32 @@ def same_everywhere(facts):
     def binding(p, prog, b, f):
         calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
         return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
-    must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
+    must(all(binding(p, prog, b, f) == binding(NATIVE, prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
-    return ""
+    return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(WIDE)]}
 
 
 def walk(facts):
-    return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+    return "\n".join(facts[NATIVE]["walkthrough"]["lines"])
+
+
+@reference
+@inline
+def quoted(facts):
+    """What the reference quotes of gdb's run and of GCC's dumps, each where the page says it is:
+    the dog's stop, the heap cat's, the dog's table and class, the heap calls through the table."""
+    stops = walk(facts).split("\nBreakpoint 1, ")[1:]
+    blocks = {block.split("\n")[0]: block for block in "\n".join(facts[NATIVE]["class_dump"]).split("\n\n")}
+    found = {"tagged": (stops[0], r"\[0\]: 0x… <(Pes::Zvuky\[abi:\w+\]\(\) const)>"), "tag": (stops[0], r"<Pes::Zvuky(\[abi:\w+\])\(\) const>"),
+             "pointer": (stops[0], r"_vptr.Zvire = 0x… (<vtable for Pes\+\d+>)"), "pes_table": (stops[0], r"<(vtable for Pes)\+"),
+             "says": (stops[0], r"\n(vtable for '\w+') @"), "object": (stops[0], r"\$\d+ = (\(Pes\)) "),
+             "kocka_table": (stops[-1], r"<(vtable for Kocka)\+"), "elf": (blocks.get("Vtable for Pes", ""), r"^Pes::(_ZTV3Pes): "),
+             "identity": (blocks.get("Vtable for Pes", ""), r"\(& (_ZTI3Pes)\)$"), "vptr": (blocks.get("Class Pes", ""), r"^\s+(vptr)="),
+             "primary": (blocks.get("Class Pes", ""), r"^\s+(primary-for Pes) "),
+             "through": ("\n".join(heap_copy(facts[NATIVE]["dump"])[2]), r"= (OBJ_TYPE_REF)\(")}
+    found = {part: re.search(pattern, text, re.M) for part, (text, pattern) in found.items()}
+    must(all(found.values()))
+    return {part: f"`{m.group(1)}`" for part, m in found.items()}
 
 
 @reference
@@ -1225,17 +1286,30 @@ def info_vtbl(facts):
 
 
 @reference
+def stops(facts):
+    """The order of the walkthrough's stops in Tisk: the global dog, the heap Zvire, the heap cat."""
+    shown = re.findall(r"\nBreakpoint 1, Zvire::Tisk \(this=0x…( <\(anonymous namespace\)::misto_pro_psa>)?\).*?<vtable for (\w+)\+", walk(facts), re.S)
+    must(shown == [(" <(anonymous namespace)::misto_pro_psa>", "Pes"), ("", "Zvire"), ("", "Kocka")])
+    return {"zvire": PLACES[2], "kocka": PLACES[3]}
+
+
+@reference
 def three_stops(facts):
     """xfauna1x prints four lines, three of them through Tisk."""
-    beh = facts["x86-64"]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
-    must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
-    must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
-    return ""
+    beh = facts[NATIVE]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
+    stopped = walk(facts).count("\nBreakpoint 1, Zvire::Tisk")
+    lines = len(program_lines(facts, "xfauna1x"))
+    must(stopped == beh.get(TISK) == lines - 1)
+    return {"lines": SPELLED[lines], "stops": SPELLED[stopped], "calls": SPELLED[beh[TISK]], "line": cat_line(facts)}
 
 
 # The reference's values: each number, register and instruction that its sentences state.
-SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
-SPELLED = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
+SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 
 def same(values):
@@ -1251,27 +1325,41 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = ("x86-64", "aarch64-linux")
+    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
     offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
                for e in f["programs"][prog][b]["entries"].values()}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer["i686-windows"]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at["i686-windows"]),
+    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string["i686-windows"]),
+            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
 @reference
 def class_dump_values(facts):
-    """GCC's class dump: its entries a table, where the slot starts, each class's size."""
-    class_dump_entries(facts)
-    text = "\n".join(facts["x86-64"]["class_dump"])
+    """GCC's class dump: a table and a class for each animal, the same count of entries in each
+    table, where the slot starts, each class's size, and one table pointer in each object."""
+    text = "\n".join(facts[NATIVE]["class_dump"])
     entries = same(re.findall(r": (\d+) entries", text))
     plus = same(re.findall(r"\) \+ (\d+)\)", text))
     size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
     must(int(plus) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
-    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"]}
+    classes = re.findall(r"^Class (\w+)$", text, re.M)
+    pes = native(facts, "xfauna1x")
+    pointers = [m for m in pes["layout"]["Zvire"]["members"] if m != "jmeno"]
+    must(sorted(classes) == sorted(TYPES) == sorted(re.findall(r"^Vtable for (\w+)$", text, re.M)) and "(& _ZTI3Pes)" in text)
+    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"], "animals": SPELLED[len(classes)],
+            "typeinfo": f"`{pes['unoptimized']['entries']['Pes']['identity']}`", "pointers": SPELLED[len(pointers)]}
+
+
+@reference
+def exe_names(facts):
+    """The .exe's symbols: the ELF's mangled names with the underscore that 32-bit Windows puts in
+    front of every C name, by which the reader finds the .exe's tables as on the ELF builds."""
+    elf = re.search(r"Pes::(_ZTV3Pes):", "\n".join(facts[NATIVE]["class_dump"]))
+    must(elf and facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["entries"]["Pes"]["identity"] == "typeinfo for Pes")
+    return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
 @reference
@@ -1279,17 +1367,36 @@ def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
     fauna1_calls(facts)
-    fauna1 = facts["x86-64"]["programs"]["fauna1"]
+    fauna1 = facts[NATIVE]["programs"]["fauna1"]
     source, optimized = fauna1["unoptimized"]["calls"][TISK]["table"]["0"], fauna1["optimized"]["calls"][TISK]["table"]["0"]
-    tisk = facts["x86-64"]["optimized_tisk"]
+    tisk = facts[NATIVE]["optimized_tisk"]
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
+    # The source's calls of Zvuky, one on each line that tests its answer.
+    tests = [text for _, text, _ in fauna1["listings"][TISK] if "Zvuky()" in text]
+    must(len(tests) == source and all(t.startswith("if (") and t.count("Zvuky()") == 1 for t in tests))
+    # The first call stays in one path; each of the others is copied into two.
+    paths = (optimized - 1) // (source - 1)
+    must(optimized == 1 + (source - 1) * paths)
+    main = fauna1["optimized"]["calls"]["main"]["direct"]
+    must(len(program_lines(facts, "fauna1")) == main[TISK])
     return {"source": SPELLED[source], "optimized": SPELLED[optimized], "Optimized": SPELLED[optimized].capitalize(),
             "copied": SPELLED[optimized - source], "call": f"`{same(calls)}`", "reread": f"`{same(reread)}`",
-            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`"}
+            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`", "each": TIMES[1], "paths": SPELLED[paths],
+            "animal": SPELLED[len(program_lines(facts, "fauna1")) // main[TISK]], "function": SPELLED[len([t for t in main if t == TISK])],
+            "main": TIMES[main[TISK]]}
+
+
+@reference
+def mnemonics(facts):
+    """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
+    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    must(arm)
+    return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
+            "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
 
 
 @reference
@@ -1301,13 +1408,13 @@ def call_values(facts):
         return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
 
     call_shapes(facts)
-    must(role("aarch64-linux", "optimized", "call") == role("aarch64-linux", "unoptimized", "call"))
+    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts))
     must(link)
     return {
-        "x86_optimized": f"`{role('x86-64', 'optimized', 'call')}`", "win_optimized": f"`{role('i686-windows', 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role('x86-64', 'unoptimized', 'call')}`", "win_unoptimized": f"`{role('i686-windows', 'unoptimized', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'optimized', 'slot')}`", "arm_call": f"`{role('aarch64-linux', 'optimized', 'call')}`",
+        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
+        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
+        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},

@@ -63,18 +63,22 @@ SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 # The templates whose typed facts stop the page; another template's are listed on stderr, and the
 # page is made, until its facts are slots.
-STRICT = {"lesson.md.in"}
+STRICT = {"lesson.md.in", "reference.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def untyped():
-    """The number words, and the words that a template may type because they are no fact of the
-    programs, from tools/binding/untyped.md, the longest first."""
+    """The number words by kind, and the words that a template may type because they are no fact
+    of the programs, the longest first: tools/binding/untyped.md."""
     with open(os.path.join(HERE, "untyped.md")) as f:
         text = f.read()
-    numbers = re.search(r"^## Number words\n\n(.*?)\n\n", text, re.M | re.S).group(1).split()
+    numbers = dict(re.findall(r"^(counts|times|places|others): (.*)$", text, re.M))
     kept = [row.split(" | ")[0][2:] for row in text[text.index("|---") :].split("\n") if row.startswith("| ")]
-    return numbers, sorted(kept, key=len, reverse=True)
+    return {kind: words.split() for kind, words in numbers.items()}, sorted(kept, key=len, reverse=True)
+
+
+# The number words, by kind: the claims spell their counts with them.
+NUMBERS, KEPT = untyped()
 
 
 def code():
@@ -110,7 +114,6 @@ def typed(text):
     a line that a tool prints, in code; a word that a program prints. A fenced block holds slots
     alone, or the commands that a reader types (```sh); a name in code is the code's own, or the
     template says in untyped.md why it is no fact."""
-    numbers, kept = untyped()
     found = []
     fenced = re.compile(r"^```(\w*)\n(.*?)^```$", re.M | re.S)
     for block in fenced.finditer(text):
@@ -118,8 +121,8 @@ def typed(text):
             if block.group(1) != "sh" and not SLOT.fullmatch(line.strip()):
                 found.append((block.start(2) + at, line.strip(), "a line that a tool prints"))
     prose = blank(text, fenced.pattern, re.M | re.S)
-    prose = blank(prose, r"<!--.*?-->|\]\([^)]*\)|\*\*|" + SLOT.pattern, re.S)
-    for words in kept:
+    prose = blank(prose, r"<!--.*?-->|\]\([^)\s]+\)|\*\*|" + SLOT.pattern, re.S)
+    for words in KEPT:
         pattern = r"\s+".join(map(re.escape, words.split()))
         prose = blank(prose, pattern if words.startswith("`") else rf"(?<![\w`]){pattern}(?![\w`])", re.I)
     sources, names = code()
@@ -128,14 +131,10 @@ def typed(text):
         if span and not (NAME.fullmatch(span) and set(re.findall(r"\w+", span)) <= names) and not any(span in s for s in sources):
             found.append((quoted.start(), quoted.group(0), "not in the sources: a register, an instruction, a symbol or a tool's output"))
     prose = blank(prose, r"`[^`]+`")
-    for kind, pattern in (("a count", DIGITS), ("a count", rf"\b(?:{'|'.join(numbers)})\b"),
+    for kind, pattern in (("a count", DIGITS), ("a count", rf"\b(?:{'|'.join(sum(NUMBERS.values(), []))})\b"),
                           ("what a program prints", rf"\b(?:{'|'.join(PRINTED)})\b")):
         found += [(m.start(), m.group(0), kind) for m in re.finditer(pattern, prose, re.I)]
     return sorted(found)
-
-
-def line_of(text, at):
-    return text.count("\n", 0, at) + 1
 
 
 def fill(template, fillers, facts):
@@ -144,10 +143,10 @@ def fill(template, fillers, facts):
     block (a table's rows, a listing) of the page's renderer; every filler has its slot. An unmet
     claim, a slot without a filler or a filler without its slot stops the page, naming the slot
     and the template's paragraph around it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), template)
+    path = os.path.join(HERE, template)
     with open(path) as f:
         text = f.read()
-    where = f"tools/binding/{template}"
+    where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
     found = typed(text)
     values, used = {}, set()
     # The experiments whose question the page has asked so far: a claim that states what one
@@ -192,7 +191,9 @@ def fill(template, fillers, facts):
         if (re.sub(r"^```\w*$", "", around, flags=re.M).strip() != match.group(0) and not getattr(fillers[name], "cause", False)
                 and set(re.findall(r"\w+", filled.lower())) & PRINTED):
             found.append((match.start(), match.group(0), "what a program prints, stated by a claim that is no cause claim (claims.cause)"))
-        return FILLED + filled
+        # A value as long as the words around it were laid out for (claims.inline) keeps the
+        # template's lines; any other is wrapped again with its paragraph.
+        return ("" if getattr(fillers[name], "inline", False) else FILLED) + filled
 
     # A sentence that a check found false, said again: the claim that refutes it (its refutes, a
     # pattern and why) stops the page while the facts still bear the refutation out.
@@ -214,7 +215,7 @@ def fill(template, fillers, facts):
                   for part in (value if isinstance(value, dict) else [None]) if (name, part) not in used]
     found += lost
     if found:
-        said = [f"{where}:{line_of(text, at)}: {what} ({kind})" if at else f"{where}: {what} ({kind})" for at, what, kind in sorted(found)]
+        said = [f"{where}:{text.count(chr(10), 0, at) + 1}: {what} ({kind})" if at else f"{where}: {what} ({kind})" for at, what, kind in sorted(found)]
         listed = "\n".join(said)
         if template not in STRICT and not lost:
             print(f"page: {where} is not yet checked strictly; these {len(said)} want a slot:\n{listed}", file=sys.stderr)
