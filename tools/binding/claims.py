@@ -332,12 +332,12 @@ def puzzle(facts):
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
             by = "`Tisk`" if text.endswith("Tisk();") else "the run itself"
             said = f"fauna's lines, then `{line}`" if own else f"`{line}`"
-            rows.append(f"| {program if i == 0 else ''} | {name} | {where} | {by}: `{f}:{n}` `{text}` | {said} |")
+            rows.append(f"| {program if i == 0 else ''} | {said} | {name} | {where} | {by}: `{f}:{n}` `{text}` |")
     must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
-    header = ["| program | the animal | where it lives | its line printed by | the line |", "|---|---|---|---|---|"]
+    header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
     return {"table": "\n".join(header + rows),
             "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
             "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
