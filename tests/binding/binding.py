@@ -404,7 +404,7 @@ EXPLAINED = [
       "the lesson's claim virtual_dog", "tools/experiments.json"],
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
     ("a row without the removes that a claim needs", forget_what_it_removes,
-     ["the claim late_dog (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
+     ["the claim table_cause (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
      ["KeyError"]),
     ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
      ["the experiment fauna_dog_zvuky of tools/experiments.json names the optimized build, whose calls its row does not check",
