@@ -527,6 +527,10 @@ TYPED = [
      ["types 1 facts", "{where}:1: {{sound}} (what a program prints, stated by a claim that is no cause claim"]),
     ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` three times, with `this` in {{register}}.\n", True,
      "count register", ["types 2 facts", "{where}:1: three (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
+    # A line's end in code reads as one blank: a printed line's blanks are not broken at.
+    ("a printed line in code where the line wraps, kept whole", "Each is one small edit, and the dog's line that it"
+     " prints through `Tisk`, after the edit: {{why}}.\n", True, "why",
+     ["Each is one small edit, and the dog's line that it prints through `Tisk`, after the edit:\n`Pes   nezname`.\n"]),
     ("the same, not yet checked strictly: listed, and the page made", TYPED_FACTS, False, "",
      ["is not yet checked strictly; these 3 want a slot:", "{where}:1: twice (a count)", "Each is one small edit."]),
 ]
