@@ -21,7 +21,7 @@ import threading
 
 import isa
 from isa import Instruction, split_operands
-from names import PLATFORM, TISK, TYPES
+from names import GLOBALS, PLATFORM, TISK, TYPES
 
 
 def default_signals():
@@ -555,7 +555,7 @@ def inline_listing(objdump, path, start=None, end=None):
     return found
 
 
-def global_sizes(binary, names=("pes", "kocka", "misto_pro_psa", "misto_pro_kocku")):
+def global_sizes(binary, names=GLOBALS):
     """The size of each of the run's global animals (and their rooms) that the program has."""
     wanted = {f"(anonymous namespace)::{n}" for n in names}
     return {s["name"].replace("(anonymous namespace)::", ""): s["size"] for s in binary.named(lambda n: n in wanted)}
