@@ -9,7 +9,9 @@ calls in the code are is worked out in calls.py; the source lines beside them in
 """
 
 import bisect
+import functools
 import hashlib
+import math
 import os
 import pickle
 import re
@@ -185,13 +187,12 @@ class Binary:
         return symbols
 
     def named(self, predicate):
-        """The symbols whose demangled name passes the test, one for each address."""
-        seen, found = set(), []
+        """The symbols whose demangled name passes the test, the first of each address."""
+        found = {}
         for s in self.symbols:
-            if predicate(s["name"]) and s["address"] not in seen:
-                seen.add(s["address"])
-                found.append(s)
-        return found
+            if predicate(s["name"]):
+                found.setdefault(s["address"], s)
+        return list(found.values())
 
     def library(self):
         """The C++ library that the program was built on, by the names it carries: libc++ keeps
@@ -258,10 +259,6 @@ class Binary:
             )
         return tables
 
-    def tables(self):
-        """For each animal type with a table: the function in each slot, in slot order."""
-        return {typ: table["slots"] for typ, table in self.table_entries().items()}
-
     def layout(self):
         """From the debug information: each animal type's size, where its members sit, and each
         member's type and size as the source declares it."""
@@ -319,17 +316,10 @@ class Binary:
         size = int(a["DW_AT_byte_size"]) if re.fullmatch(r"\d+", a.get("DW_AT_byte_size", "")) else None
         if tag == "DW_TAG_array_type":
             inner, each = self._type(dies, a.get("DW_AT_type"))
-            counts = []
-            for sub in entry["children"]:
-                s = sub["attributes"]
-                if "DW_AT_count" in s:
-                    counts.append(int(s["DW_AT_count"]))
-                elif "DW_AT_upper_bound" in s:
-                    counts.append(int(s["DW_AT_upper_bound"]) + 1)
-            total = each
-            for count in counts:
-                total = None if total is None else total * count
-            return inner + "".join(f"[{n}]" for n in counts), total
+            bounds = [sub["attributes"] for sub in entry["children"]]
+            counts = [int(b["DW_AT_count"]) if "DW_AT_count" in b else int(b["DW_AT_upper_bound"]) + 1
+                      for b in bounds if "DW_AT_count" in b or "DW_AT_upper_bound" in b]
+            return inner + "".join(f"[{n}]" for n in counts), None if each is None else each * math.prod(counts)
         if tag in ("DW_TAG_pointer_type", "DW_TAG_reference_type"):
             inner = self._type(dies, a.get("DW_AT_type"))[0]
             return inner + (" *" if tag == "DW_TAG_pointer_type" else " &"), size or self.pointer
@@ -380,26 +370,21 @@ class Binary:
             rest = rest.strip()
             target = None
             branch = re.match(r"^([0-9a-f]+) <(.*)>$", rest)
+            # A rip-relative operand: objdump names the address in its comment.
+            rip = re.match(r"([0-9a-f]+) <(.*)>$", comment.strip()) if "(%rip)" in rest else None
             if branch:
                 target = int(branch.group(1), 16)
                 shown = f"<{plain(branch.group(2))}>"
             else:
                 # An address that objdump names: the name alone ("adrp x0, <vtable for Pes>").
                 shown = re.sub(r"\b[0-9a-f]+ <(.*)>$", lambda k: f"<{plain(k.group(1))}>", rest)
-                # A rip-relative operand: objdump names the address in its comment.
-                named = re.search(r"[0-9a-f]+ <(.*)>$", comment.strip())
-                if named and "(%rip)" in rest:
-                    shown = re.sub(r"-?0x[0-9a-f]+\(%rip\)", f"<{plain(named.group(1))}>(%rip)", rest)
+                if rip:
+                    shown = re.sub(r"-?0x[0-9a-f]+\(%rip\)", f"<{plain(rip.group(2))}>(%rip)", rest)
                 # An absolute address in x86 code: the symbol that it falls in.
                 elif self.isa.name == "x86":
                     shown = re.sub(r"(\$?)0x([0-9a-f]{5,})\b", lambda k: k.group(1) + self.symbolic(int(k.group(2), 16), k.group(0)), rest)
-            operands = split_operands(rest)
-            text = f"{mnemonic} {shown}".strip()
-            ins = Instruction(address, mnemonic, operands, text, target)
-            named = re.match(r"^([0-9a-f]+) <", comment.strip())
-            if named and "(%rip)" in rest:
-                ins.refers = int(named.group(1), 16)
-            found.append(ins)
+            found.append(Instruction(address, mnemonic, split_operands(rest), f"{mnemonic} {shown}".strip(), target,
+                                     rip and int(rip.group(1), 16)))
         return found
 
     def functions(self, wanted):
@@ -409,10 +394,12 @@ class Binary:
             s for s in self.named(lambda name: wanted(base_name(name))) if s["kind"] in "TtWw"
         ]
 
+    @functools.cached_property
     def line_table(self):
-        """The debug information's line table: (address, file name, line), by address. objdump's
-        decoded form names each file without its folder, and the name may hold spaces. A program
-        without one stops the reader: its pages would tie no instruction to a line."""
+        """The debug information's line table: the rows (address, file name, line), by address,
+        and their addresses. objdump's decoded form names each file without its folder, and the
+        name may hold spaces. A program without one stops the reader: its pages would tie no
+        instruction to a line."""
         rows = []
         for line in run([self.objdump, "--dwarf=decodedline", self.path]).splitlines():
             m = re.match(r"^(.*?\S)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
@@ -420,32 +407,29 @@ class Binary:
                 rows.append((int(m.group(3), 16), m.group(1), None if m.group(2) == "-" else int(m.group(2))))
         if not rows:
             raise SystemExit(f"binaries: {self.path} has no line table: build it with debug information")
-        return sorted(rows, key=lambda r: (r[0], r[2] is not None))
+        rows.sort(key=lambda r: (r[0], r[2] is not None))
+        return rows, [r[0] for r in rows]
 
     def line_at(self, address):
-        """The row of the line table that an address falls under, or None before its first: the
-        table is read once for the program."""
-        if not hasattr(self, "_line_rows"):
-            self._line_rows = self.line_table()
-            self._line_addresses = [r[0] for r in self._line_rows]
-        i = bisect.bisect_right(self._line_addresses, address) - 1
-        return self._line_rows[i] if i >= 0 else None
+        """The row of the line table that an address falls under, or None before its first."""
+        rows, addresses = self.line_table
+        i = bisect.bisect_right(addresses, address) - 1
+        return rows[i] if i >= 0 else None
 
+    @functools.cached_property
     def read_only(self):
         """(start, end) of each section that holds constant data, as objdump -h lists them."""
-        if not hasattr(self, "_read_only"):
-            self._read_only = []
-            lines = run([self.objdump, "-h", self.path]).splitlines()
-            for line, flags in zip(lines, lines[1:]):
-                m = re.match(r"^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)", line)
-                if m and "READONLY" in flags and "DATA" in flags and "DEBUGGING" not in flags:
-                    start = int(m.group(3), 16)
-                    self._read_only.append((start, start + int(m.group(2), 16)))
-        return self._read_only
+        lines = run([self.objdump, "-h", self.path]).splitlines()
+        found = []
+        for line, flags in zip(lines, lines[1:]):
+            m = re.match(r"^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)", line)
+            if m and "READONLY" in flags and "DATA" in flags and "DEBUGGING" not in flags:
+                found.append((int(m.group(3), 16), int(m.group(3), 16) + int(m.group(2), 16)))
+        return found
 
     def text_at(self, address):
         """The zero-ended printable text that starts at the address in constant data, or None."""
-        if not any(start <= address < end for start, end in self.read_only()):
+        if not any(start <= address < end for start, end in self.read_only):
             return None
         # objdump lines its rows up from the first address asked for; read() counts from 16s.
         row = address - address % 16
@@ -585,8 +569,7 @@ def imports(build, program):
     found = {}
     for kind, path in build["programs"][program].items():
         text = run([build["objdump"], "-p", path])
-        found[kind] = sorted(set(re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)) - {("", "")})
-        found[kind] = sorted("".join(pair) for pair in found[kind])
+        found[kind] = sorted({"".join(pair) for pair in re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)})
     return found
 
 

@@ -14,13 +14,17 @@ from names import RUNS, TISK, WORDS, ZVUKY
 CALLED = f"{ZVUKY}|{re.escape(TISK)}"
 
 
-def calls(binary, wanted):
-    """The calls of Zvuky and Tisk in each function whose name passes the test, in the order
-    of their addresses: how many go through the table (by slot), and which functions are
-    called directly; and, for the first call of each kind, the instructions that make it."""
+def run_calls(binary, program):
+    """The calls of Zvuky and Tisk from Tisk and from the program's run, in the order of their
+    addresses, a lambda's parts and a function's split-off parts counted with it: how many go
+    through the table (by slot), and which functions are called directly; and, for the first call
+    of each kind, the instructions that make it."""
+    def owner(name):
+        return TISK if name == TISK else run_of(program, name)
+
     found = {}
-    for symbol in binary.functions(wanted):
-        function = found.setdefault(base_name(symbol["name"]), dict(table={}, direct={}, excerpts=[]))
+    for symbol in binary.functions(lambda name: owner(name) is not None):
+        function = found.setdefault(owner(base_name(symbol["name"])), dict(table={}, direct={}, devirtualized={}, excerpts=[]))
         start, end = symbol["address"], binary.end_of(symbol)
         code = binary.instructions(start, end)
         for kind, what, index in calls_in(binary, code, start, end):
@@ -257,20 +261,6 @@ def run_of(program, name):
         if name == function or (function.endswith("}") and name.startswith(function + "::")):
             return function
     return None
-
-
-def run_calls(binary, program):
-    """The calls of Zvuky and Tisk from Tisk and from the program's run, a lambda's parts and a
-    function's split-off parts counted with it."""
-    found = {}
-    for name, counts in calls(binary, lambda name: name == TISK or run_of(program, name) is not None).items():
-        function = TISK if name == TISK else run_of(program, name)
-        merged = found.setdefault(function, dict(table={}, direct={}, devirtualized={}, excerpts=[]))
-        for kind in ("table", "direct"):
-            for what, n in counts[kind].items():
-                merged[kind][what] = merged[kind].get(what, 0) + n
-        merged["excerpts"] += counts["excerpts"]
-    return found
 
 
 def program_facts(program, paths, tools):
