@@ -144,6 +144,19 @@ def place(line):
 
 
 
+def binary_at(path, tools):
+    """The program at the path as Binary reads it, once a process for each state of the file:
+    a build's facts ask for the same program several times (its calls, Tisk whole, the path from
+    a store to a call)."""
+    key = (os.path.abspath(path), digest(path), tools["platform"], tools["objdump"], tools["nm"])
+    if key not in READ:
+        READ[key] = Binary(path, tools)
+    return READ[key]
+
+
+READ = {}
+
+
 class Binary:
     def __init__(self, path, tools):
         self.path = path
@@ -569,7 +582,8 @@ def imports(build, program):
     found = {}
     for kind, path in build["programs"][program].items():
         text = run([build["objdump"], "-p", path])
-        found[kind] = sorted({"".join(pair) for pair in re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)})
+        needed = re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)
+        found[kind] = sorted({"".join(pair) for pair in needed})
     return found
 
 

@@ -8,7 +8,7 @@ words that an inlined Zvuky left behind. From these, what one program's two buil
 
 import re
 
-from binaries import Binary, base_name
+from binaries import base_name, binary_at
 from names import RUNS, TISK, WORDS, ZVUKY
 
 CALLED = f"{ZVUKY}|{re.escape(TISK)}"
@@ -24,7 +24,8 @@ def run_calls(binary, program):
 
     found = {}
     for symbol in binary.functions(lambda name: owner(name) is not None):
-        function = found.setdefault(owner(base_name(symbol["name"])), dict(table={}, direct={}, devirtualized={}, excerpts=[]))
+        function = found.setdefault(owner(base_name(symbol["name"])),
+                                    dict(table={}, direct={}, devirtualized={}, excerpts=[]))
         start, end = symbol["address"], binary.end_of(symbol)
         code = binary.instructions(start, end)
         for kind, what, index in calls_in(binary, code, start, end):
@@ -270,7 +271,7 @@ def program_facts(program, paths, tools):
     through the table, is the optimizer's doing: it is filed as devirtualized."""
     facts = {}
     for build in ("optimized", "unoptimized"):
-        binary = Binary(paths[build], tools)
+        binary = binary_at(paths[build], tools)
         calls = run_calls(binary, program)
         entries = binary.table_entries()
         facts[build] = dict(tables={t: e["slots"] for t, e in entries.items()}, entries=entries, calls=calls)
@@ -305,7 +306,7 @@ def run_words(binary, program):
 def optimized_tisk(build):
     """The optimized fauna1's Tisk, whole: each instruction's offset, its text, the slot of a call
     through the table where it is one, and the text that its address names where it names one."""
-    binary = Binary(build["programs"]["fauna1"]["optimized"], build)
+    binary = binary_at(build["programs"]["fauna1"]["optimized"], build)
     symbol = binary.named(lambda n: n == TISK)[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     lines = []
@@ -321,7 +322,7 @@ def between_store_and_call(build):
     """In the optimized xfauna1x, for the first animal whose Zvuky is called through the table:
     the instructions from the making of its table pointer to the call, and every call met on any
     path from the table pointer's store to the call."""
-    binary = Binary(build["programs"]["xfauna1x"]["optimized"], build)
+    binary = binary_at(build["programs"]["xfauna1x"]["optimized"], build)
     symbol = binary.named(lambda n: n == "(anonymous namespace)::beh()")[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):

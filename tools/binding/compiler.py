@@ -142,5 +142,6 @@ def compiled_with_lines(build, files):
         with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             listings = list(pool.map(lambda job: cached(*job), jobs))
     if not listings:
-        raise SystemExit(f"compiler: no command of {os.path.join(build['binary_dir'], 'compile_commands.json')} compiles {', '.join(files)}")
+        database = os.path.join(build["binary_dir"], "compile_commands.json")
+        raise SystemExit(f"compiler: no command of {database} compiles {', '.join(files)}")
     return listings
