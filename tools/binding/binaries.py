@@ -504,17 +504,15 @@ class Binary:
 # linkage name as a symbol, strips the underscore that the format prefixes, and then cannot
 # demangle what is left ("ZNK5Zvire4TiskEv").
 UNDERSCORE_LOST = re.compile(r"Z(?:N|L|St|\d)\w*")
-_demangled = {}
 
 
+@functools.cache
 def demangled(name):
     """The name as a learner reads it, also where objdump left it mangled."""
     if not UNDERSCORE_LOST.fullmatch(name):
         return name
-    if name not in _demangled:
-        found = run(["c++filt", "_" + name]).strip()
-        _demangled[name] = name if found == "_" + name else found
-    return _demangled[name]
+    found = run(["c++filt", "_" + name]).strip()
+    return name if found == "_" + name else found
 
 
 def inline_listing(objdump, path, start=None, end=None):
