@@ -590,7 +590,8 @@ def where_tisk_is(build):
     the file names that objdump -d -l prints above its instructions."""
     exe = build["programs"]["fauna1"]["unoptimized"]
     env = dict(os.environ, DEBUGINFOD_URLS="", LC_ALL="C")
-    gdb = run(["gdb", "-nx", "-batch", "-ex", "info line Zvire::Tisk", exe], env=env).strip().splitlines()[-1]
+    said = run(["gdb", "-nx", "-batch", "-ex", f"info line {TISK.partition('(')[0]}", exe], env=env)
+    gdb = said.strip().splitlines()[-1]
     gdb = re.sub(r"0x[0-9a-f]+", "0x…", gdb.replace(build["source_dir"] + "/", ""))
     listing = run([build["objdump"], "-d", "-l", "-C", f"--disassemble={TISK}", exe])
     named = sorted({os.path.relpath(where[0], build["source_dir"]) for where in map(place, listing.splitlines()) if where})

@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 from binaries import cached, digest, inline_listing, run
+from names import TYPES
 
 
 def command_words(command):
@@ -115,7 +116,7 @@ def class_dump(build):
     entry, its size and where its table pointer points, with the compiler's addresses left off."""
     _, dumps = compile_again(build, os.path.join(build["source_dir"], "xfauna1x", "xfauna1x.cpp"), ["-fdump-lang-class"])
     blocks = [b.strip() for b in dumps["class"].split("\n\n") if b.strip()]
-    wanted = [b for b in blocks if re.match(r"^(Vtable for|Class) (Zvire|Pes|Kocka)$", b.splitlines()[0])]
+    wanted = [b for b in blocks if re.match(rf"^(Vtable for|Class) ({'|'.join(TYPES)})$", b.splitlines()[0])]
     return [re.sub(r"\((?:0x)+[0-9a-f]+\)", "(0x…)", line) for b in wanted for line in b.splitlines() + [""]][:-1]
 
 
