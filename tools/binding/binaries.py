@@ -90,23 +90,24 @@ def files_read(argv):
     return [digest(tool)] + [digest(f) for f in files]
 
 
-def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
-    """Runs a program and returns its standard output; a failure ends this script."""
-    if CACHE is not None and stdin == subprocess.DEVNULL and env is None and cwd is None:
+def run(argv, text=True, env=None, cwd=None):
+    """Runs a program, its standard input at its end, and returns its standard output; a failure
+    ends this script."""
+    if CACHE is not None and env is None and cwd is None:
         read = files_read(argv)
         if read is not None:
-            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, stdin, text, env, cwd))
-    return run_now(argv, stdin, text, env, cwd)
+            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, text, env, cwd))
+    return run_now(argv, text, env, cwd)
 
 
-def run_now(argv, stdin, text, env, cwd):
+def run_now(argv, text, env, cwd):
     # A function run in the child is not safe beside other threads (the child could deadlock
     # before it starts the program), so the compiles that run side by side go without it: they
     # are the compiler and objdump, which no inherited signal changes, not the programs.
     alone = threading.current_thread() is threading.main_thread()
     result = subprocess.run(
         argv,
-        stdin=stdin,
+        stdin=subprocess.DEVNULL,
         capture_output=True,
         text=text,
         env=env,
