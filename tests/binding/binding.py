@@ -21,8 +21,10 @@
 
   reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
                                 copies of its folder under the names of PATHS reads the same
-                                places as from a plain one; and a program whose line table is
-                                gone stops the page writer, which names it and writes no page.
+                                places as from a plain one; a program is read once a process,
+                                and again once it is rebuilt at its path; and a program whose
+                                line table is gone stops the page writer, which names it and
+                                writes no page.
   experiments --build B --out D holds an experiment's copy and compile, in D, to learner's
                                 trees that have its edit already, no longer have the line that
                                 it edits, or do not compile with it: the compile ends well, and
@@ -739,6 +741,19 @@ def reader_check(args):
         print(f"binding {'ok  ' if holds else 'FAIL'} reader, a folder {label} ({folder!r}) gives the places of a plain one"
               + ("" if holds else f": {sorted({p for rows in found.values() for chain in rows for p, _ in chain})}"))
         broken += not holds
+
+    # A program is read once a process, but a learner's rebuild at the same path is read again.
+    rebuilt = os.path.join(args.out, "rebuilt")
+    found = []
+    for program in ("fauna1", "xfauna1x"):
+        shutil.copyfile(build["programs"][program]["optimized"], rebuilt)
+        binary = binaries.binary_at(rebuilt, build)
+        runs = [f for f in RUNS[program] if binary.named(lambda n, f=f: calls.run_of(program, n) == f)]
+        found.append((runs, binary is binaries.binary_at(rebuilt, build)))
+    holds = found == [(RUNS["fauna1"], True), (RUNS["xfauna1x"], True)]
+    print(f"binding {'ok  ' if holds else 'FAIL'} reader, a program is read once, and again once it is rebuilt at its path"
+          + ("" if holds else f": found the runs and whether read once {found}"))
+    broken += not holds
 
     # The -O0 fauna1 without its line table, and a tree of the sources to write the page into.
     tree = os.path.join(args.out, "no line table")
