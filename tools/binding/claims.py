@@ -267,20 +267,17 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
     explorer = facts["x86-64"]["explorer"]
-    code = next((f["code"] for f in explorer["views"][f"{program}/{build}"]["functions"]
-                 if f["name"] == function and not f["part"]), None)
-    must(code is not None)
-    row = next((r for r in code if r["t"] == instruction and r.get("at")), None)
+    row = next(((a, at) for a, t, at in code_of(facts, program, build, function) if t == instruction and at), None)
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
     # from the library shows under the program's line that it was inlined into.
     files = facts["x86-64"]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
-    own = next((place for place in row["at"] if place[0] in files), None)
+    own = next((place for place in row[1] if place.rsplit(":", 1)[0] in files), None)
     must(own is not None)
-    view = dict(platform="x86-64", program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
+    view = dict(platform="x86-64", program=program, build=build, fn=function, line=own, ins=row[0])
     if walk is not None:
         stepper = explorer["steppers"][walk]
-        steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
+        steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row[0]]
         must(stepper["program"] == program and len(steps) == 1)
         # Counted from 1, as the explorer's stepper counts its steps.
         view.update(walk=walk, step=steps[0] + 1)
@@ -521,12 +518,20 @@ def devirtualized(facts):
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
 
 
+def code_of(facts, program, build, function):
+    """A function's instructions as the explorer shows them, on x86-64, each as its address, its
+    text and its source places ("file:line"): its view keeps them under their places, by their
+    offset into the function (facts.store_functions)."""
+    kept = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"].get(function)
+    must(kept is not None)
+    start = int(kept["a"], 16)
+    return [(f"{start + int(at, 16):x}", row if isinstance(row, str) else row["t"], group.get("at", []))
+            for group in kept["code"] for at, row in group["code"].items()]
+
+
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
     """The instructions of a function as the explorer shows them, on x86-64."""
-    views = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"]
-    code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
-    must(code is not None)
-    return [row["t"] for row in code]
+    return [text for _, text, _ in code_of(facts, program, build, function)]
 
 
 @lesson
@@ -771,20 +776,20 @@ def tisk_file(facts):
 @reference
 def one_slot(facts):
     must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
-             for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
+             for build in BUILDS for typ, slots in ((t, e["slots"]) for t, e in f["programs"][program][build]["entries"].items())))
     return ""
 
 
 @reference
 def no_zvire_table(facts):
-    must(all("Zvire" not in f["programs"]["fauna1"]["optimized"]["tables"] and "Zvire" in f["programs"]["fauna1"]["unoptimized"]["tables"]
+    must(all("Zvire" not in f["programs"]["fauna1"]["optimized"]["entries"] and "Zvire" in f["programs"]["fauna1"]["unoptimized"]["entries"]
              for f in facts.values()))
     return ""
 
 
 @reference
 def no_tables(facts):
-    must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
+    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
     return ""
 
 
@@ -896,7 +901,7 @@ def same_everywhere(facts):
     """Every platform has the same tables and binds every call alike."""
     def binding(p, prog, b, f):
         calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
-        return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
+        return [calls.get(k) for k in ("table", "direct", "devirtualized")], {t: e["slots"] for t, e in facts[p]["programs"][prog][b]["entries"].items()}
     must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
     return ""
