@@ -13,6 +13,7 @@ import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, tables
+from facts import kept_code
 from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import Unmet
@@ -401,9 +402,11 @@ EARLY_ROLES = [
 @lesson
 def early_call(facts):
     """fauna's -O0 Tisk calls Zvuky with the instructions that the lesson explains, each with its note."""
-    line = zvuky_line(native(facts, "fauna")["listings"][TISK])
+    listing = native(facts, "fauna")["listings"][TISK]
+    line = zvuky_line(listing)
+    code = listing_code(facts, "x86-64", "fauna", TISK)
     notes = []
-    for ins in line[2]:
+    for ins in [code[at] for at in native(facts, "fauna")["listing_details"][TISK]["offsets"][listing.index(line)]]:
         note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
         must(note is not None)
         notes.append((ins, note))
@@ -520,13 +523,17 @@ def devirtualized(facts):
 
 def code_of(facts, program, build, function):
     """A function's instructions as the explorer shows them, on x86-64, each as its address, its
-    text and its source places ("file:line"): its view keeps them under their places, by their
-    offset into the function (facts.store_functions)."""
+    text and its source places ("file:line")."""
     kept = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"].get(function)
     must(kept is not None)
-    start = int(kept["a"], 16)
-    return [(f"{start + int(at, 16):x}", row if isinstance(row, str) else row["t"], group.get("at", []))
-            for group in kept["code"] for at, row in group["code"].items()]
+    return [(f"{int(kept['a'], 16) + int(at, 16):x}", text, places) for at, text, places in kept_code(kept)]
+
+
+def listing_code(facts, platform, program, function):
+    """The instructions of a listing (a program's -O0 function), by their offset as the listing
+    names them: those of the explorer's view."""
+    kept = facts[platform]["explorer"]["views"][f"{program}/unoptimized"]["functions"][function]
+    return {at.lstrip("+"): text for at, text, _ in kept_code(kept)}
 
 
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
@@ -891,9 +898,9 @@ def call_shapes(facts):
 @reference
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first."""
-    tisk = facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK]
-    must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
-    return tisk[0][2][0]
+    tisk = kept_code(facts["aarch64-linux"]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
+    must(tisk and tisk[0][1].startswith("stp x29, x30,"))
+    return tisk[0][1]
 
 
 @reference

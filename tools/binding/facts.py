@@ -55,6 +55,12 @@ def store_functions(functions):
     return kept
 
 
+def kept_code(kept):
+    """A function as store_functions keeps it, instruction by instruction, in the order of their
+    addresses: (offset, text, source places)."""
+    return [(at, row if isinstance(row, str) else row["t"], group.get("at", [])) for group in kept["code"] for at, row in group["code"].items()]
+
+
 def layout(value, rule, path=()):
     """JSON with each value that fits in WIDTH on a line of its own, and every other object or
     list one member to a line; objects sorted by their keys. rule(path) may say otherwise of a

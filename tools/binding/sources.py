@@ -11,12 +11,12 @@ from names import FILES, FOLDER
 
 
 def listing(binary, symbol, folders):
-    """A function's instructions grouped under the source line each came from, as the line
-    table pairs them: [[file, text of the line, [instructions]]], a file looked for in the
-    folders in turn (the program's own, then the run-time layer's); and what a reader needs
-    to follow them: each instruction's offset in the function, group by group (a jump names
-    its target by offset); the offsets of the exception clean-up code; and the text that an
-    instruction's address names, where it names a zero-ended text."""
+    """A function's source lines, each above the instructions that came from it as the line
+    table pairs them: [[file, text of the line]], a file looked for in the folders in turn (the
+    program's own, then the run-time layer's), and each line's instructions by their offset in
+    the function (their texts are the explorer's -O0 view's); the offsets of the exception
+    clean-up code; and the text that an instruction's address names, where it names a
+    zero-ended text."""
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     named = named_groups(binary, code, folders)
     offsets = [[f"{ins.address - symbol['address']:#x}" for ins in g[4]] for g in named]
@@ -27,7 +27,7 @@ def listing(binary, symbol, folders):
             if text is not None:
                 at[ins.text[ins.text.index("<") : ins.text.index(">") + 1]] = text
     return dict(
-        groups=[g[:3] for g in named],
+        groups=[g[:2] for g in named],
         offsets=offsets,
         cleanup=[f"{code[j].address - symbol['address']:#x}" for j in cleanup(binary, code)],
         strings=at,
