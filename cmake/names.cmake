@@ -1,7 +1,7 @@
 # names.cmake: the project's names that the build needs, read from tools/names.json, the one
 # table that the tools, the pages and the explorer read too: the programs, in their order, the
-# folders of their sources, those whose standard streams are the run-time layer's, and the flags
-# that a static program is linked with.
+# folders of their sources, those whose standard streams are the run-time layer's, the flags
+# that a static program is linked with, and the platform that this build is for.
 set(names_file ${PROJECT_SOURCE_DIR}/tools/names.json)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${names_file})
 file(READ ${names_file} fauna_names_json)
@@ -40,3 +40,20 @@ endfunction()
 fauna_names_list("link;static" FAUNA_LINK_STATIC)
 fauna_names_list("link;sections" FAUNA_LINK_SECTIONS)
 fauna_names_list("link;abort_on_terminate" FAUNA_LINK_ABORT_ON_TERMINATE)
+
+# The platform whose row names the toolchain file that this build was configured with; a build
+# without one, or with one that no platform names (clang's), is for the native platform.
+string(JSON FAUNA_NAMES_PLATFORM GET "${fauna_names_json}" native)
+if(CMAKE_TOOLCHAIN_FILE)
+  file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" toolchain BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+  string(JSON count LENGTH "${fauna_names_json}" platforms)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON platform MEMBER "${fauna_names_json}" platforms ${i})
+    string(JSON file GET "${fauna_names_json}" platforms ${platform} toolchain)
+    file(REAL_PATH "${file}" file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(NOT file STREQUAL PROJECT_SOURCE_DIR AND toolchain STREQUAL file)
+      set(FAUNA_NAMES_PLATFORM ${platform})
+    endif()
+  endforeach()
+endif()

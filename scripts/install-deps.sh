@@ -15,6 +15,8 @@
 #   sanitizers   clang and its run-time libraries: the sanitizers and libFuzzer
 #   windows      the Debian packages of the Windows build: MinGW-w64, wine, GoogleTest's sources
 #   arm64        the Debian packages of the ARM build: its cross compiler, qemu-user, the same
+#                (each platform's suite of tools/names.json, whose row lists its packages; Python 3
+#                reads them: the native part brings it)
 #   browser      the explorer's test in three engines: Chromium and its driver, WebKitGTK's driver
 #                under Xvfb, Firefox ESR, Selenium for Debian's own Python 3, Node.js, and from npm
 #                the versions that tests/browser/package-lock.json pins, put into build/browser-npm
@@ -113,15 +115,6 @@ needs_of() {
             need have_sanitizers "clang-$llvm_version with its sanitizer libraries" \
                 "clang-$llvm_version libclang-rt-$llvm_version-dev"
             ;;
-        # The cross builds compile GoogleTest from its sources; qemu-user runs the ARM programs.
-        # gdb-multiarch records a run of each for the explorer (scripts/binding-page.sh).
-        windows | arm64)
-            local packages="googletest g++-mingw-w64-i686 wine wine32:i386 gdb-multiarch"
-            [ "$1" = arm64 ] && packages="googletest g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user gdb-multiarch"
-            for package in $packages; do
-                need "have_package $package" "Debian's package $package" "$package"
-            done
-            ;;
         browser)
             need "have chromium" "Chromium" chromium
             need "have chromedriver" "Chromium's driver" chromium-driver
@@ -136,9 +129,22 @@ needs_of() {
             need "have npm" "npm" npm
             npm_modules=yes
             ;;
+        # The cross builds compile GoogleTest from its sources; their programs run under wine or
+        # qemu-user, and gdb-multiarch records a run of each for the explorer
+        # (scripts/binding-page.sh): the packages that each platform's row names.
         *)
-            echo "install-deps: no part named $1" >&2
-            exit 2
+            if ! have python3; then
+                echo "install-deps: Python 3 reads the platforms' packages from tools/names.json: install-deps.sh native brings it" >&2
+                exit 1
+            fi
+            local packages
+            packages=$(python3 tools/binding/names.py packages "$1") || {
+                echo "install-deps: no part named $1" >&2
+                exit 2
+            }
+            for package in $packages; do
+                need "have_package $package" "Debian's package $package" "$package"
+            done
             ;;
     esac
 }

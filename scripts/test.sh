@@ -6,14 +6,25 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 . scripts/parallel.sh
 
+# The suites of the cross builds are the platforms of tools/names.json but the native one: each
+# its preset, what its programs run under and how long its e2e tables take, by its suite's name.
+# Python reads the table; the native part, which it needs in any case, brings it.
+command -v python3 >/dev/null || scripts/install-deps.sh native || exit 1
+platform_suites=$(python3 tools/binding/names.py suites) || exit 1
+declare -A platform_preset platform_under platform_takes
+platforms=()
+while IFS=$'\t' read -r name preset under takes says; do
+    platform_preset[$name]=$preset platform_under[$name]=$under platform_takes[$name]=$takes
+    platforms+=("$name|$says")
+done <<<"$platform_suites"
+
 # Every suite, in the order of a full run, and what it checks.
 suites=(
     "native|the native build with warnings as errors: units, the e2e matrix, the binding"
     "no-libcxx|the same as on a machine without LLVM's libc++"
     "clang|the native build with clang"
     "format|the layout of the sources"
-    "windows|the 32-bit Windows build, its suites under wine"
-    "arm64|the 64-bit ARM build, its suites under qemu-user"
+    "${platforms[@]}"
     "sanitizers|the native suites under AddressSanitizer and UndefinedBehaviorSanitizer"
     "fuzz|the text files' fuzz target: its corpus and planted faults, then a search of a minute"
     "browser|the explorer page in Chromium, WebKit and Firefox, opened from a copy of the working tree with no network"
@@ -50,11 +61,11 @@ touch "$progress_dir/started"
 # A run that fails or is stopped (Ctrl+C, a kill) leaves nothing of its own running: each e2e
 # table ends the processes of its cells, and this script ends the progress reader and the wine
 # server that it started, which ends every program of the prefix with it.
-wine_server=false
+wine_server=
 end_run() {
     kill $progress_reader 2>/dev/null
     rm -rf "$progress_dir"
-    if $wine_server; then build/mingw/wine --end-server 2>/dev/null || true; fi
+    if [ -n "$wine_server" ]; then "$wine_server" --end-server 2>/dev/null || true; fi
 }
 trap end_run EXIT
 
@@ -112,27 +123,28 @@ step_needing() {
     fi
 }
 
-# The Windows build runs its programs through build/mingw/wine, which keeps wine quiet and in a
-# prefix of the build folder's own (cmake/wine.in). One wine server serves the whole suite,
-# started before anything is timed.
-windows_suite() {
-    echo "windows: the e2e tables under wine take some ¾ min with 15 cores and 2 min with 2; a line every 20 cells or 20 s tells how far they are" >&2
-    cmake --preset mingw >/dev/null || return 1
+# A cross build's suites, by the preset of its platform. A build whose programs run under wine
+# runs them through build/PRESET/wine, which keeps wine quiet and in a prefix of the build
+# folder's own (cmake/wine.in); one wine server serves the whole suite, started before anything
+# is timed.
+platform_suite() {
+    local name=$1 preset=${platform_preset[$1]}
+    echo "$name: the e2e tables under ${platform_under[$name]} take ${platform_takes[$name]}; a line every 20 cells or 20 s tells how far they are" >&2
+    if [ "${platform_under[$name]}" != wine ]; then
+        cmake --workflow --preset "$preset"
+        return
+    fi
+    cmake --preset "$preset" >/dev/null || return 1
     local soft hard
     soft=$(ulimit -Sn) hard=$(ulimit -Hn)
     if [ "$soft" != "$hard" ]; then
-        echo "windows: for information, nothing to do: wine's server may open $hard files, the hard limit, not $soft: build/mingw/wine raises the soft one" >&2
+        echo "$name: for information, nothing to do: wine's server may open $hard files, the hard limit, not $soft: build/$preset/wine raises the soft one" >&2
     fi
-    build/mingw/wine --keep-server
-    cmake --workflow --preset mingw
+    "build/$preset/wine" --keep-server
+    cmake --workflow --preset "$preset"
     local status=$?
-    build/mingw/wine --end-server || true
+    "build/$preset/wine" --end-server || true
     return $status
-}
-
-arm64_suite() {
-    echo "arm64: the e2e tables under qemu-user take some 1 min with 15 cores and 1¼ min with 2; a line every 20 cells or 20 s tells how far they are" >&2
-    cmake --workflow --preset arm64
 }
 
 # The fuzz target: its corpus and its faulty copies of the text files replayed, then a search of
@@ -185,18 +197,19 @@ run_suite() {
         no-libcxx) step no-libcxx cmake --workflow --preset no-libcxx ;;
         clang) step_needing clang clang "clang" cmake --workflow --preset clang ;;
         format) step_needing format format "clang-format" scripts/check-format.sh ;;
-        windows)
-            wine_server=true
-            step_needing windows windows "the cross compiler or wine" windows_suite
-            wine_server=false
-            ;;
-        arm64) step_needing arm64 arm64 "the cross compiler or qemu-user" arm64_suite ;;
         sanitizers) step sanitizers cmake --workflow --preset asan ;;
         fuzz) step_needing fuzz sanitizers "clang or its run-time libraries" fuzz_suite ;;
         browser) step_needing browser browser "a browser, its driver, Xvfb, Selenium or the npm packages" tests/browser/run.sh ;;
         # Its steps build and run the native suite in a copy of their own; a suite run here
         # recursively would start this one again, so it is one of its own, not a test of native.
         walkthrough) step walkthrough python3 tests/walkthrough/walkthrough.py ;;
+        # Any other name is a platform's: its suite installs the Debian packages of its row
+        # (install-deps.sh SUITE).
+        *)
+            [ "${platform_under[$1]}" = wine ] && wine_server=build/${platform_preset[$1]}/wine
+            step_needing "$1" "$1" "the cross compiler or ${platform_under[$1]}" platform_suite "$1"
+            wine_server=
+            ;;
     esac
 }
 
@@ -217,14 +230,15 @@ done
 for name in "${tried[@]}"; do
     case $name in
         native) build=ci ;;
-        windows) build=mingw ;;
-        arm64) build=arm64 ;;
         sanitizers) build=asan ;;
         fuzz)
             [ -f build/fuzz/search/log ] && echo "figures (fuzz): $(grep '^Done ' build/fuzz/search/log)"
             continue
             ;;
-        *) continue ;;
+        *)
+            [ -n "${platform_preset[$name]:-}" ] || continue
+            build=${platform_preset[$name]}
+            ;;
     esac
     log=build/$build/Testing/Temporary/LastTest.log
     [ "$log" -nt "$progress_dir/started" ] || continue

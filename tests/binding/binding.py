@@ -16,15 +16,14 @@
                                 the file to mend, and writes the whole diff to D/page.diff.
   explain --out D               holds what page says to a table of changes planted into the
                                 committed facts: the names and the file to mend, in a few lines.
+  typed --out D                 holds the check of what a template types where a slot belongs
+                                (writing.typed) to fixture templates written into D.
 
   reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
                                 copies of its folder under the names of PATHS reads the same
                                 places as from a plain one; and a program whose line table is
                                 gone stops the page writer, which names it and writes no page.
-  experiments --build B --out D fails when the experiments that build B makes are not those of
-                                the table in tools/binding/experiments.py, naming each one
-                                that is built and not listed there, or listed and not built;
-                                and holds an experiment's copy and compile, in D, to learner's
+  experiments --build B --out D holds an experiment's copy and compile, in D, to learner's
                                 trees that have its edit already, no longer have the line that
                                 it edits, or do not compile with it: the compile ends well, and
                                 an experiment left out says why in two lines.
@@ -34,8 +33,10 @@ are written by scripts/binding-page.sh.
 """
 
 import argparse
+import contextlib
 import copy
 import difflib
+import io
 import json
 import os
 import re
@@ -51,12 +52,13 @@ import calls  # noqa: E402
 import claims  # noqa: E402
 import compiler  # noqa: E402
 import edits  # noqa: E402
+import experiments  # noqa: E402
 import facts  # noqa: E402
 import page  # noqa: E402
 import reference  # noqa: E402
 import sources  # noqa: E402
 import writing  # noqa: E402
-from experiments import EXPERIMENTS  # noqa: E402
+from experiments import EXPERIMENTS, TABLE  # noqa: E402
 from names import FOLDER, LATE, NATIVE, RUNS, TISK, TYPES  # noqa: E402
 
 SKIPPED = 77  # what CTest is told a skipped test ends with
@@ -147,7 +149,7 @@ def changed_parts(committed, fresh, depth=2, path=()):
 
 def unmet(facts, platform, left=()):
     """What the pages say that the facts no longer bear out, as (what, the file to mend) in the
-    order that a reader mends them: each experiment whose row in experiments.py says what it no
+    order that a reader mends them: each experiment whose row in tools/experiments.json says what it no
     longer does, then each claim of the lesson, the reference and the explorer's reasons. A claim
     that fails only because an experiment does is the experiment's."""
     found = []
@@ -162,8 +164,8 @@ def unmet(facts, platform, left=()):
         if broken:
             prints = " / ".join(result.get("edited", []))
             found.append((f"the experiment {name} ({experiment['name']}) no longer does what its row says of {', '.join(broken)};"
-                          f" it prints {prints}", ["tools/binding/experiments.py"]))
-    of_experiments = {f"the experiment {name} of tools/binding/experiments.py" for name in EXPERIMENTS}
+                          f" it prints {prints}", [TABLE]))
+    of_experiments = {f"the experiment {name} of {TABLE}" for name in EXPERIMENTS}
     # A claim of an experiment that was not built fails for want of its facts: the line that says why is the experiment's.
     of_experiments |= {said for name in left for said in (f"KeyError {name!r}", f"the experiment {name} is not in the facts")}
     for page_name, template, table in (("lesson", "lesson.md.in", claims.LESSON), ("reference", "reference.md.in", claims.REFERENCE)):
@@ -331,13 +333,21 @@ def name_another_build(f):
     return lambda: row.update(short=said)
 
 
+def forget_what_it_removes(f):
+    """fauna1_early_zvuky's row without its removes, which the lesson's late_dog gives as the cause
+    of its dog's bark: the render stops, naming the claim, the row and what it lacks. Returns the
+    undo."""
+    said = claims.REMOVES.pop("fauna1_early_zvuky")
+    return lambda: claims.REMOVES.update(fauna1_early_zvuky=said)
+
+
 def leave_out_the_dogs_zvuky(f):
     """As the build leaves fauna_dog_zvuky out where the learner rewrote Pes's Inicializuj line."""
     del f["experiments"]["fauna_dog_zvuky"]
     del f["explorer"]["experiments"]["fauna_dog_zvuky"]
     return {"fauna_dog_zvuky": ["fauna_dog_zvuky is left out of the build and of the explorer: its edit of fauna/zvire.h does not apply to your tree",
                                 "fauna_dog_zvuky: fauna/zvire.h no longer has `void Inicializuj() { jmeno = \"Pes   \"; }`, the text that"
-                                " tools/binding/experiments.py changes"]}
+                                " tools/experiments.json changes"]}
 
 
 def find_the_dogs_zvuky_there(f):
@@ -358,32 +368,35 @@ EXPLAINED = [
      ["the experiment fauna_virtual_zvuky (fauna, Zvuky made virtual) no longer does what its row says of both builds; it prints Pes   steka / ",
       # The lesson gives that experiment as one of the two reasons why fauna's dog says nezname.
       "the lesson's claim early_dog: with fauna_virtual_zvuky the line `Pes   nezname` becomes `Pes   steka`, where the page says it stays",
-      "the files to mend: tools/binding/experiments.py, tools/binding/claims.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
+      "the files to mend: tools/experiments.json, tools/binding/claims.py", "the whole diff (", "to undo an edit, `git checkout FILE`",
       "to keep it, mend what no longer holds, then run scripts/binding-page.sh"],
      ["the lesson's claim experiments", "fauna_cat_through_tisk"]),
     ("gdb finds Zvire's table in the dog", lose_the_dogs_table,
      ["the lesson's claim gdb (mend tools/binding/claims.py or tools/binding/lesson.md.in)",
       "the files to mend: tools/binding/claims.py, tools/binding/lesson.md.in"],
-     ["experiments.py"]),
+     ["experiments.json"]),
     ("GCC's class dump is gone", lose_the_class_dump,
      ["the reference's claim class_dump_values (mend tools/binding/claims.py or tools/binding/reference.md.in)"],
-     ["lesson.md.in", "experiments.py"]),
+     ["lesson.md.in", "experiments.json"]),
     # Each build of an experiment is checked where its sentences name it: at -O0 the virtual
     # dog's Tisk calls through the table, optimized its run keeps only the heap Zvire's call.
     ("the virtual dog's -O0 Tisk calls Pes::Zvuky by name", calls_of("fauna_virtual_dog_zvuky", "unoptimized", TISK,
                                                                       table={}, direct={"Pes::Zvuky() const": 1}),
      ["the experiment fauna_virtual_dog_zvuky (fauna, the dog's own Zvuky, made virtual) no longer does what its row says of its"
       " -O0 (unoptimized) calls;",
-      "the lesson's claim virtual_dog", "tools/binding/experiments.py"],
+      "the lesson's claim virtual_dog", "tools/experiments.json"],
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
     ("the virtual dog's optimized run calls the dog through the table too", calls_of("fauna_virtual_dog_zvuky", "optimized", "tri_zvirata()",
                                                                                      table={"0": 2}),
      ["the experiment fauna_virtual_dog_zvuky (fauna, the dog's own Zvuky, made virtual) no longer does what its row says of its"
       " optimized calls;",
-      "the lesson's claim virtual_dog", "tools/binding/experiments.py"],
+      "the lesson's claim virtual_dog", "tools/experiments.json"],
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
+    ("a row without the removes that a claim needs", forget_what_it_removes,
+     ["the claim late_dog (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
+     ["KeyError"]),
     ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
-     ["the experiment fauna_dog_zvuky of tools/binding/experiments.py names the optimized build, whose calls its row does not check",
+     ["the experiment fauna_dog_zvuky of tools/experiments.json names the optimized build, whose calls its row does not check",
       "{{experiments}}"],
      []),
 ]
@@ -424,6 +437,70 @@ def explain_check(args):
         print(f"binding {'ok  ' if holds else 'FAIL'} explain, {label}" + ("" if holds else f": {'; '.join(problems)}:\n{text}"))
         broken += not holds
     print(f"binding explain: {broken} rule(s) broken")
+    return 1 if broken else 0
+
+
+# A template's prose, as writing.typed holds it: each row a fixture template, whether it is checked
+# strictly, and what the render says (the lines that it stops with, or prints before it makes the
+# page). The fixture's fillers stand for the claims: a count, a register, gdb's output, a line of
+# what a program prints, without a cause and with one.
+def cause(value):
+    filler = lambda facts: value  # noqa: E731
+    filler.cause = True
+    return filler
+
+
+TYPED_FILLERS = {"count": lambda f: "twice", "register": lambda f: "`%rdi`", "objdump": lambda f: "call *(%rax)",
+                 "sound": lambda f: "`Pes   nezname`", "why": cause("`Pes   nezname`")}
+TYPED_FACTS = """Each is one small edit. `Tisk` calls `Zvuky` twice, with `this` in `%rdi`:
+
+```
+call *(%rax)
+```
+"""
+TYPED = [
+    ("a count in words, a register and objdump's line typed", TYPED_FACTS, True, "",
+     ["types 3 facts of the programs where a slot belongs, mend tools/binding/claims.py or {where} (a word that is no fact",
+      "{where}:1: twice (a count)",
+      "{where}:1: `%rdi` (not in the sources: a register, an instruction, a symbol or a tool's output)",
+      "{where}:4: call *(%rax) (a line that a tool prints)"]),
+    ("the same facts as slots", "Each is one small edit. `Tisk` calls `Zvuky` {{count}}, with `this` in {{register}}. {{why}}\n\n"
+     "```\n{{objdump}}\n```\n", True, "count register objdump why",
+     ["Each is one small edit. `Tisk` calls `Zvuky` twice, with `this` in `%rdi`. `Pes   nezname`\n\n```\ncall *(%rax)\n```\n"]),
+    ("a program's line stated by a claim that is no cause claim", "The dog says {{sound}}.\n", True, "sound",
+     ["types 1 facts", "{where}:1: {{sound}} (what a program prints, stated by a claim that is no cause claim"]),
+    ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` three times, with `this` in {{register}}.\n", True,
+     "count register", ["types 2 facts", "{where}:1: three (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
+    ("the same, not yet checked strictly: listed, and the page made", TYPED_FACTS, False, "",
+     ["is not yet checked strictly; these 3 want a slot:", "{where}:1: twice (a count)", "Each is one small edit."]),
+]
+
+
+def typed_check(args):
+    """Renders each row's fixture template with the fixture's fillers and holds what the render
+    says to the row."""
+    os.makedirs(args.out, exist_ok=True)
+    broken = 0
+    for label, text, strict, names, wanted in TYPED:
+        path = os.path.abspath(os.path.join(args.out, label.replace(" ", "_").replace(",", "").replace("'", "") + ".md.in"))
+        with open(path, "w") as f:
+            f.write(text)
+        where = os.path.relpath(path, os.path.join(os.path.dirname(writing.__file__), "..", ".."))
+        fillers = {k: TYPED_FILLERS[k] for k in names.split()}
+        (writing.STRICT.add if strict else writing.STRICT.discard)(path)
+        err = io.StringIO()
+        try:
+            with contextlib.redirect_stderr(err):
+                page = writing.fill(path, fillers, {})
+            said = err.getvalue() + page
+        except SystemExit as stop:
+            said = str(stop)
+        problems = [f"no {w!r}" for w in (w.replace("{where}", where) for w in wanted) if w not in said]
+        if strict and err.getvalue():
+            problems.append("a strict template's offenders listed, not stopped")
+        print(f"binding {'ok  ' if not problems else 'FAIL'} typed, {label}" + (f": {'; '.join(problems)}:\n{said}" if problems else ""))
+        broken += bool(problems)
+    print(f"binding typed: {broken} rule(s) broken")
     return 1 if broken else 0
 
 
@@ -526,9 +603,30 @@ def shown_edit_check(out, label, old, new, wanted):
     return [] if found == wanted else [f"shown as {found}"]
 
 
+# Rows that the table refuses before any page is made from them, and what it says of each.
+REFUSED_ROWS = [
+    ("a row naming a check that there is not", dict(holds=["prints_the_same", "prints_the_sam"], calls={}),
+     f"the experiment fauna_typo of {TABLE} names the check prints_the_sam, which tools/binding/experiments.py has not"),
+    ("a row checking the calls of a build that there is not", dict(holds=[], calls={"O2": {}}),
+     f"the experiment fauna_typo of {TABLE} checks the calls of a build O2: the builds are unoptimized, optimized"),
+]
+
+
+def refused_row_check(said, wanted):
+    try:
+        experiments.row(dict(said, experiment="fauna_typo", program="fauna", edits=[], words={}))
+    except ValueError as error:
+        return [] if str(error) == wanted else [f"said {error}"]
+    return ["taken"]
+
+
 def experiments_check(args):
     build = load_build(args.build)
     broken = 0
+    for label, said, wanted in REFUSED_ROWS:
+        problems = refused_row_check(said, wanted)
+        print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, {label}" + (f": {'; '.join(problems)}" if problems else ""))
+        broken += bool(problems)
     for label, old, new, wanted in SHOWN_EDITS:
         problems = shown_edit_check(args.out, label, old, new, wanted)
         print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, the edit shown: {label}" + (f": {'; '.join(problems)}" if problems else ""))
@@ -537,17 +635,7 @@ def experiments_check(args):
         problems = learner_tree_check(build, args.out, label, change, name, wanted, words)
         print(f"binding {'ok  ' if not problems else 'FAIL'} experiments, {label}: {name} {wanted}" + (f": {'; '.join(problems)}" if problems else ""))
         broken += bool(problems)
-    built = {name: e["program"] for name, e in build["experiments"].items()}
-    listed = {name: e["program"] for name, e in EXPERIMENTS.items()}
-    wrong = [f"{name} is in tools/binding/experiments.py but not built by experiments/CMakeLists.txt" for name in listed if name not in built]
-    wrong += [f"{name} is built by experiments/CMakeLists.txt but not in tools/binding/experiments.py" for name in built if name not in listed]
-    wrong += [f"{name} is built from {built[name]} but changes {listed[name]} in tools/binding/experiments.py"
-              for name in built if name in listed and built[name] != listed[name]]
-    for line in wrong:
-        print(f"binding experiments: {line}")
-    if not wrong:
-        print(f"binding experiments: the {len(built)} experiments built are those of the table")
-    return 1 if wrong or broken else 0
+    return 1 if broken else 0
 
 
 # Folders that a learner's clone may sit in: objdump and gdb print them whole, spaces and all.
@@ -630,11 +718,13 @@ def main():
     r = commands.add_parser("reader")
     r.add_argument("--build", required=True)
     r.add_argument("--out", required=True)
+    t = commands.add_parser("typed")
+    t.add_argument("--out", required=True)
     x = commands.add_parser("experiments")
     x.add_argument("--build", required=True)
     x.add_argument("--out", required=True)
     args = parser.parse_args()
-    return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check)[args.command](args)
+    return dict(check=check, page=page_check, explain=explain_check, reader=reader_check, experiments=experiments_check, typed=typed_check)[args.command](args)
 
 
 if __name__ == "__main__":

@@ -281,7 +281,7 @@ def experiment_named(title):
 
     found = [key for key, row in EXPERIMENTS.items() if row["name"] == title]
     if not found:
-        raise Claim(f"{README} names the experiment \"{title}\", which tools/binding/experiments.py has not")
+        raise Claim(f"{README} names the experiment \"{title}\", which tools/experiments.json has not")
     return found[0]
 
 

@@ -19,7 +19,8 @@ import subprocess
 import tempfile
 import threading
 
-from isa import X86, AArch64, Instruction, split_operands
+import isa
+from isa import Instruction, split_operands
 from names import PLATFORM, TISK, TYPES
 
 
@@ -156,8 +157,7 @@ class Binary:
         # Where in a table an object's table pointer points: slot [0], after the offset to the
         # whole object and the type's identity.
         self.table_pointer_at = platform["table_pointer_at"]
-        this = platform["registers"]["this"]
-        self.isa = AArch64(this) if platform["architecture"] == "aarch64" else X86(self.pointer, this)
+        self.isa = isa.of(tools["platform"])
         self.symbols = cached(("symbols", digest(shutil.which(tools["nm"]) or tools["nm"]), path, digest(path)),
                               lambda: self._all_symbols(tools["nm"]))
         self.addresses = sorted({s["address"] for s in self.symbols})

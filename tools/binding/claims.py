@@ -12,12 +12,28 @@ import re
 import urllib.parse
 
 import experiments as experiments_module
-from experiments import BUILD_WORDS, EXPERIMENTS, tables
+from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from facts import kept_code
-from names import BUILDS, EXPLORER, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import Unmet
+from writing import NUMBERS, Unmet
 
+
+
+def platform_where(**values):
+    """The one platform whose row in tools/names.json has these values: where a sentence speaks of
+    the Windows build or the ARM one, it speaks of a property of its row, not of its name."""
+    found = [p for p, row in PLATFORM.items() if all(row[k] == v for k, v in values.items())]
+    if len(found) != 1:
+        raise SystemExit(f"claims: the sentences speak of the one platform of tools/names.json whose {values}, and it has {found or 'none'}")
+    return found[0]
+
+
+# The platforms that the sentences speak of by what they are: the Windows build, the one of
+# 32-bit words, the ARM one; the Linux builds, and those of 64-bit words.
+WINDOWS, NARROW, A64 = platform_where(system="Windows"), platform_where(word=4), platform_where(isa="aarch64")
+LINUX = tuple(p for p, row in PLATFORM.items() if row["system"] == "Linux")
+WIDE = tuple(p for p, row in PLATFORM.items() if row["word"] == 8)
 # Where each platform passes this, the hidden return slot of a std::string, and this beside it.
 THIS = {p: row["registers"]["this"] for p, row in PLATFORM.items()}
 RETURN_SLOT = {p: row["registers"]["return_slot"] for p, row in PLATFORM.items()}
@@ -107,24 +123,24 @@ def heap_copy(dump):
 
 
 def experiment(facts, name, sentence, **values):
-    """An experiment's sentence, from its row in experiments.py, checked against what it did: what
-    holds of both its builds, and the calls of each build that its sentences name. A sentence names
-    a build by its placeholder alone, and only a build whose calls its row checks; each build that
-    the row checks is named."""
+    """An experiment's sentence, from its row in tools/experiments.json, checked against what it
+    did: what holds of both its builds, and the calls of each build that its sentences name. A
+    sentence names a build by its placeholder alone, and only a build whose calls its row checks;
+    each build that the row checks is named."""
     row = EXPERIMENTS[name]
-    if not experiment_holds(name, facts["x86-64"]["experiments"][name]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py")
+    if not experiment_holds(name, facts[NATIVE]["experiments"][name]):
+        raise Unmet(f"the experiment {name} of {TABLE}")
     for key in experiments_module.SENTENCES:
         typed = experiments_module.TYPED_BUILD.search(row[key])
         if typed:
-            raise Unmet(f"the experiment {name} of tools/binding/experiments.py types the build {typed.group(0)!r} in its"
+            raise Unmet(f"the experiment {name} of {TABLE} types the build {typed.group(0)!r} in its"
                         f" {key}: name it by its placeholder, {{unoptimized}} or {{optimized}}")
     named = set().union(*(experiments_module.builds_named(row, key) for key in experiments_module.SENTENCES))
     for build in named - set(row["calls"]):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py names the {build} build, whose calls its row"
+        raise Unmet(f"the experiment {name} of {TABLE} names the {build} build, whose calls its row"
                     f" does not check")
     for build in set(row["calls"]) - named:
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py checks the calls of its {build} build, which no"
+        raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
     return experiments_module.sentence(row, sentence, **values)
 
@@ -150,48 +166,24 @@ def experiment_holds(name, r):
 
 
 # The causes that the pages give. A sentence that explains an output by a cause names the
-# experiment that removes it; its claim checks that the edit does remove it, in the table of
-# experiments.py and in what the built experiment shows, and then that the line it explains
-# changes, or, where the page says that the change does not matter, stays as it was.
-
-
-def edits_add(name, word):
-    """Some edit of the experiment writes word where the original had none."""
-    return any(word in new and word not in old for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-def edits_drop(name, word):
-    return any(word in old and word not in new for _, old, new, _ in EXPERIMENTS[name]["edits"])
-
-
-# What each experiment removes, as its table and its build show it.
-REMOVES = {
-    "fauna_virtual_zvuky": ("early binding: Zvuky made virtual",
-                            lambda r: edits_add("fauna_virtual_zvuky", "virtual") and bool(tables(r))),
-    "fauna_dog_zvuky": ("the dog's want of a Zvuky of its own",
-                        lambda r: edits_add("fauna_dog_zvuky", "Zvuky()") and tables(r) == {}),
-    "fauna_virtual_dog_zvuky": ("both", lambda r: edits_add("fauna_virtual_dog_zvuky", "virtual")
-                                and edits_add("fauna_virtual_dog_zvuky", "Zvuky()")
-                                and (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]),
-    "fauna1_early_zvuky": ("late binding: virtual taken off Zvuky",
-                           lambda r: edits_drop("fauna1_early_zvuky", "virtual") and tables(r) == {}),
-    "fauna_cat_through_tisk": ("the cat's own call of Kocka::Zvuky: the cat printed through Tisk",
-                               lambda r: edits_add("fauna_cat_through_tisk", "Tisk()") and tables(r) == {}),
-    "xfauna1x_base_zvuky": ("the class named in the call: Zvire named in place of Kocka",
-                            lambda r: edits_add("xfauna1x_base_zvuky", "Zvire::Zvuky")),
-}
+# experiment that removes it; its claim checks that the edit does remove it, as its row of the
+# table tools/experiments.json says (its removes) and the built experiment shows, and then that the
+# line it explains changes, or, where the page says that the change does not matter, stays as it was.
+REMOVES = {name: row["removes"] for name, row in EXPERIMENTS.items() if "removes" in row}
 
 
 def ablation(facts, name, line, effect):
     """The cause that experiment name removes, and the line (from 0) of its program's output that
     the page explains by it: effect "changes" or "stays" once the cause is gone. Its values: the
     experiment, the line before and after."""
-    r = facts["x86-64"]["experiments"].get(name)
+    r = facts[NATIVE]["experiments"].get(name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
+    if name not in REMOVES:
+        raise Unmet(f"the experiment {name} of {TABLE} has no removes: say there what it removes")
     what, removed = REMOVES[name]
     if not removed(r):
-        raise Unmet(f"the experiment {name} of tools/binding/experiments.py no longer removes {what}")
+        raise Unmet(f"the experiment {name} of {TABLE} no longer removes {what}")
     before, after = r["program"][line], r["edited"][line]
     if (before != after) != (effect == "changes"):
         raise Unmet(f"with {name} the line `{before}` {'stays' if before == after else 'becomes `' + after + '`'},"
@@ -203,7 +195,7 @@ def program_lines(facts, program):
     """What a program prints, as its experiments recorded it beside their own lines."""
     name = next((n for n, e in EXPERIMENTS.items() if e["program"] == program), None)
     must(name is not None)
-    return facts["x86-64"]["experiments"][name]["program"]
+    return facts[NATIVE]["experiments"][name]["program"]
 
 
 def cause(function):
@@ -260,22 +252,22 @@ def through_tisk(facts):
 
 
 def native(facts, program):
-    return facts["x86-64"]["programs"][program]
+    return facts[NATIVE]["programs"][program]
 
 
 def explorer_view(facts, program, build, function, instruction, walk=None):
-    """The explorer's address of a listing's view on x86-64: its program, build, function, the
+    """The explorer's address of a listing's view natively: its program, build, function, the
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
-    explorer = facts["x86-64"]["explorer"]
+    explorer = facts[NATIVE]["explorer"]
     row = next(((a, at) for a, t, at in code_of(facts, program, build, function) if t == instruction and at), None)
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
     # from the library shows under the program's line that it was inlined into.
-    files = facts["x86-64"]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
+    files = facts[NATIVE]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
     own = next((place for place in row[1] if place.rsplit(":", 1)[0] in files), None)
     must(own is not None)
-    view = dict(platform="x86-64", program=program, build=build, fn=function, line=own, ins=row[0])
+    view = dict(platform=NATIVE, program=program, build=build, fn=function, line=own, ins=row[0])
     if walk is not None:
         stepper = explorer["steppers"][walk]
         steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row[0]]
@@ -297,13 +289,13 @@ def dog_table(facts):
     late = native(facts, "xfauna1x")
     layout, entries = late["layout"], late["unoptimized"]["entries"]
     pes = entries["Pes"]
-    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER["x86-64"]})
+    must(layout["Zvire"]["members"] == {"_vptr.Zvire": 0, "jmeno": POINTER[NATIVE]})
     must(layout["Pes"]["size"] == layout["Zvire"]["size"] == 40)
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
-    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER["x86-64"])
+    must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER["x86-64"]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
 
 
@@ -312,10 +304,10 @@ def dog_table(facts):
 def table_cause(facts):
     """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
     by a pointer; taken off, fauna1 has no table left."""
-    r = facts["x86-64"]["experiments"]["fauna_virtual_zvuky"]
+    r = facts[NATIVE]["experiments"]["fauna_virtual_zvuky"]
     ablation(facts, "fauna_virtual_zvuky", 0, "stays")
     ablation(facts, "fauna1_early_zvuky", 0, "changes")
-    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER["x86-64"])
+    must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER[NATIVE])
     return {"before": str(r["sizes"]["pes"]), "after": str(r["edited_sizes"]["pes"]),
             "virtual": "`fauna_virtual_zvuky`", "early": "`fauna1_early_zvuky`"}
 
@@ -329,7 +321,7 @@ def fauna1_objects(facts):
         must(zvire["fields"]["jmeno"]["type"] == "char[8]" and zvire["members"]["jmeno"] == POINTER[p])
         must(zvire["size"] == POINTER[p] + 8)
         sizes[p] = zvire["size"]
-    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes["x86-64"])}
+    return {"type": "char jmeno[8]", "length": "8", "size": str(sizes[NATIVE])}
 
 
 @lesson
@@ -360,13 +352,13 @@ def late_call(facts):
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
-            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER["x86-64"]),
+            "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
-# x86-64 Linux's calling convention: where the first arguments go, in order, and the result.
-ARGUMENTS = tuple(PLATFORM["x86-64"]["registers"]["arguments"])
-RESULT = PLATFORM["x86-64"]["registers"]["result"]
+# The native platform's calling convention: where the first arguments go, in order, and the result.
+ARGUMENTS = tuple(PLATFORM[NATIVE]["registers"]["arguments"])
+RESULT = PLATFORM[NATIVE]["registers"]["result"]
 
 
 @lesson
@@ -374,8 +366,8 @@ def convention(facts):
     """The convention, as the programs follow it: this first, the return slot before it, and
     fauna1's int sound code back in the result's register, which Tisk compares next."""
     this, slot, moved = registers(facts)
-    must(this["x86-64"] == slot["x86-64"] == ARGUMENTS[0] and moved["x86-64"] == ARGUMENTS[1])
-    tisk = facts["x86-64"]["optimized_tisk"]
+    must(this[NATIVE] == slot[NATIVE] == ARGUMENTS[0] and moved[NATIVE] == ARGUMENTS[1])
+    tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
     return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
@@ -386,15 +378,15 @@ def convention(facts):
 @lesson
 def return_slot(facts):
     this, slot, moved = registers(facts)
-    return {"fauna1": this["x86-64"], "this": moved["x86-64"], "slot": slot["x86-64"]}
+    return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's -O0 Tisk does, by its shape (x86-64).
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
 EARLY_ROLES = [
     (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
     (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (r"^mov %(\w+),%rsi$", "this, passed in %rsi"),
-    (r"^mov %(\w+),%rdi$", "the hidden return slot, passed in %rdi"),
+    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
+    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
     (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
 ]
 
@@ -404,7 +396,7 @@ def early_call(facts):
     """fauna's -O0 Tisk calls Zvuky with the instructions that the lesson explains, each with its note."""
     listing = native(facts, "fauna")["listings"][TISK]
     line = zvuky_line(listing)
-    code = listing_code(facts, "x86-64", "fauna", TISK)
+    code = listing_code(facts, NATIVE, "fauna", TISK)
     notes = []
     for ins in [code[at] for at in native(facts, "fauna")["listing_details"][TISK]["offsets"][listing.index(line)]]:
         note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
@@ -426,7 +418,7 @@ def number(facts):
 
 @lesson
 def experiments(facts):
-    """One row of the table for each experiment, in the order of experiments.py."""
+    """One row of the table for each experiment, in the order of tools/experiments.json."""
     out = []
     for name, e in EXPERIMENTS.items():
         short, question = experiment(facts, name, "short"), experiment(facts, name, "question")
@@ -435,7 +427,7 @@ def experiments(facts):
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
         out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*", "",
                 f"{ANSWER} {printed(facts, name)}: {short}.", ""]
-    must(sorted(EXPERIMENTS) == sorted(facts["x86-64"]["experiments"]))
+    must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return "\n".join(out).rstrip("\n")
 
 
@@ -446,7 +438,7 @@ ANSWER = "**Answer.**"
 
 def printed(facts, name):
     """What the edited program prints, beside what its program prints."""
-    r = facts["x86-64"]["experiments"][name]
+    r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
         return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
@@ -458,17 +450,17 @@ def printed(facts, name):
 def experiments_built(facts):
     """The experiments are built as the programs are, optimized as they ship and at -O0, and
     natively only."""
-    found = facts["x86-64"].get("experiments")
-    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != "x86-64"))
+    found = facts[NATIVE].get("experiments")
+    must(found and not any(facts[p].get("experiments") for p in PLATFORMS if p != NATIVE))
     must(all(e[build]["calls"] for e in found.values() for build in BUILDS))
-    flags = [f for f in facts["x86-64"]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
+    flags = [f for f in facts[NATIVE]["flags"] if re.fullmatch(r"-O[1-3s]", f)]
     must(len(flags) == 1)
-    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS["x86-64"], "unoptimized": BUILD_WORDS["unoptimized"],
+    return {"flags": f"`{flags[0]}`", "platform": PLATFORMS[NATIVE], "unoptimized": BUILD_WORDS["unoptimized"],
             "optimized": BUILD_WORDS["optimized"]}
 
 
 def experiment_calls(facts, name, build):
-    return facts["x86-64"]["experiments"][name][build]["calls"]
+    return facts[NATIVE]["experiments"][name][build]["calls"]
 
 
 @lesson
@@ -489,18 +481,18 @@ def virtual_dog(facts):
     written in place, and the one call left through the table is the heap Zvire's."""
     name = "fauna_virtual_dog_zvuky"
     program = EXPERIMENTS[name]["program"]
-    r = facts["x86-64"]["experiments"][name]
+    r = facts[NATIVE]["experiments"][name]
     must(experiment_holds(name, r))
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
     steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
-    explorer = facts["x86-64"]["explorer"]["views"]
+    explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
     must(len(left) == 1)
     file, line = left[0]["caller"].split(":")
-    heap = facts["x86-64"]["sources"][program][file][int(line) - 1].strip()
+    heap = facts[NATIVE]["sources"][program][file][int(line) - 1].strip()
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
@@ -522,9 +514,9 @@ def devirtualized(facts):
 
 
 def code_of(facts, program, build, function):
-    """A function's instructions as the explorer shows them, on x86-64, each as its address, its
-    text and its source places ("file:line")."""
-    kept = facts["x86-64"]["explorer"]["views"][f"{program}/{build}"]["functions"].get(function)
+    """A function's instructions as the explorer shows them, on the native platform, each as its
+    address, its text and its source places ("file:line")."""
+    kept = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"].get(function)
     must(kept is not None)
     return [(f"{int(kept['a'], 16) + int(at, 16):x}", text, places) for at, text, places in kept_code(kept)]
 
@@ -537,13 +529,13 @@ def listing_code(facts, platform, program, function):
 
 
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
-    """The instructions of a function as the explorer shows them, on x86-64."""
+    """The instructions of a function as the explorer shows them, on the native platform."""
     return [text for _, text, _ in code_of(facts, program, build, function)]
 
 
 @lesson
 def dog_dump(facts):
-    dog = [line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line]
+    dog = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line]
     must(dog)
     return "\n".join(dog)
 
@@ -552,7 +544,7 @@ def dog_dump(facts):
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
-    copy = next((line for line in facts["x86-64"]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
+    copy = next((line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line and "__builtin_memcpy" in line), None)
     m = copy and re.search(r"&misto_pro_psa \+ (\d+)B\]\.D\.…\.(_M_local_buf), \"([^\"]*)\", (\d+)\);$", copy)
     must(m)
     string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
@@ -561,11 +553,11 @@ def dog_copy(facts):
     store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
     must(store)
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
-    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER['x86-64']:#x}>(%rip)"), None)
-    must(size and at - string_at == 2 * POINTER["x86-64"])
+    size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
+    must(size and at - string_at == 2 * POINTER[NATIVE])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER["x86-64"])}
+            "length_at": str(string_at + POINTER[NATIVE])}
 
 
 @lesson
@@ -573,7 +565,7 @@ def heap_name(facts):
     """The heap Zvire's name: the dump's copies into its buffer, all but one of a constant length,
     the other of __nleft on the branch for a text that overlaps the string; the machine code
     stores the length as a constant."""
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     start = next((i for i, line in enumerate(dump) if "rtl::allocate" in line), None)
     must(start is not None)
     copies = []
@@ -598,7 +590,7 @@ def heap_name(facts):
 
 @lesson
 def heap_dump(facts):
-    dump = facts["x86-64"]["dump"]
+    dump = facts[NATIVE]["dump"]
     variable, reread, through = heap_copy(dump)
     heap = [line for line in dump if line.startswith("_") and "rtl::allocate" in line][:1]
     must(heap)
@@ -609,7 +601,7 @@ def heap_dump(facts):
 def static_zvire(facts):
     """In static storage the Zvire's optimized call is devirtualized, the heap cat's still through the table."""
     build = "optimized"
-    static = facts["x86-64"]["experiments"]["xfauna1x_static_zvire"]
+    static = facts[NATIVE]["experiments"]["xfauna1x_static_zvire"]
     must(static["edited"] == static["program"])
     beh = static[build]["calls"]["beh()"]
     must(beh["devirtualized"].get("Zvire::Zvuky() const") == 1 and beh["table"] == {"0": 1})
@@ -622,7 +614,7 @@ def static_zvire(facts):
 def no_name(facts):
     """Without the name's copy, every optimized call of Zvuky is made direct and inlined."""
     build = "optimized"
-    no_name = facts["x86-64"]["experiments"]["xfauna1x_no_name"]
+    no_name = facts[NATIVE]["experiments"]["xfauna1x_no_name"]
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
     converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
@@ -661,7 +653,7 @@ def named_class(facts):
 def cat_inlined(facts):
     beh = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]
     words = native(facts, "xfauna1x")["words"]["beh()"]
-    remark = next((line for line in facts["x86-64"]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
+    remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
     mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
@@ -682,8 +674,8 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts["i686-windows"]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
-    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\),%ecx", windows_slot[0]))
+    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
 
     def call(p, build):
         return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
@@ -700,23 +692,23 @@ def platforms(facts):
         must(len(found) == 1)
         return found[0]
 
-    must(role("x86-64", "call") == "call *(%rax)" and role("aarch64-linux", "call") == "blr x1")
+    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this['i686-windows']}`",
-        "windows_slot": f"`{slot['i686-windows']}`",
-        "windows_beside": f"`{moved['i686-windows']}`",
-        "arm_slot": f"`{slot['aarch64-linux']}`",
-        "arm_this": f"`{moved['aarch64-linux']}`",
-        "x86_call": f"`{role('x86-64', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'slot')}`",
-        "arm_call": f"`{role('aarch64-linux', 'call')}`",
+        "windows_this": f"`{this[WINDOWS]}`",
+        "windows_slot": f"`{slot[WINDOWS]}`",
+        "windows_beside": f"`{moved[WINDOWS]}`",
+        "arm_slot": f"`{slot[A64]}`",
+        "arm_this": f"`{moved[A64]}`",
+        "x86_call": f"`{role(NATIVE, 'call')}`",
+        "arm_load": f"`{role(A64, 'slot')}`",
+        "arm_call": f"`{role(A64, 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
-        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == "i686-windows" else "")),
+        "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
         "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
         "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
@@ -725,7 +717,7 @@ def platforms(facts):
 
 @lesson
 def gdb(facts):
-    lines = facts["x86-64"]["walkthrough"]["lines"]
+    lines = facts[NATIVE]["walkthrough"]["lines"]
     start = lines.index("(gdb) p *this")
     shown = lines[start : start + 5]
     must(shown[1].startswith("$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = "))
@@ -742,6 +734,13 @@ REFERENCE = {}
 
 def reference(function):
     REFERENCE[function.__name__] = function
+    return function
+
+
+def inline(function):
+    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
+    page keeps the template's lines (writing.fill)."""
+    function.inline = True
     return function
 
 
@@ -766,16 +765,32 @@ def clean_up(detail, offsets):
 @reference
 def twins_linked(facts):
     """Each .exe imports only what every Windows has; the Linux -O0 twins import their libraries."""
-    windows = facts["i686-windows"]["programs"]
-    must(all(set(windows[p]["imports"][b]) <= {"KERNEL32.dll", "msvcrt.dll"} for p in PROGRAMS for b in BUILDS))
-    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in ("x86-64", "aarch64-linux") for prog in PROGRAMS))
-    return ""
+    windows = facts[WINDOWS]["programs"]
+    imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
+    must(imported == ["KERNEL32.dll", "msvcrt.dll"])
+    must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
+    return " and ".join(f"`{dll}`" for dll in imported)
+
+
+@reference
+@inline
+def builds(facts):
+    """Each program is built once optimized and once at -O0, on every platform."""
+    must(all(set(f["programs"][prog]) >= set(BUILDS) for f in facts.values() for prog in PROGRAMS))
+    return TIMES[len(BUILDS)]
+
+
+@reference
+def gdb_pointer(facts):
+    """gdb shows a table pointer as the table's symbol and slot [0]'s offset in it."""
+    must(f"<vtable for Pes+{SLOT_AT[NATIVE]}>" in walk(facts))
+    return f"`+{SLOT_AT[NARROW]}`"
 
 
 @reference
 def tisk_file(facts):
     """gdb names Tisk's file, fauna1/zvire.h; objdump -l names another."""
-    where = facts["x86-64"]["where_tisk_is"]
+    where = facts[NATIVE]["where_tisk_is"]
     must("fauna1/zvire.h" in where["gdb"] and where["objdump_l"] and "fauna1/zvire.h" not in where["objdump_l"])
     return {"gdb": where["gdb"], "objdump_l": ", ".join(f"`{n}`" for n in where["objdump_l"])}
 
@@ -784,7 +799,7 @@ def tisk_file(facts):
 def one_slot(facts):
     must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
              for build in BUILDS for typ, slots in ((t, e["slots"]) for t, e in f["programs"][program][build]["entries"].items())))
-    return ""
+    return SPELLED[1]
 
 
 @reference
@@ -796,20 +811,24 @@ def no_zvire_table(facts):
 
 @reference
 def no_tables(facts):
+    """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
+    own classes have theirs: the facts hold the animals' tables alone."""
     must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
-    return ""
-
-
-def class_dump_entries(facts):
-    """GCC's class dump: three entries a table, slot [0] at 16, each class 40 bytes."""
-    text = "\n".join(facts["x86-64"]["class_dump"])
-    must(all(f"Vtable for {t}" in text and f"{t}::_ZTV{len(t)}{t}: 3 entries" in text for t in TYPES))
-    must(text.count("vptr=((& ") == 3 and text.count(") + 16)") == 3 and text.count("size=40 align=8") == 3)
+    must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["entries"]))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
     return ""
 
 
 def zvire(facts, platform, program):
     return facts[platform]["programs"][program]["layout"]["Zvire"]
+
+
+@reference
+def vptr(facts):
+    """The table pointer's name in the debug information: the one member of a late-bound Zvire
+    that is not jmeno."""
+    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    return f"`{name}`"
 
 
 @reference
@@ -837,7 +856,14 @@ def xfauna1x_unoptimized(facts):
     for f in facts.values():
         calls = f["programs"]["xfauna1x"]["unoptimized"]["calls"]
         must(calls[TISK]["table"] == {"0": 1} and calls["beh()"]["direct"] == {TISK: 3, "Kocka::Zvuky() const": 1})
-    return ""
+    return {"animals": SPELLED[3], "line": cat_line(facts)}
+
+
+def cat_line(facts):
+    """xfauna1x's line that its run prints with the cat's own call: naming Zvire's in it changes it."""
+    line = 2
+    ablation(facts, "xfauna1x_base_zvuky", line, "changes")
+    return PLACES[line + 1]
 
 
 @reference
@@ -852,37 +878,52 @@ def early_calls(facts):
 
 
 @reference
-def five_calls(facts):
-    must([slot for _, _, slot, _ in facts["x86-64"]["optimized_tisk"] if slot is not None] == ["0"] * 5)
-    return ""
-
-
-@reference
 def cleanup_marked(facts):
-    details = [d for prog in PROGRAMS for d in facts["x86-64"]["programs"][prog]["listing_details"].values()]
+    """Some line of a listing is exception clean-up alone, and clean-up hands the exception on."""
+    native = [facts[NATIVE]["programs"][prog] for prog in PROGRAMS]
+    details = [d for prog in native for d in prog["listing_details"].values()]
     must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
-    return ""
+    resume = {re.sub(r"@plt$", "", m) for prog in PROGRAMS for f, d in facts[NATIVE]["programs"][prog]["listing_details"].items()
+              for code in [listing_code(facts, NATIVE, prog, f)] for at in d["cleanup"]
+              for m in re.findall(r"^call <(_Unwind_Resume\S*)>$", code[at])}
+    return f"`{same(resume)}`"
 
 
 @reference
 def shared_cat_table(facts):
-    must(all(f["programs"]["xfauna1x"][b]["entries"]["Kocka"]["copies"] == 1 for f in facts.values() for b in BUILDS))
-    return ""
+    """xfauna1x's cats: the lines that it prints of a Kocka."""
+    return SPELLED[len([line for line in program_lines(facts, "xfauna1x") if line.startswith("Kocka")])]
+
+
+@reference
+def one_table(facts):
+    """Every table of a late-bound program is one symbol in each build."""
+    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
 
 
 @reference
 def between(facts):
     """No call between the store of the heap Zvire's table pointer and the call through it."""
-    native = facts["x86-64"]["between"]
+    native = facts[NATIVE]["between"]
     must(native is not None and native["table"] == "vtable for Zvire")
     must(all(f["between"] is not None and not f["between"]["calls"] for f in facts.values()))
-    return {"branches": str(native["branches"])}
+    compare = [text.split()[0] for text, _ in native["lines"] if text.startswith("cmp")]
+    must(compare)
+    return {"branches": str(native["branches"]), "compare": f"`{compare[0]}`"}
 
 
 @reference
 def heap_copy_seen(facts):
-    heap_copy(facts["x86-64"]["dump"])
+    heap_copy(facts[NATIVE]["dump"])
     return ""
+
+
+@reference
+@inline
+def direct_in_dump(facts):
+    """The dump's direct call of the dog's Zvuky, its arguments left out."""
+    must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts[NATIVE]["dump"]))
+    return "`Pes::Zvuky (...)`"
 
 
 def first_table_call(facts, platform, build):
@@ -891,14 +932,14 @@ def first_table_call(facts, platform, build):
 
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
-         == {"x86-64": {"call *(%rax)", "call *%rdx"}, "i686-windows": {"call *(%eax)", "call *%edx"}, "aarch64-linux": {"blr x1"}})
+         == {NATIVE: {"call *(%rax)", "call *%rdx"}, WINDOWS: {"call *(%eax)", "call *%edx"}, A64: {"blr x1"}})
     return ""
 
 
 @reference
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first."""
-    tisk = kept_code(facts["aarch64-linux"]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
+    tisk = kept_code(facts[A64]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
     must(tisk and tisk[0][1].startswith("stp x29, x30,"))
     return tisk[0][1]
 
@@ -909,13 +950,32 @@ def same_everywhere(facts):
     def binding(p, prog, b, f):
         calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
         return [calls.get(k) for k in ("table", "direct", "devirtualized")], {t: e["slots"] for t, e in facts[p]["programs"][prog][b]["entries"].items()}
-    must(all(binding(p, prog, b, f) == binding("x86-64", prog, b, f)
+    must(all(binding(p, prog, b, f) == binding(NATIVE, prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
-    return ""
+    return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(WIDE)]}
 
 
 def walk(facts):
-    return "\n".join(facts["x86-64"]["walkthrough"]["lines"])
+    return "\n".join(facts[NATIVE]["walkthrough"]["lines"])
+
+
+@reference
+@inline
+def quoted(facts):
+    """What the reference quotes of gdb's run and of GCC's dumps, each where the page says it is:
+    the dog's stop, the heap cat's, the dog's table and class, the heap calls through the table."""
+    stops = walk(facts).split("\nBreakpoint 1, ")[1:]
+    blocks = {block.split("\n")[0]: block for block in "\n".join(facts[NATIVE]["class_dump"]).split("\n\n")}
+    found = {"tagged": (stops[0], r"\[0\]: 0x… <(Pes::Zvuky\[abi:\w+\]\(\) const)>"), "tag": (stops[0], r"<Pes::Zvuky(\[abi:\w+\])\(\) const>"),
+             "pointer": (stops[0], r"_vptr.Zvire = 0x… (<vtable for Pes\+\d+>)"), "pes_table": (stops[0], r"<(vtable for Pes)\+"),
+             "says": (stops[0], r"\n(vtable for '\w+') @"), "object": (stops[0], r"\$\d+ = (\(Pes\)) "),
+             "kocka_table": (stops[-1], r"<(vtable for Kocka)\+"), "elf": (blocks.get("Vtable for Pes", ""), r"^Pes::(_ZTV3Pes): "),
+             "identity": (blocks.get("Vtable for Pes", ""), r"\(& (_ZTI3Pes)\)$"), "vptr": (blocks.get("Class Pes", ""), r"^\s+(vptr)="),
+             "primary": (blocks.get("Class Pes", ""), r"^\s+(primary-for Pes) "),
+             "through": ("\n".join(heap_copy(facts[NATIVE]["dump"])[2]), r"= (OBJ_TYPE_REF)\(")}
+    found = {part: re.search(pattern, text, re.M) for part, (text, pattern) in found.items()}
+    must(all(found.values()))
+    return {part: f"`{m.group(1)}`" for part, m in found.items()}
 
 
 @reference
@@ -933,17 +993,30 @@ def info_vtbl(facts):
 
 
 @reference
+def stops(facts):
+    """The order of the walkthrough's stops in Tisk: the global dog, the heap Zvire, the heap cat."""
+    shown = re.findall(r"\nBreakpoint 1, Zvire::Tisk \(this=0x…( <\(anonymous namespace\)::misto_pro_psa>)?\).*?<vtable for (\w+)\+", walk(facts), re.S)
+    must(shown == [(" <(anonymous namespace)::misto_pro_psa>", "Pes"), ("", "Zvire"), ("", "Kocka")])
+    return {"zvire": PLACES[2], "kocka": PLACES[3]}
+
+
+@reference
 def three_stops(facts):
     """xfauna1x prints four lines, three of them through Tisk."""
-    beh = facts["x86-64"]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
-    must(walk(facts).count("\nBreakpoint 1, Zvire::Tisk") == 3 and beh.get(TISK) == 3)
-    must(len(facts["x86-64"]["experiments"]["xfauna1x_base_zvuky"]["program"]) == 4)
-    return ""
+    beh = facts[NATIVE]["programs"]["xfauna1x"]["unoptimized"]["calls"]["beh()"]["direct"]
+    stopped = walk(facts).count("\nBreakpoint 1, Zvire::Tisk")
+    lines = len(program_lines(facts, "xfauna1x"))
+    must(stopped == beh.get(TISK) == lines - 1)
+    return {"lines": SPELLED[lines], "stops": SPELLED[stopped], "calls": SPELLED[beh[TISK]], "line": cat_line(facts)}
 
 
 # The reference's values: each number, register and instruction that its sentences state.
-SHORT = {"x86-64": "x86", "i686-windows": "win", "aarch64-linux": "arm"}
-SPELLED = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
+SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 
 def same(values):
@@ -959,27 +1032,41 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = ("x86-64", "aarch64-linux")
+    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
     offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
                for e in f["programs"][prog][b]["entries"].values()}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer["i686-windows"]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at["i686-windows"]),
+    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string["i686-windows"]),
+            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
 @reference
 def class_dump_values(facts):
-    """GCC's class dump: its entries a table, where the slot starts, each class's size."""
-    class_dump_entries(facts)
-    text = "\n".join(facts["x86-64"]["class_dump"])
+    """GCC's class dump: a table and a class for each animal, the same count of entries in each
+    table, where the slot starts, each class's size, and one table pointer in each object."""
+    text = "\n".join(facts[NATIVE]["class_dump"])
     entries = same(re.findall(r": (\d+) entries", text))
     plus = same(re.findall(r"\) \+ (\d+)\)", text))
     size = same(re.findall(r"^Class \w+\n\s+size=(\d+) align=\d+", text, re.M))
     must(int(plus) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
-    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"]}
+    classes = re.findall(r"^Class (\w+)$", text, re.M)
+    pes = native(facts, "xfauna1x")
+    pointers = [m for m in pes["layout"]["Zvire"]["members"] if m != "jmeno"]
+    must(sorted(classes) == sorted(TYPES) == sorted(re.findall(r"^Vtable for (\w+)$", text, re.M)) and "(& _ZTI3Pes)" in text)
+    return {"entries": entries, "slot": plus, "size": size, "offset": sizes(facts)["offset"], "animals": SPELLED[len(classes)],
+            "typeinfo": f"`{pes['unoptimized']['entries']['Pes']['identity']}`", "pointers": SPELLED[len(pointers)]}
+
+
+@reference
+def exe_names(facts):
+    """The .exe's symbols: the ELF's mangled names with the underscore that 32-bit Windows puts in
+    front of every C name, by which the reader finds the .exe's tables as on the ELF builds."""
+    elf = re.search(r"Pes::(_ZTV3Pes):", "\n".join(facts[NATIVE]["class_dump"]))
+    must(elf and facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["entries"]["Pes"]["identity"] == "typeinfo for Pes")
+    return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
 @reference
@@ -987,17 +1074,36 @@ def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
     fauna1_calls(facts)
-    fauna1 = facts["x86-64"]["programs"]["fauna1"]
+    fauna1 = facts[NATIVE]["programs"]["fauna1"]
     source, optimized = fauna1["unoptimized"]["calls"][TISK]["table"]["0"], fauna1["optimized"]["calls"][TISK]["table"]["0"]
-    tisk = facts["x86-64"]["optimized_tisk"]
+    tisk = facts[NATIVE]["optimized_tisk"]
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
+    # The source's calls of Zvuky, one on each line that tests its answer.
+    tests = [text for _, text in fauna1["listings"][TISK] if "Zvuky()" in text]
+    must(len(tests) == source and all(t.startswith("if (") and t.count("Zvuky()") == 1 for t in tests))
+    # The first call stays in one path; each of the others is copied into two.
+    paths = (optimized - 1) // (source - 1)
+    must(optimized == 1 + (source - 1) * paths)
+    main = fauna1["optimized"]["calls"]["main"]["direct"]
+    must(len(program_lines(facts, "fauna1")) == main[TISK])
     return {"source": SPELLED[source], "optimized": SPELLED[optimized], "Optimized": SPELLED[optimized].capitalize(),
             "copied": SPELLED[optimized - source], "call": f"`{same(calls)}`", "reread": f"`{same(reread)}`",
-            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`"}
+            "jump": f"`{jump}`", "target": f"`+{jump.split('+')[1][:-1]}`", "each": TIMES[1], "paths": SPELLED[paths],
+            "animal": SPELLED[len(program_lines(facts, "fauna1")) // main[TISK]], "function": SPELLED[len([t for t in main if t == TISK])],
+            "main": TIMES[main[TISK]]}
+
+
+@reference
+def mnemonics(facts):
+    """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
+    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    must(arm)
+    return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
+            "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
 
 
 @reference
@@ -1009,13 +1115,13 @@ def call_values(facts):
         return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
 
     call_shapes(facts)
-    must(role("aarch64-linux", "optimized", "call") == role("aarch64-linux", "unoptimized", "call"))
+    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts))
     must(link)
     return {
-        "x86_optimized": f"`{role('x86-64', 'optimized', 'call')}`", "win_optimized": f"`{role('i686-windows', 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role('x86-64', 'unoptimized', 'call')}`", "win_unoptimized": f"`{role('i686-windows', 'unoptimized', 'call')}`",
-        "arm_load": f"`{role('aarch64-linux', 'optimized', 'slot')}`", "arm_call": f"`{role('aarch64-linux', 'optimized', 'call')}`",
+        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
+        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
+        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},

@@ -67,11 +67,13 @@ def edit(name, experiment, source, to):
                 texts[path] = f.read()
         found = state(texts[path], old, new, count)
         if found == GONE:
+            from experiments import TABLE
+
             line = old.strip().splitlines()[0]
             there = texts[path].count(old)
             leave_out(to, [f"{name} is left out of the build and of the explorer: its edit of {shown(source, file)} does not apply to your tree",
-                           f"{name}: {shown(source, file)} has `{line}` {there} times, where tools/binding/experiments.py changes it {count}"
-                           if there else f"{name}: {shown(source, file)} no longer has `{line}`, the text that tools/binding/experiments.py changes"])
+                           f"{name}: {shown(source, file)} has `{line}` {there} times, where {TABLE} changes it {count}"
+                           if there else f"{name}: {shown(source, file)} no longer has `{line}`, the text that {TABLE} changes"])
             return 0
         if found == ALREADY:
             # By the text that it puts there, as the learner would look for it.

@@ -1,19 +1,35 @@
-"""experiments.py: the edits that a learner would try on a program, each built from a copy of the
-program's folder by experiments/CMakeLists.txt, optimized and at -O0 as the programs are (the
-test binding.experiments holds that list to this table), and shown, with what the edited program
-then prints and compiles to in each build, by the lesson, the reference and the explorer, which
-names each by its readable name.
+"""experiments.py: the edits that a learner would try on a program, read from their one table,
+tools/experiments.json, which experiments/CMakeLists.txt reads too, building each from a copy of
+the program's folder, optimized and at -O0 as the programs are. The lesson, the reference and the
+explorer show each, with what the edited program then prints and compiles to in each build, and
+name it by its readable name.
+
+A row of the table holds the experiment's program, its edits (file, old text, new text, how many
+times the old text stands there), its words (its readable name; the lesson's title, edit,
+question and short; the reference's says), what it removes, and what its sentences need checked:
+holds, of both builds, and calls (with checks, where data cannot say it), of each build whose calls
+its sentences name. The checks are code, here: a row names them, and each must pass. A check of
+holds is given r, what the reader gives of the experiment (its lines and its program's, each
+build's tables and calls, sizes, words, the compiler's dump and remarks); a check of calls is given
+one build's calls; and each is given the function of its program's run, as tools/names.json names
+it.
 """
 
+import json
+import os
 import re
 import string
 
-from names import BUILDS, TISK, TYPES, WORDS
+from names import BUILDS, RUNS, TISK, TYPES, WORDS
+
+TABLE = os.path.join("tools", "experiments.json")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", TABLE)) as _f:
+    _TABLE = json.load(_f)
 
 # How a sentence of a row names a build: by its placeholder, {unoptimized} or {optimized}, which
 # the pages fill with these words; a row checks the calls of each build that its sentences name,
 # in calls, and names each build whose calls it checks (claims.experiment holds it to that).
-BUILD_WORDS = {"unoptimized": "`-O0`", "optimized": "optimized"}
+BUILD_WORDS = _TABLE["build_words"]
 # A build typed in a sentence, in place of its placeholder.
 TYPED_BUILD = re.compile(r"(?<![\w{-])(?:-O\d|(?:un)?optimized)\b")
 SENTENCES = ("title", "edit", "question", "short", "says")
@@ -39,193 +55,163 @@ def sentence(row, key, **values):
     """A sentence of the row, each build that it names filled in, and the other values given."""
     return row[key].format(**BUILD_WORDS, **values)
 
-VIRTUAL_ZVUKY = ("zvire.h", '    std::string Zvuky() const { return "nezname"; }', '    virtual std::string Zvuky() const { return "nezname"; }', 1)
-# The README's edit: the dog of fauna given a sound of its own.
-DOG_ZVUKY = ("zvire.h", '    void Inicializuj() { jmeno = "Pes   "; }\n', '    void Inicializuj() { jmeno = "Pes   "; }\n    std::string Zvuky() const { return "steka"; }\n', 1)
-CAT_THROUGH_TISK = ("beh.cpp", "    rtl::write_line(kocka.jmeno, kocka.Zvuky());", "    kocka.Tisk();", 1)
-EXPERIMENTS = {
-    "fauna_virtual_zvuky": dict(
-        name="fauna, Zvuky made virtual",
-        program="fauna",
-        edits=[VIRTUAL_ZVUKY],
-        title="Make fauna's `Zvuky` virtual",
-        edit="In `fauna/zvire.h`, `Zvire`'s `std::string Zvuky() const` becomes `virtual std::string Zvuky() const`.",
-        # What the pages claim that it shows, checked against its facts: r is what the reader gives
-        # of the experiment (its lines and its program's, each build's tables and calls, sizes,
-        # words, the compiler's dump and remarks); holds is what holds of both builds, calls what
-        # holds of each build's calls, and a sentence names a build only by its placeholder.
-        # "short" is the lesson's sentence of it, "says" the reference's, whose {dump} and
-        # {remarks} are the compiler's own lines of Zvire::Zvuky.
-        question="What does the dog print now, and what happens to the objects?",
-        holds=lambda r: r["edited"] == r["program"]
-        and tables(r) == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
-        and r["sizes"] == {"pes": 32, "kocka": 32}
-        and r["edited_sizes"] == {"pes": 40, "kocka": 40},
-        calls=dict(unoptimized=lambda c: c[TISK]["table"] == {"0": 1} and not c[TISK]["direct"]),
-        short="every class gets a table, and the dog and the cat grow from 32 to 40 bytes; the dog still says"
-        " \"nezname\": at {unoptimized} `Tisk`'s call now goes through the table, but the dog's slot [0] holds"
-        " `Zvire::Zvuky`, since `Pes` has no `Zvuky` of its own",
-        says="Nothing that it prints changes, but the program does. All three types now get a table: `Zvire`'s"
-        " and `Pes`'s slot [0] holds `Zvire::Zvuky` (`Pes` has no `Zvuky` of its own), and `Kocka`'s holds"
-        " `Kocka::Zvuky`: `Kocka`'s `Zvuky` overrides `Zvire`'s without the keyword, because it has the same"
-        " name and parameters as a virtual one. At {unoptimized} `Tisk`'s call goes through the table. Each"
-        " object now carries a table pointer: the global dog and"
-        " cat grow from 32 to 40 bytes (their symbols' sizes in the x86-64 build). Yet the cat's line never"
-        " went through `Tisk`: the run calls `kocka.Zvuky()` on a `Kocka`, which finds `Kocka::Zvuky` with"
-        " or without `virtual`. Late binding shows only where a derived type has its own version and the call"
-        " is made through the base, which the next two experiments do.",
-    ),
-    "fauna_dog_zvuky": dict(
-        name="fauna, the dog given its own Zvuky",
-        program="fauna",
-        edits=[DOG_ZVUKY],
-        title="Give fauna's dog a `Zvuky` of its own",
-        edit="In `fauna/zvire.h`, `Pes` gets `std::string Zvuky() const { return \"steka\"; }`, the README's edit.",
-        question="What does the dog print now?",
-        holds=lambda r: r["edited"] == r["program"] and tables(r) == {} and never_called(r, "Pes::Zvuky() const"),
-        calls=dict(unoptimized=lambda c: c[TISK]["direct"] == {"Zvire::Zvuky() const": 1} and not c[TISK]["table"]),
-        short="the dog still says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky` when `Tisk` was compiled,"
-        " and at {unoptimized} it names that function; a `Zvuky` in `Pes` does not change that",
-        says="The dog still says \"nezname\", and nothing that the program prints changes: `Tisk`'s call of `Zvuky`"
-        " was bound to `Zvire::Zvuky` when `Tisk` was compiled, and at {unoptimized} it names that function."
-        " The new `Pes::Zvuky` is not called at all. No table is made: nothing is `virtual`.",
-    ),
-    "fauna_virtual_dog_zvuky": dict(
-        name="fauna, the dog's own Zvuky, made virtual",
-        program="fauna",
-        edits=[VIRTUAL_ZVUKY, DOG_ZVUKY],
-        title="Give fauna's dog a `Zvuky` of its own, and make `Zvuky` virtual",
-        edit="Both the README's edit and `virtual` on `Zvire`'s `Zvuky`, as in the first experiment.",
-        question="What does the dog print now?",
-        holds=lambda r: r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:]
-        and (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"],
-        # Optimized, Tisk is copied into the run: the dog's call made direct and then inlined, its
-        # word written in place; the heap Zvire's call alone goes through the table.
-        calls=dict(unoptimized=lambda c: c[TISK]["table"] == {"0": 1} and not c[TISK]["direct"],
-                   optimized=lambda c: TISK not in c and c["tri_zvirata()"]["table"] == {"0": 1}
-                   and not c["tri_zvirata()"]["direct"] and not c["tri_zvirata()"]["devirtualized"]),
-        short="the dog says \"steka\": its slot [0] now holds `Pes::Zvuky`, and at {unoptimized} `Tisk`'s call goes"
-        " through the table. In the {optimized} build the dog's call is devirtualized, then inlined: the run writes"
-        " \"steka\" itself ([how](#devirtualized))",
-        says="The dog says \"steka\" now: at {unoptimized} `Tisk`'s call goes through the table, and the dog's slot"
-        " [0] holds `Pes::Zvuky`. It takes both: the dog's own `Zvuky`, and a call that asks the object. In the"
-        " {optimized} build `Tisk` is copied into the run, where the optimizer sees which table the global dog"
-        " points at: it calls `Pes::Zvuky` by name, then copies its body in, and the run writes \"steka\" itself."
-        " The one call left through the table is the heap `Zvire`'s.",
-    ),
-    "fauna_cat_through_tisk": dict(
-        name="fauna, the cat printed through Tisk",
-        program="fauna",
-        edits=[CAT_THROUGH_TISK],
-        title="Print fauna's cat through `Tisk`",
-        edit="In `fauna/beh.cpp`, the cat's line `rtl::write_line(kocka.jmeno, kocka.Zvuky());` becomes `kocka.Tisk();`.",
-        question="What does the cat print now?",
-        holds=lambda r: r["edited"][2] == "Kocka   nezname" and tables(r) == {},
-        calls=dict(unoptimized=lambda c: c[TISK]["direct"] == {"Zvire::Zvuky() const": 1}
-                   and c["tri_zvirata()"]["direct"] == {TISK: 3}),
-        short="the cat says \"nezname\": `Tisk`'s call was bound to `Zvire::Zvuky`, which at {unoptimized} it names for"
-        " the cat too",
-        says="The cat says \"nezname\" now: `Tisk` is `Zvire`'s code, and without `virtual` its call of `Zvuky` was"
-        " bound to `Zvire::Zvuky` when `Tisk` was compiled: at {unoptimized} the run calls `Tisk` for each of the"
-        " three animals, and `Tisk` calls `Zvire::Zvuky` by name.",
-    ),
-    "fauna_virtual_cat_through_tisk": dict(
-        name="fauna, both edits",
-        program="fauna",
-        edits=[VIRTUAL_ZVUKY, CAT_THROUGH_TISK],
-        title="Both: `Zvuky` virtual, and the cat through `Tisk`",
-        edit="Both edits above at once.",
-        question="What do the cat and the dog print now?",
-        holds=lambda r: r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname"
-        and (tables(r) or {}).get("Kocka") == ["Kocka::Zvuky() const"],
-        calls=dict(unoptimized=lambda c: c[TISK]["table"] == {"0": 1} and c["tri_zvirata()"]["direct"] == {TISK: 3},
-                   optimized=lambda c: TISK not in c and c["tri_zvirata()"]["table"] == {"0": 1}
-                   and not c["tri_zvirata()"]["direct"] and not c["tri_zvirata()"]["devirtualized"]),
-        short="the cat says \"mnouka\" through `Tisk`, whose call at {unoptimized} goes through the table; the dog still"
-        " \"nezname\" (its slot holds `Zvire::Zvuky`)",
-        says="With both edits the cat says \"mnouka\" through `Tisk`: at {unoptimized} the call goes through the table,"
-        " and the cat's table holds `Kocka::Zvuky`. The dog still says \"nezname\": its slot holds `Zvire::Zvuky`."
-        " In the {optimized} build only the heap `Zvire`'s call goes through the table: the global dog's and cat's"
-        " are devirtualized and inlined.",
-    ),
-    "fauna1_early_zvuky": dict(
-        name="fauna1, virtual taken off Zvuky",
-        program="fauna1",
-        edits=[
-            ("zvire.h", "virtual int Zvuky() const", "int Zvuky() const", 1),
-            ("zvire.h", "int Zvuky() const override", "int Zvuky() const", 2),
-        ],
-        title="Take `virtual` off fauna1's `Zvuky`",
-        edit="In `fauna1/zvire.h`, `virtual int Zvuky() const` becomes `int Zvuky() const` (and `Pes` and `Kocka` "
-        "lose their `override`, which the compiler refuses once there is nothing to override).",
-        question="What do the dog and the cat print now?",
-        holds=lambda r: r["edited"] == ["pes nezname", "kocka nezname"] and tables(r) == {},
-        calls=dict(unoptimized=lambda c: not c[TISK]["table"] and set(c[TISK]["direct"]) == {"Zvire::Zvuky() const"},
-                   optimized=lambda c: not any(c[TISK][kind] for kind in ("table", "direct", "devirtualized"))
-                   and c["main"]["direct"] == {TISK: 2}),
-        short="the dog and the cat both say \"nezname\", and no table is left. In the {optimized} build `Tisk` calls no"
-        " `Zvuky` at all: bound early to `Zvire::Zvuky`, whose answer is always the same, it writes \" nezname\""
-        " itself, and `main` still calls `Tisk` for each animal",
-        says="The dog and the cat both say \"nezname\", and no table is left. `Tisk` is `Zvire`'s code, and"
-        " without `virtual` its calls of `Zvuky` are bound to `Zvire::Zvuky` when `Tisk` is compiled,"
-        " whatever the object: at {unoptimized} each of them names `Zvire::Zvuky`.",
-    ),
-    "xfauna1x_base_zvuky": dict(
-        name="xfauna1x, the base's Zvuky named",
-        program="xfauna1x",
-        edits=[("xfauna1x.cpp", "kocka.Kocka::Zvuky()", "kocka.Zvire::Zvuky()", 1)],
-        title="Name the base's `Zvuky` in xfauna1x's third line",
-        edit="In `xfauna1x/xfauna1x.cpp`, `kocka.Kocka::Zvuky()` becomes `kocka.Zvire::Zvuky()`.",
-        question="What does the third line say now?",
-        holds=lambda r: r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
-        calls=dict(unoptimized=lambda c: c["beh()"]["direct"].get("Zvire::Zvuky() const") == 1
-                   and "Kocka::Zvuky() const" not in c["beh()"]["direct"] and c[TISK]["table"] == {"0": 1},
-                   optimized=lambda c: c["beh()"]["table"] == {"0": 2}),
-        short="the third line says \"nezname\": a call that names its class is bound early, even on a cat, and at"
-        " {unoptimized} the run calls `Zvire::Zvuky` by name",
-        says="The third line says \"nezname\": a call that names its class is bound early, even to the base's"
-        " version and even on a cat; at {unoptimized} the run calls `Zvire::Zvuky` by name. The fourth line, a cat"
-        " called through the table at {unoptimized} and in the {optimized} build alike, still says \"mnouka\".",
-    ),
-    # The two edits that tell why the optimizer calls the heap animals' Zvuky through the table.
-    "xfauna1x_static_zvire": dict(
-        name="xfauna1x, Zvire kept in static storage",
-        program="xfauna1x",
-        edits=[
-            ("xfauna1x.cpp", "rtl::Storage<Kocka> misto_pro_kocku;\n", "rtl::Storage<Kocka> misto_pro_kocku;\nrtl::Storage<Zvire> misto_pro_zvire;\n", 1),
-            ("xfauna1x.cpp", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();", "Zvire::Inicializuj(misto_pro_zvire).Tisk();", 1),
-        ],
-        title="Keep xfauna1x's `Zvire` in static storage",
-        edit="In `xfauna1x/xfauna1x.cpp`, a third global room, `rtl::Storage<Zvire> misto_pro_zvire;`, and the second"
-        " line `Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();` becomes `Zvire::Inicializuj(misto_pro_zvire).Tisk();`.",
-        question="Does what it prints change? And the call of the `Zvire`'s `Zvuky`, in the {optimized} build?",
-        holds=lambda r: r["edited"] == r["program"],
-        calls=dict(optimized=lambda c: c["beh()"]["table"] == {"0": 1} and not c["beh()"]["direct"]
-                   and c["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1, "Zvire::Zvuky() const": 1}),
-        short="nothing printed changes, but in the {optimized} build the call of the `Zvire`'s `Zvuky` becomes direct,"
-        " devirtualized ([why](#devirtualized))",
-        says="Nothing that it prints changes, but in the {optimized} build the run now calls the `Zvire`'s `Zvuky`"
-        " directly, `Zvire::Zvuky`, as it does the global dog's: in static storage the optimizer follows every byte"
-        " of the object, and sees that the name's copy cannot reach its table pointer. The heap cat is still"
-        " called through the table. The compiler's dump says the same: {dump}.",
-    ),
-    "xfauna1x_no_name": dict(
-        name="xfauna1x, the name copy left out",
-        program="xfauna1x",
-        edits=[("zvire.h", "        zvire->jmeno = text;", "        static_cast<void>(text);  // the name is left empty", 1)],
-        title="Leave out xfauna1x's name copy",
-        edit="In `xfauna1x/zvire.h`, `postav` no longer sets the name: `zvire->jmeno = text;` becomes"
-        " `static_cast<void>(text);`.",
-        question="What do the lines say now, and which calls of `Zvuky` are left in the {optimized} build?",
-        holds=lambda r: r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
-        and {w for _, _, w in r["words"]["beh()"]} == set(WORDS),
-        calls=dict(optimized=lambda c: not c["beh()"]["table"] and not c["beh()"]["direct"] and not c["beh()"]["devirtualized"]),
-        short="the names are empty; in the {optimized} build every call of `Zvuky` is made direct and inlined"
-        " ([why](#devirtualized))",
-        says="The names are gone from the lines, and in the {optimized} build so is every call of `Zvuky` from the"
-        " run: with no name copied between the constructor's store of the table pointer and the call, the optimizer"
-        " knows every animal's table, the heap ones too. It makes each call direct and then copies the function's"
-        " body in: each word is written in place, as numbers. Its remarks (`-fopt-info-optimized`) say so:"
-        " {remarks}.",
-    ),
-}
+
+CHECKS = {}
+
+
+def check(function):
+    CHECKS[function.__name__] = function
+    return function
+
+
+# Of both builds: what the edited program prints, its tables, sizes and words.
+@check
+def prints_the_same(r, run):
+    return r["edited"] == r["program"]
+
+
+@check
+def no_table(r, run):
+    return tables(r) == {}
+
+
+@check
+def some_table(r, run):
+    return bool(tables(r))
+
+
+@check
+def zvire_zvuky_in_zvire_and_pes_tables(r, run):
+    """Every class has a table, and Pes's holds Zvire's Zvuky: Pes has none of its own."""
+    return tables(r) == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
+
+
+@check
+def animals_grow_from_32_to_40(r, run):
+    return r["sizes"] == {"pes": 32, "kocka": 32} and r["edited_sizes"] == {"pes": 40, "kocka": 40}
+
+
+@check
+def pes_zvuky_never_called(r, run):
+    return never_called(r, "Pes::Zvuky() const")
+
+
+@check
+def pes_table_holds_pes_zvuky(r, run):
+    return (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]
+
+
+@check
+def kocka_table_holds_kocka_zvuky(r, run):
+    return (tables(r) or {}).get("Kocka") == ["Kocka::Zvuky() const"]
+
+
+@check
+def dog_barks_the_rest_the_same(r, run):
+    return r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:]
+
+
+@check
+def cat_says_nezname(r, run):
+    return r["edited"][2] == "Kocka   nezname"
+
+
+@check
+def cat_mnouka_dog_nezname(r, run):
+    return r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname"
+
+
+@check
+def both_say_nezname(r, run):
+    return r["edited"] == ["pes nezname", "kocka nezname"]
+
+
+@check
+def third_line_nezname_fourth_mnouka(r, run):
+    return r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka"
+
+
+@check
+def names_empty(r, run):
+    return r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
+
+
+@check
+def every_word_written_in_the_run(r, run):
+    return {w for _, _, w in r["words"][run]} == set(WORDS)
+
+
+# Of one build's calls, where the row's calls, as data, cannot say it.
+@check
+def tisk_calls_only_zvire_zvuky_by_name(c, run):
+    return set(c[TISK]["direct"]) == {"Zvire::Zvuky() const"}
+
+
+@check
+def run_calls_zvire_zvuky_once_by_name(c, run):
+    return c[run]["direct"].get("Zvire::Zvuky() const") == 1
+
+
+@check
+def run_calls_no_kocka_zvuky_by_name(c, run):
+    return "Kocka::Zvuky() const" not in c[run]["direct"]
+
+
+def checks(name, names, run):
+    """The checks that a row names as one: each must pass."""
+    unknown = [n for n in names if n not in CHECKS]
+    if unknown:
+        raise ValueError(f"the experiment {name} of {TABLE} names the check {unknown[0]}, which tools/binding/experiments.py has not")
+    return lambda value: all(CHECKS[n](value, run) for n in names)
+
+
+def edits_add(edits, word):
+    """Some edit writes word where the original had none."""
+    return any(word in new and word not in old for _, old, new, _ in edits)
+
+
+def edits_drop(edits, word):
+    return any(word in old and word not in new for _, old, new, _ in edits)
+
+
+def removes(name, said, edits, run):
+    """What a row says that its experiment removes: the cause, and a check of r that its edits add
+    and drop the words that make the cause, and that its builds show it gone."""
+    shown = checks(name, said.get("holds", []), run)
+    return said["cause"], lambda r: (all(edits_add(edits, w) for w in said.get("adds", []))
+                                     and all(edits_drop(edits, w) for w in said.get("drops", [])) and shown(r))
+
+
+def calls_are(expected):
+    """A build's calls as the row gives them: for each function, null where no call of it is left
+    (copied into its caller), or, for each kind of call that it names, the calls of that kind,
+    each target with its count, and no other."""
+    return lambda c: all(function not in c if kinds is None else all(c[function][kind] == value for kind, value in kinds.items())
+                         for function, kinds in expected.items())
+
+
+def build_checks(name, said, run):
+    """The check of each build's calls that the row names: its calls, as data, and its checks."""
+    expected, named = said["calls"], said.get("checks", {})
+    for build in (set(expected) | set(named)) - set(BUILDS):
+        raise ValueError(f"the experiment {name} of {TABLE} checks the calls of a build {build}: the builds are {', '.join(BUILDS)}")
+    found = {}
+    for build in [b for b in BUILDS if b in expected or b in named]:
+        are, coded = calls_are(expected.get(build, {})), checks(name, named.get(build, []), run)
+        found[build] = lambda c, are=are, coded=coded: are(c) and coded(c)
+    return found
+
+
+def row(said):
+    """A row of the table as the tools read it: its words beside its program and edits, each edit
+    (file, old, new, count), and its checks as functions."""
+    name, run = said["experiment"], RUNS[said["program"]][0]
+    edits = [(e["file"], e["old"], e["new"], e["count"]) for e in said["edits"]]
+    found = dict(said["words"], program=said["program"], edits=edits, holds=checks(name, said["holds"], run),
+                 calls=build_checks(name, said, run))
+    if "removes" in said:
+        found["removes"] = removes(name, said["removes"], edits, run)
+    return found
+
+
+EXPERIMENTS = {said["experiment"]: row(said) for said in _TABLE["experiments"]}

@@ -1,10 +1,13 @@
 """isa.py: the two instruction sets that the programs are built for, as binutils prints them: x86
 (64-bit and 32-bit, in AT&T syntax) and AArch64. What an instruction reads and writes, which
 register it names, whether it calls, jumps or loads: each set answers from its own syntax, and
-the analysis of the calls (calls.py) asks both alike.
+the analysis of the calls (calls.py) asks both alike. A platform's row in tools/names.json names
+its set (isa), and of() gives it.
 """
 
 import re
+
+from names import PLATFORM
 
 
 def split_operands(text):
@@ -183,7 +186,7 @@ class AArch64(ISA):
     general = [f"x{n}" for n in range(31)] + ["sp"]
     pc, stack = "pc", "sp"
 
-    def __init__(self, this):
+    def __init__(self, pointer, this):
         self.this = this
 
     @staticmethod
@@ -267,6 +270,19 @@ class AArch64(ISA):
             register = self.register(ins.operands[0])
             return ("register", register) if register else None
         return None
+
+
+# Each instruction set by the name that a platform's row of tools/names.json gives it.
+SETS = {isa.name: isa for isa in (X86, AArch64)}
+
+
+def of(name):
+    """The instruction set that a platform's row names, for its word and the register of this."""
+    row = PLATFORM[name]
+    if row["isa"] not in SETS:
+        raise SystemExit(f"isa: the platform {name} of tools/names.json names the instruction set {row['isa']},"
+                         f" which isa.py does not read (it reads {', '.join(SETS)})")
+    return SETS[row["isa"]](row["word"], row["registers"]["this"])
 
 
 class Instruction:

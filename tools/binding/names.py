@@ -5,11 +5,18 @@ through, what it prints and how it reads at the end; the animal types and their 
 platform's word size, registers, where the table pointer points into a table, its debugger, the
 tools that record its run and the preset that builds it, and which platform is the native one;
 the explorer's address; the link flags of a static program. CMake reads the same file for its
-lists of programs and its link flags, and facts.js hands it to the explorer.
+lists of programs, its link flags and which platform a toolchain file builds for, and facts.js
+hands it to the explorer.
 
-The scripts in the shell take a list from here too: `names.py programs` prints the programs,
-`names.py presets` each platform's preset, its label and the tools that record its run, one to a
-line, a tab between them.
+A platform is its row there, the toolchain file that the row names (none for the native one) and
+the configure preset of CMakePresets.json that builds with it: the lists of platforms refuse a row
+that lacks either, by name, before anything is built.
+
+The scripts in the shell take a list from here too, one item to a line, a tab between its parts:
+`names.py programs` prints the programs; `names.py presets` each platform's preset, its label and
+the tools that record its run; `names.py native` the native platform's label and debugger; `names.py suites` each platform's test suite but the native one's,
+its preset, what its programs run under, how long its e2e tables take and what the suite checks; `names.py packages SUITE` the Debian packages of that
+suite's platform.
 """
 
 import json
@@ -57,14 +64,54 @@ def zvuky(typ):
     return NAMES["zvuky"].format(type=typ)
 
 
+def platforms():
+    """The platforms' rows, once each has its toolchain file and a configure preset of its own that
+    builds with it; otherwise a line for each row that lacks them, naming what it lacks."""
+    top = os.path.join(os.path.dirname(PATH), "..")
+    with open(os.path.join(top, "CMakePresets.json")) as f:
+        configure = {p["name"]: p for p in json.load(f)["configurePresets"]}
+
+    def toolchain(name):
+        preset = configure[name]
+        while "toolchainFile" not in preset and preset.get("inherits") in configure:
+            preset = configure[preset["inherits"]]
+        return preset.get("toolchainFile", "").replace("${sourceDir}/", "")
+
+    wrong, seen = [], {}
+    for name, row in PLATFORM.items():
+        lacks = []
+        if row["toolchain"] and not os.path.isfile(os.path.join(top, row["toolchain"])):
+            lacks.append(f"its toolchain file {row['toolchain']}")
+        if row["preset"] not in configure:
+            lacks.append(f"its preset {row['preset']} in CMakePresets.json")
+        elif toolchain(row["preset"]) != row["toolchain"]:
+            lacks.append(f"a preset that builds with {row['toolchain'] or 'no toolchain file'}"
+                         f" (its preset {row['preset']} builds with {toolchain(row['preset']) or 'none'})")
+        if row["preset"] in seen:
+            lacks.append(f"a preset of its own ({row['preset']} is {seen[row['preset']]}'s)")
+        seen.setdefault(row["preset"], name)
+        if lacks:
+            wrong.append(f"names.py: the platform {name} of tools/names.json lacks {' and '.join(lacks)}")
+    if wrong:
+        sys.exit("\n".join(wrong))
+    return PLATFORM
+
+
 LISTS = {
     "programs": lambda: PROGRAMS,
     "presets": lambda: ("\t".join([row["preset"], row["label"], " ".join([row["debugger"], *row["records_with"]])])
-                        for row in PLATFORM.values()),
+                        for row in platforms().values()),
+    "native": lambda: ["\t".join([PLATFORMS[NATIVE], PLATFORM[NATIVE]["debugger"]])],
+    "suites": lambda: ("\t".join([row["suite"], row["preset"], row["runs_under"], row["e2e_takes"],
+                                  f"the {row['label']} build, its suites under {row['runs_under']}"])
+                       for name, row in platforms().items() if name != NATIVE),
+    "packages": lambda suite: next((row["packages"] for row in platforms().values() if row["suite"] == suite), None)
+                              or sys.exit(f"names.py: no platform of tools/names.json has the suite {suite}"),
 }
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2 or sys.argv[1] not in LISTS:
-        sys.exit(f"usage: names.py {'|'.join(LISTS)}")
-    for item in LISTS[sys.argv[1]]():
+    wants = {"packages": 3}
+    if len(sys.argv) < 2 or sys.argv[1] not in LISTS or len(sys.argv) != wants.get(sys.argv[1], 2):
+        sys.exit(f"usage: names.py {'|'.join(LISTS)} (packages takes a suite)")
+    for item in LISTS[sys.argv[1]](*sys.argv[2:]):
         print(item)

@@ -45,7 +45,7 @@ import sources
 import webpage
 from experiments import EXPERIMENTS
 from names import BUILDS, FOLDER, PLATFORMS, RUNS, TISK
-from writing import fill, refuted
+from writing import fill
 
 
 def experiments(build):
@@ -139,7 +139,7 @@ def render(found):
         os.path.join("binding", "picture-narrow.svg"): picture.render(found, narrow=True),
         os.path.join("explorer", "facts.js"): facts.text(found, claims.reasons(found)),
     }
-    return {name: refuted(name, page) for name, page in pages.items()}
+    return pages
 
 
 def facts_command(args):

@@ -2,7 +2,8 @@
 calls of Tisk; and a real run of one call of Zvuky, instruction by instruction, under a debugger: what
 each instruction of Tisk read and wrote, in registers and in memory, up to the first instruction
 of the Zvuky that it reached. gdb runs the native program; an ARM program runs under qemu-user's
-debugger stub and a Windows program under wine's (winedbg), with gdb-multiarch attached. The run
+debugger stub and a Windows program under wine's (winedbg), with gdb-multiarch attached: what a
+platform's row in tools/names.json says that its programs run under picks the way. The run
 is made the same on every machine and in every folder: the address space laid out without
 randomization, an empty environment, the program copied to a path of fixed length, standard input
 and output on /dev/null.
@@ -139,10 +140,6 @@ gdb.execute("kill", to_string=True)
 """
 
 
-# The port of wine's debugger stub: it listens only inside a network namespace of its own.
-WINE_PORT = 47213
-
-
 def private_network():
     """The command that runs a command in a network namespace of its own, with only a loopback
     in it, or None where this machine cannot make one. As any user, the namespace comes with a
@@ -169,6 +166,54 @@ NO_NAMESPACE = (
 )
 
 
+def natively(row, folder, program, setup, env):
+    """gdb starts the program itself, with the address space laid out without randomization and
+    an empty environment."""
+    setup = setup + ["set startup-with-shell off", "set disable-randomization on", "unset environment",
+                     "set inferior-tty /dev/null", "set cwd /", "starti"]
+    return [], setup, env, lambda: None
+
+
+def under_qemu(row, folder, program, setup, env):
+    """qemu-user runs the program with an empty environment, its own layout fixed by setarch -R,
+    and waits for gdb on a socket in this run's folder."""
+    stub = os.path.join(folder, "stub")
+    qemu = subprocess.Popen(["setarch", "-R", row["emulator"], "-L", row["sysroot"], "-g", stub, program],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env={})
+
+    def end():
+        qemu.kill()
+        qemu.wait()
+    return [], ["set sysroot " + row["sysroot"], f"target remote {stub}"] + setup, env, end
+
+
+def under_wine(row, folder, program, setup, env):
+    """winedbg starts the program stopped and serves gdb on the row's port; gdb starts it, in a
+    network namespace of its own, and reaches it there."""
+    wrap = private_network()
+    if wrap is None:
+        # Without the walk the explorer would show half of what it shows elsewhere.
+        raise SystemExit(NO_NAMESPACE)
+    # Wine copies its whole environment into the program's heap, and its sockets belong to its
+    # server, which must start in the namespace too: a prefix of this run's own, at a path of
+    # fixed length, and an environment of nothing else.
+    env = dict(PATH="/usr/bin:/bin", HOME=folder, LC_ALL="C", WINEPREFIX=os.path.join(folder, "wine"),
+               WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    name, port = os.path.basename(program), row["port"]
+    start = f"shell cd {folder} && winedbg --gdb --no-start --port {port} {name} </dev/null >/dev/null 2>&1 &"
+
+    def end():
+        # The run's own wine server ends winedbg and the program with it, also where the
+        # debugger was ended by the timeout and could not end them itself.
+        subprocess.run(["wineserver", "-k"], env=env, stdin=subprocess.DEVNULL, capture_output=True)
+    return wrap, ["set architecture " + row["architecture"], start, f"target remote 127.0.0.1:{port}"] + setup, env, end
+
+
+# How a platform's run is recorded, by what its row of tools/names.json says that its programs
+# run under: nothing (gdb runs the native program), qemu-user or wine.
+RECORDERS = {"": natively, "qemu-user": under_qemu, "wine": under_wine}
+
+
 def walk(binary, platform, symbol, stops, tables):
     """Runs the stepper inside gdb over the function of the symbol, up to the first of the
     addresses of stops that it reaches, and returns what it wrote; tables are the addresses of
@@ -176,57 +221,24 @@ def walk(binary, platform, symbol, stops, tables):
     so that nothing of this folder reaches its stack. No debugger stub listens where another
     user of the machine or the network could reach it: qemu-user's is a socket in this run's
     own folder, and wine's a port in a network namespace with nothing else in it."""
-    exe, isa = binary.path, binary.isa
-    gdb_program, sysroot = PLATFORM[platform]["debugger"], PLATFORM[platform]["sysroot"]
+    exe, isa, row = binary.path, binary.isa, PLATFORM[platform]
+    if row["runs_under"] not in RECORDERS:
+        raise SystemExit(f"record: the platform {platform} of tools/names.json runs under {row['runs_under']},"
+                         f" and record.py records runs only under {', '.join(r or 'nothing' for r in RECORDERS)}")
     slots = max((len(t["slots"]) for t in binary.table_entries().values()), default=0)
-    needed = [gdb_program, *PLATFORM[platform]["records_with"]]
+    needed = [row["debugger"], *row["records_with"]]
     missing = [tool for tool in needed if shutil.which(tool) is None]
     if missing:
         # A page written without the values that another machine records would not be the same.
-        raise SystemExit(f"record: {', '.join(missing)} needed to record the run on {platform} (Debian: gdb-multiarch, qemu-user, wine)")
+        raise SystemExit(f"record: {', '.join(missing)} needed to record the run on {platform}"
+                         f" (Debian: {', '.join(row['packages'] or needed)})")
     with tempfile.TemporaryDirectory(prefix="explorer-", dir="/tmp") as folder:
-        program = os.path.join(folder, "program.exe" if platform == "i686-windows" else "program")
+        program = os.path.join(folder, "program" + os.path.splitext(exe)[1])
         shutil.copy(exe, program)
         out = os.path.join(folder, "steps.json")
         setup = ["set confirm off", "set pagination off", "set width 0"]
         env = dict(os.environ, LC_ALL="C", DEBUGINFOD_URLS="")
-        wrap = []
-        qemu = None
-        if platform == "aarch64-linux":
-            stub = os.path.join(folder, "stub")
-            # qemu-user runs the program with an empty environment, its own layout fixed by
-            # setarch -R, and waits for gdb on the socket.
-            qemu = subprocess.Popen(
-                ["setarch", "-R", "qemu-aarch64", "-L", sysroot, "-g", stub, program],
-                stdin=subprocess.DEVNULL,
-                stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL,
-                env={},
-            )
-            setup = ["set sysroot " + sysroot, f"target remote {stub}"] + setup
-        elif platform == "i686-windows":
-            wrap = private_network()
-            if wrap is None:
-                # Without the walk the explorer would show half of what it shows elsewhere.
-                raise SystemExit(NO_NAMESPACE)
-            # Wine copies its whole environment into the program's heap, and its sockets belong
-            # to its server, which must start in the namespace too: a prefix of this run's own,
-            # at a path of fixed length, and an environment of nothing else.
-            env = dict(PATH="/usr/bin:/bin", HOME=folder, LC_ALL="C", WINEPREFIX=os.path.join(folder, "wine"),
-                       WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
-            # winedbg starts the program stopped and serves gdb on the port; gdb starts it, in
-            # the namespace, and reaches it there.
-            start = f"shell cd {folder} && winedbg --gdb --no-start --port {WINE_PORT} program.exe </dev/null >/dev/null 2>&1 &"
-            setup = ["set architecture i386", start, f"target remote 127.0.0.1:{WINE_PORT}"] + setup
-        else:
-            setup += [
-                "set startup-with-shell off",
-                "set disable-randomization on",
-                "unset environment",
-                "set inferior-tty /dev/null",
-                "set cwd /",
-                "starti",
-            ]
+        wrap, setup, env, end = RECORDERS[row["runs_under"]](row, folder, program, setup, env)
         arguments = dict(
             setup=setup,
             function=f"'{symbol['name']}'",
@@ -245,17 +257,11 @@ def walk(binary, platform, symbol, stops, tables):
         script = os.path.join(folder, "stepper.py")
         with open(script, "w") as f:
             f.write("ARGUMENTS = " + repr(json.dumps(arguments)) + "\n" + STEPPER)
-        argv = wrap + [gdb_program, "-nx", "-batch", "-iex", "set debuginfod enabled off", "-x", script, program]
+        argv = wrap + [row["debugger"], "-nx", "-batch", "-iex", "set debuginfod enabled off", "-x", script, program]
         try:
             said = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300)
         finally:
-            if qemu is not None:
-                qemu.kill()
-                qemu.wait()
-            if platform == "i686-windows":
-                # The run's own wine server ends winedbg and the program with it, also where the
-                # debugger was ended by the timeout and could not end them itself.
-                subprocess.run(["wineserver", "-k"], env=env, stdin=subprocess.DEVNULL, capture_output=True)
+            end()
         if not os.path.exists(out):
             raise SystemExit(f"record: the debugger recorded nothing of {exe}:\n{said.stdout}{said.stderr}")
         with open(out) as f:

@@ -10,7 +10,7 @@ import re
 
 import claims
 from experiments import EXPERIMENTS
-from names import FOLDER, LINK, NATIVE, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import FOLDER, LINK, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import fill
 
@@ -98,7 +98,7 @@ def toolchains(facts):
         library = "LLVM's libc++" if f["fauna1_on_libcxx"] else "the compiler's own (libstdc++)"
         # The flags that a static program is linked with beyond the build's own, as CMake links
         # it (tools/names.json): the sections that nothing reaches are dropped on Linux only.
-        link = "`" + " ".join(LINK["static"] + (LINK["sections"] if platform != "i686-windows" else [])) + "`"
+        link = "`" + " ".join(LINK["static"] + (LINK["sections"] if PLATFORM[platform]["system"] != "Windows" else [])) + "`"
         flags = " ".join(x for x in f["flags"] if x)
         imports = linking(facts, platform)
         rows.append(f"| {label} | `{tools['compiler']}` ({tools['target']}) | `{flags}`, linked {link} | {library} "
@@ -394,7 +394,7 @@ def edit_lines(shown, program):
 
 @block
 def experiment_list(facts):
-    """Each experiment of experiments.py: its edit, the command that builds and runs it, what it
+    """Each experiment of tools/experiments.json: its edit, the command that builds and runs it, what it
     prints beside what its program prints, and its sentence, checked by its claim."""
     out = []
     for name, experiment in EXPERIMENTS.items():

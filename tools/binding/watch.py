@@ -2,7 +2,7 @@
 """watch.py: scripts/explore.sh --watch. Explores the working tree once, as scripts/explore.sh
 does, serves the explorer that it writes to this machine's own browser, and then follows the
 learner's saves: each save of a program's source (its folder, rtl/, or the experiments' table
-tools/binding/experiments.py) builds and reads only what it changed, and the open page shows the
+tools/experiments.json) builds and reads only what it changed, and the open page shows the
 new view by itself. First the programs of the saved folder, both builds, and their views
 (page.py views), so that the new instructions are on the page within a few seconds; then the
 whole of scripts/explore.sh, which builds and reads the experiments and records the run under
@@ -36,15 +36,14 @@ import threading
 import time
 import urllib.parse
 
-from experiments import EXPERIMENTS
+from experiments import EXPERIMENTS, TABLE
 from names import FOLDER
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 # The learner's sources: each program's folder and the run-time layer, by their folders; and the
-# experiments' table, which changes no program but every experiment.
+# experiments' table (TABLE), which changes no program but every experiment.
 FOLDERS = sorted(set(FOLDER.values()) | {"rtl"})
-TABLE = os.path.join("tools", "binding", "experiments.py")
 SOURCE = re.compile(r"\.(?:h|hpp|cpp|cc|c|txt)$")
 # An editor saves in a burst (a backup, a temporary file, a rename): the build starts once the
 # tree has been quiet this long.

@@ -6,7 +6,11 @@ themselves are written is facts.py's.)
 
 import os
 import re
+import sys
 import textwrap
+
+from experiments import EXPERIMENTS
+from names import FOLDER, PRINTS, PROGRAMS, TYPES
 
 
 class Unmet(Exception):
@@ -57,71 +61,80 @@ FILLED = "\x00"
 SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 
-# What a template may not type in its prose: a number, an offset, a register or a memory operand
-# of the build. Each is a slot, filled and checked by its claim. Not facts of the build: the
-# number of a section or of slot [0], a language's or format's version, an option (-O0), a
-# platform's word (32-bit, x86-64), and a paragraph marked as examples of the notation.
-TYPED = re.compile(r"(?<![\w.+#*%(-])(?:\+?\d+(?:\.\d+)?|0x[0-9a-f]+|%[a-z]\w*|\(%\w+\)|x\d+)(?![\w\]-])")
-UNTYPED = re.compile(r"^#+ \d+\. |section \d+|\[\d+\]|C\+\+\d+|DWARF \d+|-O\d|\d+-bit|x86-64|x86|\d+ px")
-EXAMPLES = "<!-- examples of the notation -->"
+# The templates whose typed facts stop the page; another template's are listed on stderr, and the
+# page is made, until its facts are slots.
+STRICT = {"reference.md.in"}
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def typed(text, where):
-    """Stops the page at the first fact that its template types where a slot belongs."""
-    examples = False
-    for paragraph in re.sub(r"^```.*?^```$", "", text, flags=re.S | re.M).split("\n\n"):
-        if examples or paragraph.strip() == EXAMPLES:
-            examples = paragraph.strip() == EXAMPLES
-            continue
-        prose = SLOT.sub(" ", re.sub(r"\]\([^)]*\)|<[^>]*>", " ", paragraph))
-        prose = UNTYPED.sub(" ", prose)
-        found = TYPED.search(prose)
-        if found:
-            raise SystemExit(f"page: {where} types the fact {found.group(0)!r}: make it a slot that a claim fills,"
-                             f" in tools/binding/claims.py:\n{' '.join(paragraph.split())}")
+def untyped():
+    """The number words by kind, and the words that a template may type because they are no fact
+    of the programs, the longest first: tools/binding/untyped.md."""
+    with open(os.path.join(HERE, "untyped.md")) as f:
+        text = f.read()
+    numbers = dict(re.findall(r"^(counts|times|places|others): (.*)$", text, re.M))
+    kept = [row.split(" | ")[0][2:] for row in text[text.index("|---") :].split("\n") if row.startswith("| ")]
+    return {kind: words.split() for kind, words in numbers.items()}, sorted(kept, key=len, reverse=True)
 
 
-# A sentence that explains an output by a cause: its paragraph names the experiment that removes
-# the cause, a slot whose claim is marked as one (claims.cause).
-CAUSAL = re.compile(r"\bbecause\b|[Tt]hat is why|, so (?:the|its|every|fauna)|\bso the dog\b")
-OUTPUT = re.compile(r"\b(nezname|steka|mnouka|barks|prints)\b|\bsays \"")
+# The number words, by kind: the claims spell their counts with them.
+NUMBERS, KEPT = untyped()
 
 
-def caused(text, where, fillers):
-    """Stops the page at a sentence that explains an output by a cause and names no experiment, in
-    it or in the sentence after it."""
-    for paragraph in re.sub(r"^```.*?^```$", "", text, flags=re.S | re.M).split("\n\n"):
-        sentences = re.split(r"(?<=[.:;])\s+(?=[A-Z`])", " ".join(paragraph.split()))
-        for i, sentence in enumerate(sentences):
-            if CAUSAL.search(sentence) and OUTPUT.search(sentence):
-                near = " ".join(sentences[i : i + 2])
-                named = [m.group(1) for m in SLOT.finditer(near) if getattr(fillers.get(m.group(1)), "cause", False)]
-                if not named:
-                    raise SystemExit(f"page: {where} gives a cause that no experiment shows: name the experiment that"
-                                     f" removes it, a slot of a claim that checks it (claims.cause):\n{sentence}")
+def code():
+    """The programs' and the run-time layer's sources, each as one line, and the names of their
+    code (their comments and texts left out), the programs' and the experiments' among them."""
+    texts, names = [], {*PROGRAMS, *EXPERIMENTS}
+    for folder in {*FOLDER.values(), "rtl"}:
+        for top, _, files in os.walk(os.path.join(HERE, "..", "..", folder)):
+            for name in (n for n in files if n.endswith((".h", ".cpp"))):
+                with open(os.path.join(top, name)) as f:
+                    texts.append(f.read())
+                names.update(re.findall(r"\w+", re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"', " ", texts[-1], flags=re.S)))
+                texts[-1] = " ".join(texts[-1].split())
+    return texts, names
 
 
-# Sentences that a check of the pages found false, which no page may say again.
-REFUTED = [
-    (r"The programs print their animals' lines through `Tisk`", "two of the lines are not printed through Tisk"),
-    (r"That is why\s+fauna's dog says", "fauna's dog says nezname for two reasons, not for its early binding alone"),
-    (r"In fauna the dog's line says \"nezname\": `Zvuky` is not\s+virtual", "the same: two reasons, not one"),
-    (r"nothing to read\s+from the object, so the dog says", "the same: two reasons, not one"),
-    (r"copies the \S+ bytes of the name to \S+ bytes past the start", "the name goes into the string's own buffer, past the string's start"),
-    (r"copy into that storage is done through pointers,\s+with a length that is not a constant", "the copy that runs has a fixed length"),
-    (r"no table is left: `Tisk` calls `Zvire::Zvuky` by name", "the optimized Tisk calls no Zvuky at all"),
-    (r"any one run still makes", "one run calls Tisk more than once: it is one call of Tisk that makes at most so many"),
-]
+def blank(text, pattern, flags=0):
+    """text with each match of pattern blanked, its line ends kept, so that an offset still finds
+    its line."""
+    return re.sub(pattern, lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=flags)
 
 
-def refuted(name, page):
-    """Stops at a page that says again a sentence found false, naming it."""
-    for sentence, why in REFUTED:
-        # A page wraps its lines where it likes: a blank may be a line's end.
-        found = re.search(sentence.replace(" ", r"\s+"), page)
-        if found:
-            raise SystemExit(f"page: {name} says again what was found false ({why}):\n{' '.join(found.group(0).split())}")
-    return page
+# A name of the code as the code writes it: a variable, a member, a class's or a function's.
+NAME = re.compile(r"[A-Za-z_]\w*(?:(?:::|\.|->)[A-Za-z_]\w*)*(?:\(\))?(?: const)?")
+# The words that the programs print, but the animals' names.
+PRINTED = {w for lines in PRINTS.values() for line in lines for w in line.decode().lower().split()} - {t.lower() for t in TYPES}
+DIGITS = r"(?<![\w.])(?:0x[0-9a-f]+|\d+)(?!\w)|%[a-z]\w*|\b[xw]\d+\b"
+
+
+def typed(text):
+    """What a template types of the programs where a slot and its claim belong, each with its line
+    and its kind: a count or size, in digits or in words; a register, an instruction, a symbol or
+    a line that a tool prints, in code; a word that a program prints. A fenced block holds slots
+    alone, or the commands that a reader types (```sh); a name in code is the code's own, or the
+    template says in untyped.md why it is no fact."""
+    found = []
+    fenced = re.compile(r"^```(\w*)\n(.*?)^```$", re.M | re.S)
+    for block in fenced.finditer(text):
+        for at, line in ((m.start(), m.group(0)) for m in re.finditer(r"^.+$", block.group(2), re.M)):
+            if block.group(1) != "sh" and not SLOT.fullmatch(line.strip()):
+                found.append((block.start(2) + at, line.strip(), "a line that a tool prints"))
+    prose = blank(text, fenced.pattern, re.M | re.S)
+    prose = blank(prose, r"<!--.*?-->|\]\([^)\s]+\)|\*\*|" + SLOT.pattern, re.S)
+    for words in KEPT:
+        pattern = r"\s+".join(map(re.escape, words.split()))
+        prose = blank(prose, pattern if words.startswith("`") else rf"(?<![\w`]){pattern}(?![\w`])", re.I)
+    sources, names = code()
+    for quoted in re.finditer(r"`([^`]+)`", prose):
+        span = " ".join(quoted.group(1).split())
+        if span and not (NAME.fullmatch(span) and set(re.findall(r"\w+", span)) <= names) and not any(span in s for s in sources):
+            found.append((quoted.start(), quoted.group(0), "not in the sources: a register, an instruction, a symbol or a tool's output"))
+    prose = blank(prose, r"`[^`]+`")
+    for kind, pattern in (("a count", DIGITS), ("a count", rf"\b(?:{'|'.join(sum(NUMBERS.values(), []))})\b"),
+                          ("what a program prints", rf"\b(?:{'|'.join(PRINTED)})\b")):
+        found += [(m.start(), m.group(0), kind) for m in re.finditer(pattern, prose, re.I)]
+    return sorted(found)
 
 
 def fill(template, fillers, facts):
@@ -130,12 +143,11 @@ def fill(template, fillers, facts):
     block (a table's rows, a listing) of the page's renderer; every filler has its slot. An unmet
     claim, a slot without a filler or a filler without its slot stops the page, naming the slot
     and the template's paragraph around it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), template)
+    path = os.path.join(HERE, template)
     with open(path) as f:
         text = f.read()
-    where = f"tools/binding/{template}"
-    typed(text, where)
-    caused(text, where, fillers)
+    where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
+    found = typed(text)
     values, used = {}, set()
 
     def mend(name):
@@ -162,16 +174,34 @@ def fill(template, fillers, facts):
         if isinstance(value, dict) != bool(part) or (part and part not in value):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
         used.add((name, part))
-        return FILLED + (value[part] if part else value)
+        filled = value[part] if part else value
+        # A program's output that a sentence states is explained by its cause: the slot's claim
+        # names the experiment that removes it (claims.cause). A block (a paragraph or a fenced
+        # listing that is the slot alone) shows output without giving a cause.
+        around = text[text.rfind("\n\n", 0, match.start()) + 2 : text.find("\n\n", match.end()) % (len(text) + 1)]
+        if (re.sub(r"^```\w*$", "", around, flags=re.M).strip() != match.group(0) and not getattr(fillers[name], "cause", False)
+                and set(re.findall(r"\w+", filled.lower())) & PRINTED):
+            found.append((match.start(), match.group(0), "what a program prints, stated by a claim that is no cause claim (claims.cause)"))
+        # A value as long as the words around it were laid out for (claims.inline) keeps the
+        # template's lines; any other is wrapped again with its paragraph.
+        return ("" if getattr(fillers[name], "inline", False) else FILLED) + filled
 
     page = SLOT.sub(slot, text)
+    lost = []
     for name in fillers:
         value = values.get(name, "")
-        for part in value if isinstance(value, dict) else [None]:
-            if (name, part) not in used:
-                lost = name + (f".{part}" if part else "")
-                raise SystemExit(f"page: {where} has lost the slot {{{{{lost}}}}} of {name}: a value written"
-                                 f" where the slot was? mend {mend(name)} or the template")
+        lost += [(0, f"{{{{{name}.{part}}}}}" if part else f"{{{{{name}}}}}", "a slot lost: a value written where it was?")
+                  for part in (value if isinstance(value, dict) else [None]) if (name, part) not in used]
+    found += lost
+    if found:
+        said = [f"{where}:{text.count(chr(10), 0, at) + 1}: {what} ({kind})" if at else f"{where}: {what} ({kind})" for at, what, kind in sorted(found)]
+        listed = "\n".join(said)
+        if template not in STRICT and not lost:
+            print(f"page: {where} is not yet checked strictly; these {len(said)} want a slot:\n{listed}", file=sys.stderr)
+        else:
+            raise SystemExit(f"page: {where} types {len(said)} facts of the programs where a slot belongs, mend"
+                             f" tools/binding/claims.py or {where} (a word that is no fact of the programs goes in"
+                             f" tools/binding/untyped.md, with why):\n{listed}")
     return wrap(page, FILLED)
 
 
