@@ -825,7 +825,7 @@ function renderObjects(v) {
     ? `${tables} tables, one for each animal type`
     : `${tables} ${tables === 1 ? "table" : "tables"} for ${shown.length} animal types, none for ${missing.join(" or ")}`;
   $("objects-note").innerHTML = tables
-    ? `${counted}: every object's first word, its table pointer, points at slot [0] of its type's table. A table's words are numbered from its start, and in brackets from where the table pointer points. <a href="${LESSON}#picture">Why the pointer points two words in.</a>`
+    ? `${counted}: every object's first word, its table pointer, points at slot [0] of its type's table. A table's words are numbered from its start, and in brackets from where the table pointer points. <a href="${LESSON}#table-head">Why the pointer points two words in, and what the two are for.</a>`
     : `No table at all: no operation of these animals is virtual, so no object carries a table pointer; each call names its function. <a href="${LESSON}#two-calls">The two calls side by side.</a>`;
 }
 

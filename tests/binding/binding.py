@@ -393,11 +393,11 @@ EXPLAINED = [
       "the lesson's claim virtual_dog", "tools/experiments.json"],
      ["fauna_virtual_zvuky", "fauna_dog_zvuky"]),
     ("a row without the removes that a claim needs", forget_what_it_removes,
-     ["the claim late_dog (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
+     ["the claim table_cause (the experiment fauna1_early_zvuky of tools/experiments.json has no removes: say there what it removes)"],
      ["KeyError"]),
     ("a sentence of fauna_dog_zvuky names the optimized build", name_another_build,
      ["the experiment fauna_dog_zvuky of tools/experiments.json names the optimized build, whose calls its row does not check",
-      "{{experiments}}"],
+      "{{experiments."],
      []),
 ]
 
@@ -436,8 +436,53 @@ def explain_check(args):
         holds = not problems
         print(f"binding {'ok  ' if holds else 'FAIL'} explain, {label}" + ("" if holds else f": {'; '.join(problems)}:\n{text}"))
         broken += not holds
+    broken += lesson_order_check(args.out)
     print(f"binding explain: {broken} rule(s) broken")
     return 1 if broken else 0
+
+
+# Sentences planted into a copy of the lesson's template, each of which the render must refuse,
+# with the words that its message must hold: an answer given before its experiment's question,
+# an old sentence that a claim refutes (the typed facts are typed_check's).
+LESSON_PLANTS = [
+    ("an experiment's outcome before its question", "read from the programs that the build makes.",
+     "read from the programs that the build makes. Remove `virtual` and the dog still prints {{early_dog.virtual_after}}.",
+     ["gives away what the experiment", "{{early_dog.virtual_after}}"]),
+    ("one table for each class, said again", "It holds the address of a **table** (a *vtable*) that the compiler makes for the object's class:",
+     "The compiler makes a **table** for each class:", ["the claim no_table shows false", "a **table** for each class"]),
+    ("nothing in fauna virtual, said again", "None of fauna's animal classes has a `virtual` operation",
+     "Nothing in fauna is `virtual`", ["the claim differences shows false", "run-time layer"]),
+]
+
+
+def lesson_order_check(out):
+    """Renders the lesson from a copy of its template with each row's sentence planted, and holds
+    the render's refusal to the row; the copy unplanted renders."""
+    template = os.path.join(os.path.dirname(os.path.abspath(claims.__file__)), "lesson.md.in")
+    with open(template) as f:
+        text = f.read()
+    found = page.committed_facts()
+    os.makedirs(out, exist_ok=True)
+    broken = 0
+    for label, old, new, wanted in [("nothing planted", "", "", [])] + LESSON_PLANTS:
+        pattern = r"\s+".join(map(re.escape, old.split()))
+        planted = re.sub(pattern, lambda m: new, text, count=1) if old else text
+        copy_path = os.path.abspath(os.path.join(out, "lesson.md.in"))
+        with open(copy_path, "w") as f:
+            f.write(planted)
+        writing.STRICT.add(copy_path)
+        try:
+            writing.fill(copy_path, claims.LESSON, found)
+            said = ""
+        except SystemExit as stop:
+            said = str(stop)
+        finally:
+            writing.STRICT.discard(copy_path)
+        problems = ([] if planted != text or not old else ["the sentence to plant is not in the template"])
+        problems += [f"no {w!r}" for w in wanted if w not in said] if wanted else ([f"refused: {said}"] if said else [])
+        print(f"binding {'ok  ' if not problems else 'FAIL'} lesson, {label}" + (f": {'; '.join(problems)}" if problems else ""))
+        broken += bool(problems)
+    return broken
 
 
 # A template's prose, as writing.typed holds it: each row a fixture template, whether it is checked

@@ -8,13 +8,16 @@ and its sentence. Where the lesson and the reference state the same fact, both t
 function here.
 """
 
+import functools
+import os
 import re
+import textwrap
 import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from facts import kept_code
-from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import NUMBERS, Unmet
 
@@ -55,7 +58,47 @@ def must(holds):
 
 
 def lesson(function):
-    LESSON[function.__name__] = function
+    """A claim of the lesson, which knows the experiments whose outcome it read (outcome()): a
+    sentence that states one gives its answer away, so the page holds its slot after that
+    experiment's question (writing.fill, by the claim's gives). The function itself stays as it
+    is for the other claims and the reference that call it."""
+    @functools.wraps(function)
+    def claim(facts):
+        READ.append(set())
+        try:
+            return function(facts)
+        finally:
+            claim.gives = frozenset(READ.pop())
+
+    claim.gives = frozenset()
+    LESSON[function.__name__] = claim
+    return function
+
+
+# The experiments whose outcome each claim now running has read, innermost last.
+READ = []
+
+
+def outcome(facts, name):
+    """What the experiment name did, as the claim that states it reads it: the lesson may state
+    it only after the experiment's question. None for an experiment that is not in the facts."""
+    if READ:
+        READ[-1].add(name)
+    return facts[NATIVE]["experiments"].get(name)
+
+
+def refutes(*said):
+    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    (writing.fill)."""
+    def mark(function):
+        function.refutes = said
+        return function
+    return mark
+
+
+def asks(function):
+    """The claim whose values are the experiments' questions, one for each by its name."""
+    function.asks = True
     return function
 
 
@@ -176,7 +219,7 @@ def ablation(facts, name, line, effect):
     """The cause that experiment name removes, and the line (from 0) of its program's output that
     the page explains by it: effect "changes" or "stays" once the cause is gone. Its values: the
     experiment, the line before and after."""
-    r = facts[NATIVE]["experiments"].get(name)
+    r = outcome(facts, name)
     if r is None:
         raise Unmet(f"the experiment {name} is not in the facts")
     if name not in REMOVES:
@@ -225,27 +268,128 @@ def early_dog(facts):
     """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
     removes both and the dog barks."""
-    return {**prefixed(pick(ablation(facts, "fauna_virtual_zvuky", 0, "stays"), "experiment", "after"), "virtual"),
-            **prefixed(pick(ablation(facts, "fauna_dog_zvuky", 0, "stays"), "experiment", "after"), "own"),
-            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both")}
+    alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
+    return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
+            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
+            "reasons": SPELLED_COUNT[len(alone)]}
 
 
 @lesson
 @cause
-def through_tisk(facts):
-    """How many of each program's lines go through Tisk, from the -O0 run's calls of it and the
-    lines that the program prints; the cat's line of fauna is not one of them, and through Tisk it
-    would say another word."""
-    counts = {}
-    for program, run in (("fauna1", "main"), ("xfauna1x", "beh()"), ("fauna", "tri_zvirata()")):
-        lines = program_lines(facts, program)
-        calls = native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0)
-        counts[program] = (calls, len(lines))
-    must(counts["fauna1"][0] == counts["fauna1"][1] and all(c < n for c, n in (counts["xfauna1x"], counts["fauna"])))
-    cat = ablation(facts, "fauna_cat_through_tisk", 2, "changes")
-    return {"xfauna1x": f"{counts['xfauna1x'][0]} of its {counts['xfauna1x'][1]}",
-            "fauna": f"{counts['fauna'][0]} of its {counts['fauna'][1]}",
-            "fauna1": f"{counts['fauna1'][0]} of its {counts['fauna1'][1]}", **prefixed(pick(cat, "experiment", "after"), "cat")}
+def cat_through_tisk(facts):
+    """fauna's cat says its own word because the run, not Tisk, asks for it: printed through
+    Tisk it says another."""
+    return pick(ablation(facts, "fauna_cat_through_tisk", 2, "changes"), "experiment", "before", "after")
+
+
+# The animals of each program, in the order in which its run prints them: what the page calls
+# the animal, where it lives, and the statement of the run that prints its line. fauna_b is
+# fauna's run and then one more animal.
+FAUNA = [("a dog", "global", "pes.Tisk();"), ("a `Zvire`", "the heap", "zvire->Tisk();"),
+         ("a cat", "global", "rtl::write_line(kocka.jmeno, kocka.Zvuky());")]
+ANIMALS = {
+    "fauna1": ("fauna1.cpp", [("a dog", "`main`'s frame", "pes.Tisk();"), ("a cat", "`main`'s frame", "kocka.Tisk();")]),
+    "xfauna1x": ("xfauna1x.cpp", [("a dog", "global, `misto_pro_psa`", "Pes::Inicializuj(misto_pro_psa).Tisk();"),
+                                  ("a `Zvire`", "the heap", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"),
+                                  ("the global cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
+                                  ("the heap cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
+    "fauna": ("beh.cpp", FAUNA),
+    "fauna_b": ("fauna_b.cpp", [("fauna's, and then one more `Zvire`", "global", "zvire.Tisk();")]),
+}
+# How a statement of a run prints a line: through Tisk, or by the run's own call.
+PRINTING = re.compile(r"(?:\.|->)Tisk\(\);$|^rtl::write_line\(")
+
+
+def printing_lines(facts, program, file):
+    """The statements of a program's file that print an animal's line, each with its line's
+    number, in order."""
+    lines = facts[NATIVE]["sources"][program][file]
+    return [(n, text.strip()) for n, text in enumerate(lines, 1) if PRINTING.search(text.strip())]
+
+
+@lesson
+def puzzle(facts):
+    """The four programs' animals, each row the statement that prints its line, where it stands,
+    and the line: every printing statement of the run, in order, as many as the program prints;
+    those through Tisk as many as the -O0 run's calls of Tisk; the lines what the program prints
+    (what its experiments recorded of it, and what names.json says, which its tests hold it to)."""
+    rows, prints, through = [], {}, {}
+    for program, (file, animals) in ANIMALS.items():
+        found = printing_lines(facts, program, file)
+        must([text for _, text in found] == [statement for _, _, statement in animals])
+        lines = [line.decode() for line in PRINTS[program]]
+        if program != "fauna_b":
+            must(program_lines(facts, program) == lines)
+        own = FAUNA if program == "fauna_b" else []
+        placed = [("beh.cpp", n, text) for n, text in printing_lines(facts, "fauna", "beh.cpp")] if own else []
+        placed += [(file, n, text) for n, text in found]
+        must(len(placed) == len(lines))
+        tisk = sum(text.endswith("Tisk();") for _, _, text in placed)
+        calls = sum(native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0) for run in RUNS[program])
+        must(tisk == calls)
+        prints[program], through[program] = lines, (tisk, len(lines))
+        # fauna_b's row says only what it prints after fauna's lines.
+        shown = list(zip(own + animals, placed, lines))[len(own) :]
+        for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
+            by = "`Tisk`" if text.endswith("Tisk();") else "the run itself"
+            said = f"fauna's lines, then `{line}`" if own else f"`{line}`"
+            rows.append(f"| {program if i == 0 else ''} | {said} | {name} | {where} | {by}: `{f}:{n}` `{text}` |")
+    must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
+    # xfauna1x's first cat: the line that the run prints itself.
+    nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
+                                 if "write_line" in line[1])
+    header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
+    return {"table": "\n".join(header + rows),
+            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
+            "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
+
+
+SPELLED_NTH = {1: "first", 2: "second", 3: "third", 4: "fourth"}
+SPELLED_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+
+
+def class_body(lines, name):
+    """The lines of a class's body in a source file."""
+    start = next((i for i, line in enumerate(lines) if line.startswith(f"class {name} ")), None)
+    must(start is not None)
+    end = next(i for i in range(start, len(lines)) if lines[i].startswith("};"))
+    return [line.strip() for line in lines[start + 1 : end]]
+
+
+# The run-time layer's sources, which every program is linked with.
+RTL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "rtl")
+
+
+def rtl_virtual():
+    """The run-time layer's own virtual operations: every program, fauna's too, has their tables."""
+    found = []
+    for top, _, files in os.walk(RTL):
+        for name in sorted(n for n in files if n.endswith((".h", ".cpp"))):
+            with open(os.path.join(top, name)) as f:
+                found += [line.strip() for line in f if re.match(r"\s*virtual ", line)]
+    return found
+
+
+@lesson
+@refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
+def differences(facts):
+    """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
+    other, and a Zvuky of the dog's own in the one, none in the other. Of fauna's animals nothing
+    is virtual: no table, and no table pointer in any build or platform."""
+    late, early = (facts[NATIVE]["sources"][p]["zvire.h"] for p in ("xfauna1x", "fauna"))
+    zvuky = {p: next(line for line in class_body(lines, "Zvire") if "Zvuky()" in line)
+             for p, lines in (("xfauna1x", late), ("fauna", early))}
+    must(zvuky["xfauna1x"].startswith("virtual ") and not zvuky["fauna"].startswith("virtual "))
+    own = [line for line in class_body(late, "Pes") if "Zvuky()" in line]
+    must(len(own) == 1 and not any("Zvuky()" in line for line in class_body(early, "Pes")))
+    must(not any("virtual" in line for line in early) and rtl_virtual())
+    no_tables(facts)
+    vptr_first(facts)
+    # A declaration as the page shows it: without its body, whose word is what the program prints.
+    declared = {p: line.split(" {")[0] for p, line in {**zvuky, "dog": own[0]}.items()}
+    return {"late_zvuky": f"`{declared['xfauna1x']}`", "early_zvuky": f"`{declared['fauna']}`", "dog_zvuky": f"`{declared['dog']}`",
+            "none": "", "places": SPELLED_COUNT[2]}
 
 
 # The lesson's own.
@@ -279,9 +423,19 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     return EXPLORER["page"] + "#" + urllib.parse.urlencode(view, quote_via=urllib.parse.quote)
 
 
+# The widest line of a listing with its notes: the lesson's box for the browser at its widest
+# shows some 100 columns, so a longer note goes on under itself, in its own column.
+LISTING_WIDTH = 104
+
+
 def block(lines):
     width = max(len(text) for text, _ in lines)
-    return "\n".join(f"{text.ljust(width)}   # {note}".rstrip(" #") for text, note in lines)
+    out = []
+    for text, note in lines:
+        said = textwrap.wrap(note, max(LISTING_WIDTH - width - 5, 30), break_long_words=False, break_on_hyphens=False) or [""]
+        out.append(f"{text.ljust(width)}   # {said[0]}".rstrip(" #"))
+        out += [f"{'':{width}}   # {more}" for more in said[1:]]
+    return "\n".join(out)
 
 
 @lesson
@@ -296,7 +450,51 @@ def dog_table(facts):
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
             "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
-            "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"])}
+            "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
+            "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
+
+
+# What reads the two entries of a table before its slots: the offset to the whole object and the
+# type's identity. Words of C++ that a program would have in its source to use them.
+READS_TABLE_HEAD = re.compile(r"\b(dynamic_cast|typeid|throw|catch)\b")
+
+
+@lesson
+def table_head(facts):
+    """The two entries before the slots: the offset to the whole object, 0 in every table, and
+    the type's identity, its own typeinfo in each; nothing in the programs' own sources uses
+    them (no dynamic_cast, typeid, throw or catch), and the table pointer points past them at
+    slot [0], the one entry that a call reads."""
+    for p in PLATFORMS:
+        for prog in ("fauna1", "xfauna1x"):
+            for b in BUILDS:
+                for t, e in facts[p]["programs"][prog][b]["entries"].items():
+                    must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
+    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts[NATIVE]["sources"][prog].values()
+                   for line in lines for m in [READS_TABLE_HEAD.search(line.split("//")[0])] if m})
+    must(not used)
+    late = native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]
+    must(first(late["excerpts"], "table")["what"] == "0")
+    return ""
+
+
+@lesson
+@refutes((r"(?i:one|a) \**table\** (?:\(a \*vtable\*\) )?for (?:each|every) class", "the optimized fauna1 has no table for Zvire"))
+def no_table(facts):
+    """The optimized fauna1 has tables for two of its three types, none for Zvire, on every
+    platform, where -O0 has all three: fauna1 makes no object that is only a Zvire (its main
+    makes a Pes and a Kocka); xfauna1x, which makes one on the heap, keeps Zvire's table."""
+    no_zvire_table(facts)
+    for f in facts.values():
+        fauna1 = f["programs"]["fauna1"]
+        must(sorted(fauna1["optimized"]["entries"]) == ["Kocka", "Pes"] and sorted(fauna1["unoptimized"]["entries"]) == sorted(TYPES))
+        must(all("Zvire" in f["programs"]["xfauna1x"][b]["entries"] for b in BUILDS))
+    made = [m.group(1) for line in facts[NATIVE]["sources"]["fauna1"]["fauna1.cpp"]
+            for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
+    must(made == ["Pes", "Kocka"])
+    tables = len(native(facts, "fauna1")["optimized"]["entries"])
+    spelled = {1: "one", 2: "two", 3: "three"}
+    return {"tables": spelled[tables], "types": spelled[len(TYPES)]}
 
 
 @lesson
@@ -304,7 +502,7 @@ def dog_table(facts):
 def table_cause(facts):
     """The table pointer is there because Zvuky is virtual: made virtual, fauna's dog and cat grow
     by a pointer; taken off, fauna1 has no table left."""
-    r = facts[NATIVE]["experiments"]["fauna_virtual_zvuky"]
+    r = outcome(facts, "fauna_virtual_zvuky")
     ablation(facts, "fauna_virtual_zvuky", 0, "stays")
     ablation(facts, "fauna1_early_zvuky", 0, "changes")
     must(r["edited_sizes"]["pes"] - r["sizes"]["pes"] == POINTER[NATIVE])
@@ -353,6 +551,7 @@ def late_call(facts):
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
+            "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
@@ -394,16 +593,77 @@ EARLY_ROLES = [
 @lesson
 def early_call(facts):
     """fauna's -O0 Tisk calls Zvuky with the instructions that the lesson explains, each with its note."""
-    listing = native(facts, "fauna")["listings"][TISK]
-    line = zvuky_line(listing)
-    code = listing_code(facts, NATIVE, "fauna", TISK)
+    line = zvuky_line(native(facts, "fauna")["listings"][TISK])
     notes = []
-    for ins in [code[at] for at in native(facts, "fauna")["listing_details"][TISK]["offsets"][listing.index(line)]]:
+    for ins in line_code(facts, NATIVE, "fauna", TISK, line):
         note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
         must(note is not None)
         notes.append((ins, note))
-    return {"source": source(line), "block": block(notes),
+    # objdump prints the call with its target's address and the name's tag of a function that
+    # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
+    kept = facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
+    call = next((r for g in kept[TISK]["code"] for r in g["code"].values() if isinstance(r, dict) and r["t"] == notes[-1][0]), None)
+    target = kept.get("Zvire::Zvuky() const")
+    must(call and target and "j" in call)
+    # A jump names its target by its offset into the function that it is in (facts.py).
+    call = dict(call, j=f"{int(kept[TISK]['a'], 16) + int(call['j'], 16):x}")
+    must(call["j"] == target["a"])
+    tagged = "Zvire::Zvuky[abi:cxx11]() const"
+    must(any(tagged in line for line in facts[NATIVE]["walkthrough"]["lines"]))
+    return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
+            "tag": f"`{tagged[len('Zvire::Zvuky') : tagged.index('(')]}`",
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
+
+
+def all_instructions(facts, platform, program, build=None):
+    """Every instruction of a program's listings (its -O0 Tisk and run), in order."""
+    return [ins for function in facts[platform]["programs"][program]["listings"] for ins in listing_code(facts, platform, program, function).values()]
+
+
+@lesson
+def key(facts):
+    """The key to reading an instruction, each row an instruction of the programs' own: where the
+    row says what the instruction does, the claim reads it from the instruction's operands."""
+    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")["lines"]
+    role = {r: text for text, r, _ in late}
+    arm_tisk = list(listing_code(facts, "aarch64-linux", "fauna1", TISK).values())
+    arm_opt = first(facts["aarch64-linux"]["programs"]["fauna1"]["optimized"]["calls"][TISK]["excerpts"], "table")["lines"]
+    fauna1_call = first(native(facts, "fauna1")["optimized"]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
+    heap = first(native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"]
+    early = line_code(facts, NATIVE, "fauna", TISK, zvuky_line(native(facts, "fauna")["listings"][TISK]))[-1]
+    copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
+    load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
+    loaded = re.fullmatch(r"ldr (x\d+), \[(x\d+)\]", load)
+    frame = re.fullmatch(r"mov (-0x[0-9a-f]+)\(%rbp\),%\w+", role["object"])
+    arm_frame = next((m for t in arm_tisk for m in [re.search(r"\[sp, #\d+\]", t)] if m), None)
+    lea = re.fullmatch(r"lea -(0x[0-9a-f]+)\(%rbp\),(%\w+)", role["local"])
+    byte = next((t for t, _, _ in heap if t.startswith("movb ")), None)
+    constant = re.search(r"\$(0x[0-9a-f]+)", convention(facts)["compare"])
+    arm_constant = next((m for t in arm_tisk for m in [re.fullmatch(r"cmp w\d+, #(0x[0-9a-f]+)", t)] if m), None)
+    named = re.search(r"<\(anonymous namespace\)::misto_pro_psa\+(0x[0-9a-f]+)>", dog_copy(facts)["store"])
+    must(copy and loaded and frame and arm_frame and lea and byte and constant and arm_constant and named)
+    must(role["call"] == "call *%rcx" and fauna1_call == "call *(%rax)" and arm_opt[-1][0] == f"blr {loaded.group(1)}")
+    must(early == "call <Zvire::Zvuky() const>")
+    deref = re.search(r"\(%\w+\)", fauna1_call).group(0)
+    rows = [
+        (f"`{role['this']}`", f"x86: **source first, destination last**: copy `{copy.group(1)}` into `{copy.group(2)}`"),
+        (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
+        (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
+        (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
+         f" ({POINTER[NATIVE]} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
+        (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
+         " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
+        (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
+        (f"`{role['call']}`, `{fauna1_call}`, ARM `{arm_opt[-1][0]}`", f"an **indirect** call: to the address in `{role['call'][6:]}`,"
+         f" or the address stored at `{deref}`"),
+        (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
+         " address before its name, which this page leaves out)"),
+        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
+            str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
+        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
+         " into `misto_pro_psa`"),
+    ]
+    return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
 
 
 @lesson
@@ -417,18 +677,20 @@ def number(facts):
 
 
 @lesson
+@asks
 def experiments(facts):
-    """One row of the table for each experiment, in the order of tools/experiments.json."""
-    out = []
+    """Each experiment's question and its answer, by the experiment's name: the lesson places each
+    after what it needs."""
+    out = {}
     for name, e in EXPERIMENTS.items():
         short, question = experiment(facts, name, "short"), experiment(facts, name, "question")
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
         # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        out += [f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*", "",
-                f"{ANSWER} {printed(facts, name)}: {short}.", ""]
+        out[name] = "\n".join([f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
+                               "", f"{ANSWER} {printed(facts, name)}: {short}."])
     must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
-    return "\n".join(out).rstrip("\n")
+    return out
 
 
 # What an experiment's answer starts with: the lesson for the browser folds each such paragraph
@@ -460,7 +722,7 @@ def experiments_built(facts):
 
 
 def experiment_calls(facts, name, build):
-    return facts[NATIVE]["experiments"][name][build]["calls"]
+    return outcome(facts, name)[build]["calls"]
 
 
 @lesson
@@ -481,7 +743,7 @@ def virtual_dog(facts):
     written in place, and the one call left through the table is the heap Zvire's."""
     name = "fauna_virtual_dog_zvuky"
     program = EXPERIMENTS[name]["program"]
-    r = facts[NATIVE]["experiments"][name]
+    r = outcome(facts, name)
     must(experiment_holds(name, r))
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
@@ -528,6 +790,13 @@ def listing_code(facts, platform, program, function):
     return {at.lstrip("+"): text for at, text, _ in kept_code(kept)}
 
 
+def line_code(facts, platform, program, function, line):
+    """The instructions of one line of a listing, in order."""
+    listing, details = facts[platform]["programs"][program]["listings"][function], facts[platform]["programs"][program]["listing_details"][function]
+    code = listing_code(facts, platform, program, function)
+    return [code[at] for at in details["offsets"][listing.index(line)]]
+
+
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
     """The instructions of a function as the explorer shows them, on the native platform."""
     return [text for _, text, _ in code_of(facts, program, build, function)]
@@ -549,7 +818,8 @@ def dog_copy(facts):
     must(m)
     string_at, buffer, name, length = int(m.group(1)), m.group(2), m.group(3), int(m.group(4))
     must(string_at == native(facts, "xfauna1x")["layout"]["Zvire"]["members"]["jmeno"] and length == len(name))
-    first = int.from_bytes(name[:4].encode(), "little")
+    stored = 4
+    first = int.from_bytes(name[:stored].encode(), "little")
     store = next((t for t in run_code(facts) if re.fullmatch(rf"movl \$0x{first:x},<\(anonymous namespace\)::misto_pro_psa\+0x[0-9a-f]+>\(%rip\)", t)), None)
     must(store)
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
@@ -557,51 +827,81 @@ def dog_copy(facts):
     must(size and at - string_at == 2 * POINTER[NATIVE])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER[NATIVE])}
+            "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
+
+
+def heap_zvire(facts):
+    """The dump's lines of the heap Zvire, in their order, from its storage to the call through
+    its table: the storage that rtl::allocate gives, the object's address that the call passes,
+    the store of its table pointer (Zvire's table, at slot [0]), its name's buffer past the table
+    pointer, the name's copies into it and one other, the table pointer read again and slot [0]
+    read through it, and the call. Each value by the name that the lesson gives it."""
+    dump = facts[NATIVE]["dump"]
+    layout = native(facts, "xfauna1x")["layout"]["Zvire"]
+    start = next((i for i, line in enumerate(dump) if re.fullmatch(r"_\d+ = rtl::allocate \(\d+\);", line)), None)
+    must(start is not None)
+    end = next((i for i in range(start, len(dump)) if "OBJ_TYPE_REF" in dump[i]), None)
+    must(end is not None)
+    lines = dump[start : end + 1]
+    obj, size = re.fullmatch(r"(_\d+) = rtl::allocate \((\d+)\);", lines[0]).groups()
+    must(int(size) == layout["size"])
+
+    def find(pattern):
+        found = [(i, re.fullmatch(pattern, line)) for i, line in enumerate(lines)]
+        found = [(i, m) for i, m in found if m]
+        must(len(found) == 1)
+        return found[0]
+
+    at_this, this = find(rf"(_\d+) = &{obj}->bytes;")
+    mangled = f"_ZTV{len('Zvire')}Zvire"
+    slot_at = native(facts, "xfauna1x")["unoptimized"]["entries"]["Zvire"]["pointer_at"]
+    at_store, _ = find(rf"MEM\[\(struct Zvire \*\){obj}\]\._vptr\.Zvire = &MEM <[^>]*> \[\(void \*\)&{mangled} \+ {slot_at}B\];")
+    at_buffer, buffer = find(rf"(_\d+) = &MEM\[\(struct basic_string \*\){obj} \+ {layout['members']['jmeno']}B\]\.D\.…\._M_local_buf;")
+    at_reread, reread = find(rf"(_\d+) = MEM\[\(const struct Zvire \*\){obj}\]\._vptr\.Zvire;")
+    at_slot, slot = find(rf"(_\d+) = \*{reread.group(1)};")
+    must(lines[-1] == f"zvuk = OBJ_TYPE_REF({slot.group(1)};(const struct Zvire){this.group(1)}->0B) ({this.group(1)}); [return slot optimization]")
+    must(at_this < at_store < at_buffer < at_reread < at_slot == len(lines) - 2)
+    copies = [re.fullmatch(r"__builtin_memcpy \((\w+), (.*), (\w+)\);", line) for line in lines[at_buffer + 1 : at_reread]]
+    must(copies and all(copies))
+    into = [c for c in copies if c.group(1) == buffer.group(1)]
+    fixed = [c for c in into if c.group(3).isdigit()]
+    variable = [c for c in into if c.group(3).startswith("__nleft")]
+    other = [c for c in copies if c.group(1) != buffer.group(1)]
+    name = "Zvire  "
+    must(len(variable) == 1 and len(fixed) == len(into) - 1 and {c.group(3) for c in fixed} == {str(len(name))})
+    must(len(other) == 1 and not other[0].group(3).isdigit())
+    return dict(lines=lines, obj=obj, this=this.group(1), buffer=buffer.group(1), table=reread.group(1), slot=slot.group(1),
+                mangled=mangled, slot_at=slot_at, fixed=fixed, into=into, variable=variable[0], other=other[0], length=len(name),
+                store=lines[at_store], buffer_line=lines[at_buffer], copies=copies)
 
 
 @lesson
 def heap_name(facts):
-    """The heap Zvire's name: the dump's copies into its buffer, all but one of a constant length,
-    the other of __nleft on the branch for a text that overlaps the string; the machine code
-    stores the length as a constant."""
-    dump = facts[NATIVE]["dump"]
-    start = next((i for i, line in enumerate(dump) if "rtl::allocate" in line), None)
-    must(start is not None)
-    copies = []
-    for line in dump[start + 1 :]:
-        m = re.match(r"__builtin_memcpy \((_\d+), (.*), (\w+)\);$", line)
-        if not m:
-            break
-        copies.append(m.groups())
-    into = copies[0][0] if copies else None
-    mine = [c for c in copies if c[0] == into]
-    fixed = [c for c in mine if c[2].isdigit()]
-    variable = [c for c in mine if c[2].startswith("__nleft")]
-    must(len(fixed) == len(mine) - 1 and len(variable) == 1 and {c[2] for c in fixed} == {"7"})
-    other = [c for c in copies if c[0] != into]
-    must(len(other) == 1 and not other[0][2].isdigit())
-    length = next((t for t in run_code(facts) if re.fullmatch(r"movq \$0x7,0x10\(%rbx\)", t)), None)
+    """The heap Zvire's lines of the dump, named as the lesson reads them line by line; the
+    machine code stores the name's length as a constant."""
+    h = heap_zvire(facts)
+    length = next((t for t in run_code(facts) if re.fullmatch(rf"movq \${h['length']:#x},0x10\(%rbx\)", t)), None)
     must(length)
-    return {"into": f"`{into}`", "fixed": str(len(fixed)), "copies": str(len(mine)), "length": fixed[0][2],
-            "variable": f"`__builtin_memcpy ({into}, {variable[0][1]}, {variable[0][2]})`", "nleft": f"`{variable[0][2]}`",
-            "other": f"`__builtin_memcpy ({', '.join(other[0])})`", "store": f"`{length}`"}
+    spelled = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+    return {"obj": f"`{h['obj']}`", "this": f"`{h['this']}`", "into": f"`{h['buffer']}`", "table": f"`{h['table']}`",
+            "slot": f"`{h['slot']}`", "mangled": f"`{h['mangled']}`", "slot_at": f"`+ {h['slot_at']}B`",
+            "fixed": spelled[len(h["fixed"])], "copies": spelled[len(h["into"])], "all": spelled[len(h["copies"])],
+            "length": str(h["length"]), "nleft": f"`{h['variable'].group(3)}`", "other": f"`{h['other'].group(0)}`",
+            "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`", "through": "`OBJ_TYPE_REF`", "table_name": "`vtable for Zvire`"}
 
 
 @lesson
 def heap_dump(facts):
-    dump = facts[NATIVE]["dump"]
-    variable, reread, through = heap_copy(dump)
-    heap = [line for line in dump if line.startswith("_") and "rtl::allocate" in line][:1]
-    must(heap)
-    return "\n".join([*heap, variable[0], reread[0], through[0]])
+    h = heap_zvire(facts)
+    heap_copy(facts[NATIVE]["dump"])
+    return "\n".join(h["lines"])
 
 
 @lesson
 def static_zvire(facts):
     """In static storage the Zvire's optimized call is devirtualized, the heap cat's still through the table."""
     build = "optimized"
-    static = facts[NATIVE]["experiments"]["xfauna1x_static_zvire"]
+    static = outcome(facts, "xfauna1x_static_zvire")
     must(static["edited"] == static["program"])
     beh = static[build]["calls"]["beh()"]
     must(beh["devirtualized"].get("Zvire::Zvuky() const") == 1 and beh["table"] == {"0": 1})
@@ -614,7 +914,7 @@ def static_zvire(facts):
 def no_name(facts):
     """Without the name's copy, every optimized call of Zvuky is made direct and inlined."""
     build = "optimized"
-    no_name = facts[NATIVE]["experiments"]["xfauna1x_no_name"]
+    no_name = outcome(facts, "xfauna1x_no_name")
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
     converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
@@ -724,7 +1024,18 @@ def gdb(facts):
     must(shown[2] == "(gdb) info vtbl this" and shown[4] == "[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>")
     at = re.search(r"<vtable for Pes\+(\d+)>", shown[1])
     must(at and int(at.group(1)) == native(facts, "xfauna1x")["unoptimized"]["entries"]["Pes"]["pointer_at"])
-    return {"session": "\n".join(shown), "slot_at": at.group(1)}
+    # The stops after the first, in their order: the table that each object's pointer names, and
+    # the animal of xfauna1x that Tisk prints next.
+    tables = re.findall(r"^\$\d+ = \{_vptr\.Zvire = 0x… <vtable for (\w+)\+\d+>", "\n".join(lines), re.M)
+    printed_by_tisk = [name for name, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
+    must(len(tables) == len(printed_by_tisk) and tables[0] == "Pes")
+    heap = {"Zvire": "the heap `Zvire`", "Kocka": "the heap cat"}
+    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the heap cat"])
+    table = re.match(r"vtable for '\w+'", shown[3])
+    must(table and "{_vptr.Zvire = " in shown[1])
+    return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`", "table": f"`{table.group(0)}`",
+            "field": "`_vptr.Zvire`",
+            "then": ", then to ".join(heap[t] for t in tables[1:])}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it
@@ -1151,9 +1462,9 @@ REASONS = {
                    "two-calls", (fauna1_calls,)),
     "table_run": ("The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its"
                   " name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads"
-                  " the pointer again.", "devirtualized", (xfauna1x_devirtualized, heap_dump)),
+                  " the pointer again.", "proof", (xfauna1x_devirtualized, heap_dump)),
     "devirtualized": ("The object sits in the program's own storage, and the optimizer saw the table pointer stored into"
-                      " it: it names that table's function directly.", "devirtualized", (xfauna1x_devirtualized, dog_dump)),
+                      " it: it names that table's function directly.", "proof", (xfauna1x_devirtualized, dog_dump)),
     "inlined": ("The called function's body was copied into the caller, so no call of it is left there.",
                 "inlined", (cat_inlined, early_inlined)),
     "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",

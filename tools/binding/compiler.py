@@ -92,8 +92,19 @@ def compiler_dump(build, folder=None):
     folder = folder or os.path.join(build["source_dir"], "xfauna1x")
     remarks, dumps = compile_again(build, os.path.join(folder, "xfauna1x.cpp"), ["-fdump-tree-optimized", "-fopt-info-optimized"])
     beh = re.search(r"^void \{anonymous\}::beh \(\)\n\{\n(.*?)^\}", dumps["optimized"], re.S | re.M).group(1)
-    wanted = r"__builtin_memcpy \(|_vptr\.Zvire;$|OBJ_TYPE_REF|= \w+::Zvuky \(|rtl::allocate \("
-    dump = [without_numbers(line.strip()) for line in beh.splitlines() if re.search(wanted, line)]
+    # The lines that a learner follows from a heap animal's storage to the call: the storage,
+    # the object's address that the call passes (_13 = &_16->bytes), the store of its table
+    # pointer, its name's buffer, the copies, the table pointer read again and the slot read
+    # out of the table through it.
+    wanted = (r"__builtin_memcpy \(|_vptr\.Zvire;$|OBJ_TYPE_REF|= \w+::Zvuky \(|rtl::allocate \(|^_\d+ = &_\d+->bytes;$"
+              r"|^MEM\[\(struct Zvire \*\)_\d+\]\._vptr\.Zvire = |^_\d+ = &MEM\[\(struct basic_string \*\)_\d+ \+ \d+B\]\.\S+\._M_local_buf;$")
+    dump, tables = [], set()
+    for line in (line.strip() for line in beh.splitlines()):
+        read = re.fullmatch(r"(_\d+) = \*(_\d+);", line)
+        if re.search(wanted, line) or (read and read.group(2) in tables):
+            dump.append(without_numbers(line))
+            if line.endswith("._vptr.Zvire;"):
+                tables.add(line.split(" = ")[0])
     said = []
     for line in remarks.splitlines():
         m = re.match(r"^(?:.*/)?([\w.]+:\d+):\d+: optimized:\s+(.*)$", line)

@@ -63,7 +63,7 @@ SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 
 # The templates whose typed facts stop the page; another template's are listed on stderr, and the
 # page is made, until its facts are slots.
-STRICT = {"reference.md.in"}
+STRICT = {"lesson.md.in", "reference.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -149,6 +149,9 @@ def fill(template, fillers, facts):
     where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
     found = typed(text)
     values, used = {}, set()
+    # The experiments whose question the page has asked so far: a claim that states what one
+    # shows (its gives) may fill a slot only after it, or the page gives the answer away.
+    asked = set()
 
     def mend(name):
         filler = fillers.get(name)
@@ -173,6 +176,12 @@ def fill(template, fillers, facts):
         value = values[name]
         if isinstance(value, dict) != bool(part) or (part and part not in value):
             stop(f"the claim {name} has no value {match.group(0)}", match.start(), name)
+        if getattr(fillers[name], "asks", False):
+            asked.add(part)
+        early = sorted(set(getattr(fillers[name], "gives", ())) - asked)
+        if early:
+            stop(f"{where} gives away what the experiment {early[0]} shows, in {match.group(0)}, before it asks its"
+                 f" question: move the sentence after the question", match.start(), name)
         used.add((name, part))
         filled = value[part] if part else value
         # A program's output that a sentence states is explained by its cause: the slot's claim
@@ -186,6 +195,18 @@ def fill(template, fillers, facts):
         # template's lines; any other is wrapped again with its paragraph.
         return ("" if getattr(fillers[name], "inline", False) else FILLED) + filled
 
+    # A sentence that a check found false, said again: the claim that refutes it (its refutes, a
+    # pattern and why) stops the page while the facts still bear the refutation out.
+    for name, filler in fillers.items():
+        for pattern, why in getattr(filler, "refutes", ()):
+            said = re.search(r"\s+".join(pattern.split(" ")), text)
+            if said:
+                try:
+                    filler(facts)
+                except Unmet:
+                    continue
+                stop(f"{where} says {' '.join(said.group(0).split())!r}, which the claim {name} shows false ({why})",
+                     said.start(), name)
     page = SLOT.sub(slot, text)
     lost = []
     for name in fillers:
