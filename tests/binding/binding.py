@@ -336,8 +336,8 @@ def name_another_build(f):
 
 
 def forget_what_it_removes(f):
-    """fauna1_early_zvuky's row without its removes, which the lesson's late_dog gives as the cause
-    of its dog's bark: the render stops, naming the claim, the row and what it lacks. Returns the
+    """fauna1_early_zvuky's row without its removes, which the lesson's table_cause gives as the cause
+    of its tables: the render stops, naming the claim, the row and what it lacks. Returns the
     undo."""
     said = claims.REMOVES.pop("fauna1_early_zvuky")
     return lambda: claims.REMOVES.update(fauna1_early_zvuky=said)

@@ -251,13 +251,6 @@ def prefixed(values, prefix):
     return {f"{prefix}_{k}": v for k, v in values.items()}
 
 
-@lesson
-@cause
-def late_dog(facts):
-    """fauna1's dog barks because Zvuky is virtual: without virtual it says "nezname"."""
-    return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
-
-
 def pick(values, *parts):
     return {part: values[part] for part in parts}
 
@@ -272,14 +265,6 @@ def early_dog(facts):
     return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
             **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
             "reasons": SPELLED_COUNT[len(alone)]}
-
-
-@lesson
-@cause
-def cat_through_tisk(facts):
-    """fauna's cat says its own word because the run, not Tisk, asks for it: printed through
-    Tisk it says another."""
-    return pick(ablation(facts, "fauna_cat_through_tisk", 2, "changes"), "experiment", "before", "after")
 
 
 # The animals of each program, in the order in which its run prints them: what the page calls
@@ -687,7 +672,8 @@ def experiments(facts):
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
         # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        out[name] = "\n".join([f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
+        # Its anchor at the start of its title, which the lesson's answers link back to.
+        out[name] = "\n".join([f"**<a id=\"{name}\"></a>{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
                                "", f"{ANSWER} {printed(facts, name)}: {short}."])
     must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return out
@@ -723,17 +709,6 @@ def experiments_built(facts):
 
 def experiment_calls(facts, name, build):
     return outcome(facts, name)[build]["calls"]
-
-
-@lesson
-def dog_calls(facts):
-    """At -O0 the README's edit leaves Tisk's call naming Zvire::Zvuky, and virtual alone sends it
-    through the table."""
-    build = "unoptimized"
-    own, virtual = (experiment_calls(facts, name, build).get(TISK) for name in ("fauna_dog_zvuky", "fauna_virtual_zvuky"))
-    must(own and own["direct"] == {"Zvire::Zvuky() const": 1} and not own["table"])
-    must(virtual and virtual["table"] == {"0": 1} and not virtual["direct"])
-    return {"own": BUILD_WORDS[build], "virtual": BUILD_WORDS[build]}
 
 
 @lesson
@@ -924,6 +899,16 @@ def no_name(facts):
 
 
 @lesson
+def clone(facts):
+    """Without the name's copy, the remark that makes the heap Zvire's call direct names a copy of
+    Tisk that GCC made by constant propagation, for the Zvire."""
+    remark = no_name(facts)["converted"]
+    made = re.search(r" in void (Zvire::Tisk\.constprop)\(\) const to direct call to virtual std::string Zvire::Zvuky\(\) const", remark)
+    must(made)
+    return {"name": made.group(1)}
+
+
+@lesson
 def fauna1_tisk(facts):
     fauna1_calls(facts)
     fauna1 = native(facts, "fauna1")
@@ -932,21 +917,44 @@ def fauna1_tisk(facts):
 
 
 @lesson
-@cause
 def devirtualized_binding(facts):
     """A devirtualized call gives what the table would give, the dog's own Zvuky, which early
-    binding in Tisk does not: naming Zvire's in the call makes a cat say "nezname"."""
+    binding in Tisk does not: Tisk's early-bound call in fauna names Zvire's."""
     late = native(facts, "xfauna1x")
     must(late["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
     must(late["unoptimized"]["entries"]["Pes"]["slots"] == ["Pes::Zvuky() const"])
     must(native(facts, "fauna")["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
-    return prefixed(pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after"), "named")
+    return ""
 
 
 @lesson
-@cause
-def named_class(facts):
-    return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after")
+def named_call(facts):
+    """A call that names its class is bound early even where Zvuky is virtual: at -O0 xfauna1x's
+    run makes its call on the global cat, which names Kocka, by the function's name, and reads no
+    table; every other call of Zvuky in xfauna1x goes through the table."""
+    build = "unoptimized"
+    late = native(facts, "xfauna1x")
+    beh = late[build]["calls"]["beh()"]
+    must(beh["direct"].get("Kocka::Zvuky() const") == 1 and not beh["table"] and not beh["devirtualized"])
+    must(late[build]["calls"][TISK]["table"] and not late[build]["calls"][TISK]["direct"])
+    statement = puzzle(facts)["cat_call"].strip("`")
+    line = next((line for line in late["listings"]["beh()"] if line[1] == statement + ";"), None)
+    must(line is not None)
+    call = [ins for ins in line_code(facts, NATIVE, "xfauna1x", "beh()", line) if re.fullmatch(r"call <Kocka::Zvuky\(\) const>", ins)]
+    must(len(call) == 1)
+    return {"build": BUILD_WORDS[build], "call": f"`{call[0]}`"}
+
+
+@lesson
+def runs(facts):
+    """The function of each program that makes its animals and prints their lines; fauna's is in
+    beh.cpp, and fauna_b calls it before its own animal."""
+    must(RUNS["fauna_b"][0] == RUNS["fauna"][0] and len(RUNS["fauna_b"]) == 2)
+    must(any(line.startswith(f"void {RUNS['fauna'][0]}") for line in facts[NATIVE]["sources"]["fauna"]["beh.cpp"]))
+    more = len(PRINTS["fauna_b"]) - len(PRINTS["fauna"])
+    must(PRINTS["fauna_b"][:-more] == PRINTS["fauna"] and PRINTS["fauna_b"][-1].startswith(b"Zvire "))
+    return {**{program: f"`{RUNS[program][0].removesuffix('()')}`" for program in ("fauna1", "xfauna1x", "fauna")},
+            "more": SPELLED_COUNT[more]}
 
 
 @lesson
