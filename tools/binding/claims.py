@@ -257,6 +257,8 @@ def pick(values, *parts):
 
 @lesson
 @cause
+@refutes((r"the missing `Zvuky` of the dog's own, or only the", "the question leaves out the answer that it bears out: either reason alone keeps the dog mute"),
+         (r"Remove (?:either alone|them together)", "fauna lacks what the experiments add: they add virtual and the dog's own Zvuky"))
 def early_dog(facts):
     """fauna's dog says "nezname" for two reasons, each enough alone: Tisk's call is bound early,
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
