@@ -693,6 +693,10 @@ def printed(facts, name):
     if r["edited"] == r["program"]:
         return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
     must(len(r["edited"]) == len(r["program"]))
+    # Every line changed: the lines, then the program's, as two lists read side by side.
+    if all(old != new for old, new in zip(r["program"], r["edited"])):
+        return ("It prints " + ", ".join(f"`{line}`" for line in r["edited"]) + f", where {program} prints "
+                + ", ".join(f"`{line}`" for line in r["program"]))
     return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
 
 
