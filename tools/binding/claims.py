@@ -974,6 +974,8 @@ def platforms(facts):
         return found[0]
 
     must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
+    # ARM calls the register in every build; the load before it differs.
+    must(role(A64, "call") == role(A64, "call", "unoptimized"))
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
@@ -984,7 +986,9 @@ def platforms(facts):
         "arm_slot": f"`{slot[A64]}`",
         "arm_this": f"`{moved[A64]}`",
         "x86_call": f"`{role(NATIVE, 'call')}`",
-        "arm_load": f"`{role(A64, 'slot')}`",
+        # ARM's load of the slot differs by build: its register and the table pointer's.
+        "arm_load_optimized": f"`{role(A64, 'slot')}`",
+        "arm_load_unoptimized": f"`{role(A64, 'slot', 'unoptimized')}`",
         "arm_call": f"`{role(A64, 'call')}`",
         "pointer": row(lambda p: f"{pointer[p]} bytes"),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
@@ -1362,7 +1366,38 @@ def exe_names(facts):
     return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
+# An x86 instruction that writes memory: a push, or one whose last operand is a place in memory
+# (a compare or test only reads it).
+WRITES_MEMORY = re.compile(r"^push\b|^(?!cmp|test)\w+ .*\)$")
+CALL = re.compile(r"^call\b")
+
+
+def before_reread(tisk, at):
+    """The instructions on each path that reaches the instruction at index at of a listing, back
+    to the call before it on that path: None where a path reaches the function's start first."""
+    offsets = {line[0]: i for i, line in enumerate(tisk)}
+    paths, seen, todo = [], set(), [(at, [])]
+    while todo:
+        i, path = todo.pop()
+        jumps = [j for j, line in enumerate(tisk) if re.fullmatch(r"j\w+ <Zvire::Tisk\(\) const\+(0x[0-9a-f]+)>", line[1])
+                 and offsets.get("0x" + line[1].rsplit("+0x", 1)[1][:-1]) == i]
+        falls = [i - 1] if i > 0 and not re.match(r"^(jmp|ret)\b", tisk[i - 1][1]) else []
+        if i == 0:
+            return None
+        for j in falls + jumps:
+            if (j, i) in seen:
+                continue
+            seen.add((j, i))
+            if CALL.match(tisk[j][1]):
+                paths.append(path)
+            else:
+                todo.append((j, path + [tisk[j][1]]))
+    return paths
+
+
 @reference
+@refutes((r"the write before it might", "no write stands between the call before a call through the table and its"
+          " read of the table pointer: the call before it is the reason"))
 def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
@@ -1373,6 +1408,12 @@ def fauna1_counts(facts):
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
+    # Each read of the table pointer again follows a call on every path, with no write between:
+    # the call before it is what might have changed the object, as far as the optimizer knows.
+    for i, line in enumerate(tisk):
+        if line[2] is not None:
+            paths = before_reread(tisk, i - 2)
+            must(paths and all(not any(WRITES_MEMORY.match(text) for text in path) for path in paths))
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
     # The source's calls of Zvuky, one on each line that tests its answer.
@@ -1414,7 +1455,8 @@ def call_values(facts):
     return {
         "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
         "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
-        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
+        "arm_load_optimized": f"`{role(A64, 'optimized', 'slot')}`",
+        "arm_load_unoptimized": f"`{role(A64, 'unoptimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
