@@ -791,6 +791,8 @@ def dog_dump(facts):
 
 
 @lesson
+@refutes((r"unnamed member of `std::string`, which changes", "the dump's last line of the dog names the dog's Zvire part"
+          " by such a number too, not a member of std::string"))
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
@@ -806,6 +808,12 @@ def dog_copy(facts):
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
     size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
     must(size and at - string_at == 2 * POINTER[NATIVE])
+    # The call's line passes the dog's one unnamed field: a Pes declares no member and is as big
+    # as a Zvire, so that field is its Zvire part.
+    call = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line][-1]
+    layout = native(facts, "xfauna1x")["layout"]
+    must(re.fullmatch(r"zvuk = Pes::Zvuky \(&MEM\[\(struct Pes \*\)&misto_pro_psa\]\.D\.…\); \[return slot optimization\]", call))
+    must(not layout["Pes"]["members"] and layout["Pes"]["size"] == layout["Zvire"]["size"])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
             "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
@@ -856,7 +864,13 @@ def heap_zvire(facts):
                 store=lines[at_store], buffer_line=lines[at_buffer], copies=copies)
 
 
+# The overlapping branch's length is a variable of the dump, the optimizer's account: said of the
+# program as it runs, it is not what the machine code does there.
+VARIABLE_LENGTH = "the length is a variable of the compiler's dump, not a length of the program as it runs"
+
+
 @lesson
+@refutes((r"a length known only when the program runs", VARIABLE_LENGTH))
 def heap_name(facts):
     """The heap Zvire's lines of the dump, named as the lesson reads them line by line; the
     machine code stores the name's length as a constant."""
@@ -1210,6 +1224,7 @@ def between(facts):
 
 
 @reference
+@refutes((r"on that path it copies a length that is not a constant", VARIABLE_LENGTH))
 def heap_copy_seen(facts):
     heap_copy(facts[NATIVE]["dump"])
     return ""
@@ -1234,11 +1249,14 @@ def call_shapes(facts):
 
 
 @reference
+@refutes((r"\(the `-O0` `Tisk` begins", "each program's -O0 Tisk makes its own frame: the instruction is fauna1's"))
 def arm_return(facts):
-    """ARM's -O0 Tisk saves the return address first."""
-    tisk = facts[A64]["programs"]["fauna1"]["listings"][TISK]
-    must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
-    return tisk[0][2][0]
+    """ARM's -O0 Tisk saves the return address first: fauna1's, whose instruction the page
+    shows, and every other program's, each with its own frame's size."""
+    firsts = {prog: facts[A64]["programs"][prog]["listings"][TISK][0][2][0] for prog in PROGRAMS}
+    must(all(first.startswith("stp x29, x30,") for first in firsts.values()))
+    must(any(first != firsts["fauna1"] for first in firsts.values()))
+    return {"program": "fauna1", "first": firsts["fauna1"]}
 
 
 @reference
@@ -1450,7 +1468,7 @@ def call_values(facts):
 
     call_shapes(facts)
     must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
-    link = re.search(r"stp x29, (x\d+),", arm_return(facts))
+    link = re.search(r"stp x29, (x\d+),", arm_return(facts)["first"])
     must(link)
     return {
         "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
