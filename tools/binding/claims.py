@@ -16,9 +16,9 @@ import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
-from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, FOLDER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import NUMBERS, Unmet
+from writing import NUMBERS, Unmet, typed
 
 
 
@@ -184,7 +184,60 @@ def experiment(facts, name, sentence, **values):
     for build in set(row["calls"]) - named:
         raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
-    return experiments_module.sentence(row, sentence, **values)
+    r = facts[NATIVE]["experiments"][name]
+    for key in ("title", "edit"):
+        for field in re.findall(r"\{\w+\}", row[key]):
+            raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {field} in its {key}, which the pages"
+                        f" show as it is written: only its question, short and says are filled")
+    for key in experiments_module.SENTENCES:
+        for _, what, kind in experiment_typed(row, key, r):
+            raise Unmet(f"the experiment {name} of {TABLE} types {what!r} ({kind}) in its {key}: make it a placeholder"
+                        f" that claims.experiment_values fills from the facts, or say in tools/binding/untyped.md why it is"
+                        f" no fact of the programs")
+    filled = {**experiment_values(r), **values}
+    try:
+        return experiments_module.sentence(row, sentence, **filled)
+    except KeyError as missing:
+        raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{missing.args[0]}}} in its {sentence},"
+                    f" which its facts do not fill")
+
+
+def experiment_typed(row, key, r):
+    """What a sentence of an experiment's row types where a placeholder belongs, by the templates'
+    rule (writing.typed), its placeholders left out. Two things more are its own and no typed
+    fact: its edit (the files that it edits, in its program's folder, and the texts that it
+    writes), and the words of the lines that it and its program print, which its holds check."""
+    text = re.sub(r"\{\w+\}", lambda m: " " * len(m.group(0)), row[key])
+    files = {f"{FOLDER[row['program']]}/{file}" for file, _, _, _ in row["edits"]}
+    written = [new for _, _, new, _ in row["edits"]]
+    printed = {w.lower() for line in r["program"] + r["edited"] for w in line.split()}
+    found = []
+    for at, what, kind in typed(text):
+        span = what.strip("`")
+        if what.startswith("`") and (span in files or any(span in new for new in written)):
+            continue
+        if kind == "what a program prints" and what.lower() in printed:
+            continue
+        found.append((at, what, kind))
+    return found
+
+
+def experiment_values(r):
+    """The facts that an experiment's sentences state, by their placeholders: the platform that
+    the experiments are built on; its animals' size, before and with the edit, where every
+    animal has the same; the place of the one line that the edit changes, and of the last line; how many tables
+    it has, where both builds have the same."""
+    values = {"platform": NATIVE, "last_line": PLACES.get(len(r["edited"]), "")}
+    tables = [r[build]["tables"] for build in BUILDS]
+    if all(t == tables[0] for t in tables) and tables[0]:
+        values["tables"] = SPELLED[len(tables[0])]
+    before, after = set(r.get("sizes", {}).values()), set(r.get("edited_sizes", {}).values())
+    if len(before) == len(after) == 1:
+        values.update(size=str(before.pop()), edited_size=str(after.pop()))
+    changed = [i for i, (old, new) in enumerate(zip(r["program"], r["edited"])) if old != new]
+    if len(changed) == 1 and changed[0] + 1 in PLACES:
+        values["changed"] = PLACES[changed[0] + 1]
+    return {k: v for k, v in values.items() if v}
 
 
 def experiment_broken(name, r):
