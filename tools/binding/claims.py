@@ -713,10 +713,29 @@ def key(facts):
          " address before its name, which this page leaves out)"),
         (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
             str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
-        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
-         " into `misto_pro_psa`"),
+        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"the name of an address, {int(named.group(1), 16)} bytes"
+         " into `misto_pro_psa`: objdump prints the address, then the name; the listings here show the name alone"),
     ]
     return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
+
+
+# What objdump prints that the lesson's listings and quotes leave out: an address before the
+# name that objdump gives it, and the name's ABI tag.
+RAW_ADDRESS = re.compile(r"\b[0-9a-f]+ <|\[abi:")
+
+
+@lesson
+def listing_forms(facts):
+    """The lesson's instructions are in the page's form: each name that objdump gives an address
+    stands alone in the address's place, with no tag; where the address is an offset from %rip,
+    the name is written in the offset's place, before (%rip)."""
+    listings = {late_call: ("block",), early_call: ("block",), devirtualized: ("dog", "heap"),
+                cat_inlined: ("words",), dog_copy: ("store", "size")}
+    shown = [claim(facts)[part] for claim, parts in listings.items() for part in parts] + [key(facts)]
+    must(not any(RAW_ADDRESS.search(text) for text in shown))
+    rip = re.fullmatch(r"`movl \$0x[0-9a-f]+,<[^>]+>\((%rip)\)`", dog_copy(facts)["store"])
+    must(rip)
+    return {"rip": f"`{rip.group(1)}`"}
 
 
 @lesson
@@ -965,10 +984,30 @@ def no_name(facts):
     no_name = outcome(facts, "xfauna1x_no_name")
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
-    converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
-    inlined = next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
+    return {"build": BUILD_WORDS[build], **no_name_remarks(facts)}
+
+
+def no_name_remarks(facts):
+    """The remarks of xfauna1x_no_name on the heap Zvire's call: made direct, then inlined."""
+    remarks = facts[NATIVE]["experiments"]["xfauna1x_no_name"]["remarks"]
+    converted = next((line for line in remarks if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
+    inlined = next((line for line in remarks if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
     must(converted and inlined)
-    return {"build": BUILD_WORDS[build], "converted": converted, "inlined": inlined}
+    return {"converted": converted, "inlined": inlined}
+
+
+# A remark of GCC's as the pages quote it, abridged: the file and the line, and what it says,
+# without the folder, the column, the kind of remark, the numbers after its functions' names and
+# an inlining's tail.
+ABRIDGED_REMARK = re.compile(r"^[\w.]+:\d+: (?!optimized:)(?!.*(?<=[\w)])/\d)(?!.*which now has).*[^.]$")
+
+
+@lesson
+def remark_form(facts):
+    """Every remark that the lesson quotes is abridged, as the lesson says."""
+    shown = [no_name_remarks(facts)[part] for part in ("converted", "inlined")] + [cat_inlined(facts)["remark"]]
+    must(all(ABRIDGED_REMARK.match(remark) for remark in shown))
+    return {"kind": "`optimized:`"}
 
 
 @lesson
