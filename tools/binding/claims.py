@@ -206,7 +206,8 @@ def experiment_typed(row, key, r):
     """What a sentence of an experiment's row types where a placeholder belongs, by the templates'
     rule (writing.typed), its placeholders left out. Two things more are its own and no typed
     fact: its edit (the files that it edits, in its program's folder, and the texts that it
-    writes), and the words of the lines that it and its program print, which its holds check."""
+    writes), and the words of the lines that it and its program print, which its holds check.
+    A platform, which a template may name, is a fact here: the experiments are built on one."""
     text = re.sub(r"\{\w+\}", lambda m: " " * len(m.group(0)), row[key])
     files = {f"{FOLDER[row['program']]}/{file}" for file, _, _, _ in row["edits"]}
     written = [new for _, _, new, _ in row["edits"]]
@@ -219,7 +220,15 @@ def experiment_typed(row, key, r):
         if kind == "what a program prints" and what.lower() in printed:
             continue
         found.append((at, what, kind))
-    return found
+    # A platform, which a template may name: an experiment is built on one alone, which its
+    # sentence names by its placeholder.
+    found += [(m.start(), m.group(0), "a platform: the experiments are built on one, {platform}") for m in PLATFORM_WORD.finditer(text)]
+    return sorted(found)
+
+
+# The words that name a platform, or its word or system: each platform's name and label.
+PLATFORM_WORD = re.compile(r"(?<![\w-])(?:" + "|".join(sorted({re.escape(w) for p in PLATFORM for w in [p, *PLATFORMS[p].split()]},
+                                                              key=len, reverse=True)) + r")(?![\w-])")
 
 
 def experiment_values(r):
