@@ -185,10 +185,12 @@ def experiment(facts, name, sentence, **values):
         raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
     r = facts[NATIVE]["experiments"][name]
-    for key in ("title", "edit"):
-        for field in re.findall(r"\{\w+\}", row[key]):
-            raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {field} in its {key}, which the pages"
-                        f" show as it is written: only its question, short and says are filled")
+    # The title and the edit are shown as they are written, and the explorer fills the question
+    # with the builds' words alone: the facts fill only the short and the says.
+    for key, kept in (("title", ()), ("edit", ()), ("question", BUILDS)):
+        for field in (f for f in re.findall(r"\{(\w+)\}", row[key]) if f not in kept):
+            raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{field}}} in its {key}, which the"
+                        f" facts do not fill there: only its short and says take them")
     for key in experiments_module.SENTENCES:
         for _, what, kind in experiment_typed(row, key, r):
             raise Unmet(f"the experiment {name} of {TABLE} types {what!r} ({kind}) in its {key}: make it a placeholder"
@@ -512,7 +514,9 @@ def dog_table(facts):
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
-    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
+    # The sizes are the native platform's: another platform's dog is of another size.
+    must(any(facts[p]["programs"]["xfauna1x"]["layout"]["Pes"]["size"] != layout["Pes"]["size"] for p in PLATFORMS))
+    return {"platform": PLATFORMS[NATIVE], "jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
             "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
             "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
