@@ -6277,7 +6277,7 @@ window.EXPLORER = (function (stored) {
 "original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "prints":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
 "program":"xfauna1x",
-"question":"What does the third line that it prints say now?",
+"question":"What does the line of its global cat say now?",
 "sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[
