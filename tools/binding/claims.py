@@ -184,6 +184,13 @@ def experiment(facts, name, sentence, **values):
     for build in set(row["calls"]) - named:
         raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
+    # A sentence that a claim of the pages shows false, said in the row.
+    for claim in LESSON.values():
+        for pattern, why in getattr(claim, "refutes", ()):
+            said = next((m for key in experiments_module.SENTENCES for m in [re.search(pattern, row[key])] if m), None)
+            if said and stands(claim, facts):
+                raise Unmet(f"the experiment {name} of {TABLE} says {said.group(0)!r}, which the claim {claim.__name__} shows"
+                            f" false ({why})")
     r = facts[NATIVE]["experiments"][name]
     # The title and the edit are shown as they are written, and the explorer fills the question
     # with the builds' words alone: the facts fill only the short and the says.
@@ -257,6 +264,15 @@ def experiment_broken(name, r):
     row = EXPERIMENTS[name]
     broken = [] if passes(row["holds"], r) else ["both builds"]
     return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not passes(check, r[build]["calls"])]
+
+
+def stands(claim, facts):
+    """A claim of the pages that the facts bear out."""
+    try:
+        claim(facts)
+    except Unmet:
+        return False
+    return True
 
 
 def passes(check, value):
@@ -435,6 +451,8 @@ def rtl_virtual():
 
 @lesson
 @refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"(?i:\bnothing is) `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"No table is made", "the run-time layer's tables are in every build of fauna: only its animals have none"),
          (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
