@@ -1,18 +1,15 @@
 """experiments.py: the edits that a learner would try on a program, read from their one table,
-tools/experiments.json, which experiments/CMakeLists.txt reads too, building each from a copy of
+tools/experiments.json, which experiments/CMakeLists.txt reads too to build each from a copy of
 the program's folder, optimized and at -O0 as the programs are. The lesson, the reference and the
-explorer show each, with what the edited program then prints and compiles to in each build, and
-name it by its readable name.
+explorer show each, with what the edited program then prints and compiles to in each build.
 
-A row of the table holds the experiment's program, its edits (file, old text, new text, how many
-times the old text stands there), its words (its readable name; the lesson's title, edit,
-question and short; the reference's says), what it removes, and what its sentences need checked:
-holds, of both builds, and calls (with checks, where data cannot say it), of each build whose calls
-its sentences name. The checks are code, here: a row names them, and each must pass. A check of
-holds is given r, what the reader gives of the experiment (its lines and its program's, each
-build's tables and calls, sizes, words, the compiler's dump and remarks); a check of calls is given
-one build's calls; and each is given the function of its program's run, as tools/names.json names
-it.
+A row holds the experiment's program, its edits (file, old text, new text, how many times the old
+text stands there), its words, what it removes, and what its sentences need checked: holds, of
+both builds, and calls (with checks, where data cannot say it), of each build whose calls its
+sentences name. The checks are code, here, in CHECKS: a row names them, and each must pass. A
+check of holds is given r, what the reader gives of the experiment (its lines and its program's,
+each build's tables and calls, sizes, words, the compiler's dump and remarks); a check of calls
+is given one build's calls; and each is given the function of its program's run.
 """
 
 import json
@@ -37,7 +34,7 @@ SENTENCES = ("title", "edit", "question", "short", "says")
 
 def tables(r):
     """The tables of the experiment, where both its builds have the same ones; None where not."""
-    found = [r[build]["tables"] for build in BUILDS]
+    found = [{t: e["slots"] for t, e in r[build]["entries"].items()} for build in BUILDS]
     return found[0] if all(t == found[0] for t in found) else None
 
 
@@ -56,105 +53,34 @@ def sentence(row, key, **values):
     return row[key].format(**BUILD_WORDS, **values)
 
 
-CHECKS = {}
-
-
-def check(function):
-    CHECKS[function.__name__] = function
-    return function
-
-
-# Of both builds: what the edited program prints, its tables, sizes and words.
-@check
-def prints_the_same(r, run):
-    return r["edited"] == r["program"]
-
-
-@check
-def no_table(r, run):
-    return tables(r) == {}
-
-
-@check
-def some_table(r, run):
-    return bool(tables(r))
-
-
-@check
-def zvire_zvuky_in_zvire_and_pes_tables(r, run):
-    """Every class has a table, and Pes's holds Zvire's Zvuky: Pes has none of its own."""
-    return tables(r) == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES}
-
-
-@check
-def animals_grow_from_32_to_40(r, run):
-    return r["sizes"] == {"pes": 32, "kocka": 32} and r["edited_sizes"] == {"pes": 40, "kocka": 40}
-
-
-@check
-def pes_zvuky_never_called(r, run):
-    return never_called(r, "Pes::Zvuky() const")
-
-
-@check
-def pes_table_holds_pes_zvuky(r, run):
-    return (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"]
-
-
-@check
-def kocka_table_holds_kocka_zvuky(r, run):
-    return (tables(r) or {}).get("Kocka") == ["Kocka::Zvuky() const"]
-
-
-@check
-def dog_barks_the_rest_the_same(r, run):
-    return r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:]
-
-
-@check
-def cat_says_nezname(r, run):
-    return r["edited"][2] == "Kocka   nezname"
-
-
-@check
-def cat_mnouka_dog_nezname(r, run):
-    return r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname"
-
-
-@check
-def both_say_nezname(r, run):
-    return r["edited"] == ["pes nezname", "kocka nezname"]
-
-
-@check
-def third_line_nezname_fourth_mnouka(r, run):
-    return r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka"
-
-
-@check
-def names_empty(r, run):
-    return r["edited"] == ["steka", "nezname", "mnouka", "mnouka"]
-
-
-@check
-def every_word_written_in_the_run(r, run):
-    return {w for _, _, w in r["words"][run]} == set(WORDS)
-
-
-# Of one build's calls, where the row's calls, as data, cannot say it.
-@check
-def tisk_calls_only_zvire_zvuky_by_name(c, run):
-    return set(c[TISK]["direct"]) == {"Zvire::Zvuky() const"}
-
-
-@check
-def run_calls_zvire_zvuky_once_by_name(c, run):
-    return c[run]["direct"].get("Zvire::Zvuky() const") == 1
-
-
-@check
-def run_calls_no_kocka_zvuky_by_name(c, run):
-    return "Kocka::Zvuky() const" not in c[run]["direct"]
+# The checks that a row names, each given what it checks and the function of the program's run.
+CHECKS = {
+    # Of both builds: what the edited program prints, its tables, sizes and words.
+    "prints_the_same": lambda r, run: r["edited"] == r["program"],
+    "no_table": lambda r, run: tables(r) == {},
+    "some_table": lambda r, run: bool(tables(r)),
+    # Every class has a table, and Pes's holds Zvire's Zvuky: Pes has none of its own.
+    "zvire_zvuky_in_zvire_and_pes_tables":
+        lambda r, run: tables(r) == {t: [f"{'Zvire' if t == 'Pes' else t}::Zvuky() const"] for t in TYPES},
+    "animals_grow_from_32_to_40":
+        lambda r, run: r["sizes"] == {"pes": 32, "kocka": 32} and r["edited_sizes"] == {"pes": 40, "kocka": 40},
+    "pes_zvuky_never_called": lambda r, run: never_called(r, "Pes::Zvuky() const"),
+    "pes_table_holds_pes_zvuky": lambda r, run: (tables(r) or {}).get("Pes") == ["Pes::Zvuky() const"],
+    "kocka_table_holds_kocka_zvuky": lambda r, run: (tables(r) or {}).get("Kocka") == ["Kocka::Zvuky() const"],
+    "dog_barks_the_rest_the_same":
+        lambda r, run: r["edited"][0] == "Pes   steka" and r["edited"][1:] == r["program"][1:],
+    "cat_says_nezname": lambda r, run: r["edited"][2] == "Kocka   nezname",
+    "cat_mnouka_dog_nezname": lambda r, run: r["edited"][2] == "Kocka   mnouka" and r["edited"][0] == "Pes   nezname",
+    "both_say_nezname": lambda r, run: r["edited"] == ["pes nezname", "kocka nezname"],
+    "third_line_nezname_fourth_mnouka":
+        lambda r, run: r["edited"][2] == "Kocka  nezname" and r["edited"][3] == "Kocka  mnouka",
+    "names_empty": lambda r, run: r["edited"] == ["steka", "nezname", "mnouka", "mnouka"],
+    "every_word_written_in_the_run": lambda r, run: {w for _, _, w in r["words"][run]} == set(WORDS),
+    # Of one build's calls, where the row's calls, as data, cannot say it.
+    "tisk_calls_only_zvire_zvuky_by_name": lambda c, run: set(c[TISK]["direct"]) == {"Zvire::Zvuky() const"},
+    "run_calls_zvire_zvuky_once_by_name": lambda c, run: c[run]["direct"].get("Zvire::Zvuky() const") == 1,
+    "run_calls_no_kocka_zvuky_by_name": lambda c, run: "Kocka::Zvuky() const" not in c[run]["direct"],
+}
 
 
 def checks(name, names, run):
@@ -165,21 +91,14 @@ def checks(name, names, run):
     return lambda value: all(CHECKS[n](value, run) for n in names)
 
 
-def edits_add(edits, word):
-    """Some edit writes word where the original had none."""
-    return any(word in new and word not in old for _, old, new, _ in edits)
-
-
-def edits_drop(edits, word):
-    return any(word in old and word not in new for _, old, new, _ in edits)
-
-
 def removes(name, said, edits, run):
     """What a row says that its experiment removes: the cause, and a check of r that its edits add
-    and drop the words that make the cause, and that its builds show it gone."""
+    the words that make the cause where the original had none (adds), or take them out (drops),
+    and that its builds show it gone."""
     shown = checks(name, said.get("holds", []), run)
-    return said["cause"], lambda r: (all(edits_add(edits, w) for w in said.get("adds", []))
-                                     and all(edits_drop(edits, w) for w in said.get("drops", [])) and shown(r))
+    adds = all(any(w in new and w not in old for _, old, new, _ in edits) for w in said.get("adds", []))
+    drops = all(any(w in old and w not in new for _, old, new, _ in edits) for w in said.get("drops", []))
+    return said["cause"], lambda r: adds and drops and shown(r)
 
 
 def calls_are(expected):

@@ -1,22 +1,20 @@
 """names.py: the project's names, as tools/names.json states them once for the build, the tools,
-the tests, the pages and the explorer: each program's folder, the sources that a learner reads
-beside its instructions, the functions of its run, whose standard streams it writes and reads
-through, what it prints and how it reads at the end; the animal types and their operations; each
-platform's word size, registers, where the table pointer points into a table, its debugger, the
-tools that record its run and the preset that builds it, and which platform is the native one;
-the explorer's address; the link flags of a static program. CMake reads the same file for its
-lists of programs, its link flags and which platform a toolchain file builds for, and facts.js
-hands it to the explorer.
+the tests, the pages and the explorer: the programs, the animal types and their operations, the
+builds, the platforms and which one is native, the explorer's address and the link flags of a
+static program. CMake reads the same file for its lists of programs, its link flags and which
+platform a toolchain file builds for, and facts.js hands it to the explorer.
 
 A platform is its row there, the toolchain file that the row names (none for the native one) and
 the configure preset of CMakePresets.json that builds with it: the lists of platforms refuse a row
 that lacks either, by name, before anything is built.
 
 The scripts in the shell take a list from here too, one item to a line, a tab between its parts:
-`names.py programs` prints the programs; `names.py presets` each platform's preset, its label and
-the tools that record its run; `names.py native` the native platform's label and debugger; `names.py suites` each platform's test suite but the native one's,
-its preset, what its programs run under, how long its e2e tables take and what the suite checks; `names.py packages SUITE` the Debian packages of that
-suite's platform.
+  programs        the programs
+  presets         each platform's preset, its label and the tools that record its run
+  native          the native platform's label and debugger
+  suites          each platform's test suite but the native one's: its preset, what its programs
+                  run under, how long its e2e tables take and what the suite checks
+  packages SUITE  the Debian packages of that suite's platform
 """
 
 import json
@@ -46,6 +44,8 @@ LATE = tuple(p for p, row in NAMES["programs"].items() if row["binding"] == "lat
 TYPES = tuple(NAMES["types"])
 TISK = NAMES["tisk"]
 WORDS = tuple(NAMES["words"])
+# The run's global animals and the rooms that they are made in, by their names in the source.
+GLOBALS = tuple(NAMES["globals"])
 BUILDS = NAMES["builds"]
 # Each animal's Zvuky, and a pattern that any of them matches.
 ZVUKY = "|".join(re.escape(NAMES["zvuky"].format(type=t)) for t in TYPES)
@@ -58,10 +58,6 @@ NATIVE = NAMES["native"]
 WALKS = NAMES["walks"]
 EXPLORER = NAMES["explorer"]
 LINK = NAMES["link"]
-
-
-def zvuky(typ):
-    return NAMES["zvuky"].format(type=typ)
 
 
 def platforms():

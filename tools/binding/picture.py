@@ -1,8 +1,8 @@
 """picture.py: docs/binding/picture.svg, the lesson's first picture, drawn from the x86-64 `-O0`
 facts: xfauna1x's global dog with its table pointer and its name at their offsets, the dog's table
 entry by entry with the pointer's target marked, and the function that slot [0] names; beside it
-fauna's dog, which has no table. Every number and name in it is read from the build. Drawn wide,
-and again narrow (picture-narrow.svg), for a phone.
+fauna's dog, which has no table. Every number and name in it is read from the build, its words
+are tools/binding/words.json's. Drawn wide, and again narrow (picture-narrow.svg), for a phone.
 """
 
 import re
@@ -10,7 +10,9 @@ from xml.sax.saxutils import escape
 
 import claims
 from names import NATIVE
-from writing import Page
+from writing import PAGE_WORDS, Page
+
+SAY = PAGE_WORDS["picture"]
 
 ROW = 34  # the height of one row of a box
 FONT = 'font-family="DejaVu Sans Mono, Consolas, monospace" font-size="14" xml:space="preserve" style="white-space: pre"'
@@ -42,8 +44,10 @@ def box(x, y, width, rows, marked=None):
     return parts
 
 
-def arrow(x1, y1, x2, y2):
-    return f'<path d="M {x1} {y1} C {x1 + 40} {y1}, {x2 - 40} {y2}, {x2} {y2}" fill="none" stroke="#222" stroke-width="2" marker-end="url(#head)"/>'
+def arrow(x1, y1, x2, y2, out=40, into=-40):
+    """A curved arrow that leaves (x1, y1) sideways by out and comes into (x2, y2) from into."""
+    return (f'<path d="M {x1} {y1} C {x1 + out} {y1}, {x2 + into} {y2}, {x2} {y2}" fill="none" stroke="#222"'
+            ' stroke-width="2" marker-end="url(#head)"/>')
 
 
 def render(facts, narrow=False):
@@ -71,58 +75,56 @@ def render(facts, narrow=False):
         width, height = 480, 650
         left = {"dog": 40, "table": 40, "function": 40, "fauna": 40}
         top = {"dog": 30, "table": 190, "function": 390, "fauna": 500}
-        why = ["Tisk calls Zvire::Zvuky by its name,", "and Pes has no Zvuky of its own:", 'the dog says "nezname".']
     else:
         width, height = 1000, 420
         left = {"dog": 20, "table": 400, "function": 790, "fauna": 20}
         top = {"dog": 30, "table": 30, "function": 30, "fauna": 270}
-        why = ["Tisk calls Zvire::Zvuky by its name, and Pes has no", 'Zvuky of its own: the dog says "nezname".']
+    desc = SAY["desc"].format(size=layout["Pes"]["size"], jmeno=members["jmeno"], target=target, plus=plus,
+                              word=word, early_size=early["layout"]["Pes"]["size"])
     parts = [
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" role="img" aria-labelledby="title desc">',
-        "<title id=\"title\">A dog object, its table and the function that the table names; beside it a dog with no table</title>",
-        f"<desc id=\"desc\">xfauna1x's global dog, misto_pro_psa, a Pes of {layout['Pes']['size']} bytes: at +0 its table pointer"
-        f" _vptr.Zvire, at +{members['jmeno']} its name jmeno. The table pointer holds {target}+{plus}: slot [0] of the dog's table,"
-        f" which holds the address of Pes::Zvuky, which returns {escape(word)}. fauna's global dog, a Pes of"
-        f" {early['layout']['Pes']['size']} bytes, holds only its name, at +0, and has no table.</desc>",
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
+        ' role="img" aria-labelledby="title desc">',
+        f'<title id="title">{escape(SAY["title"])}</title>',
+        f'<desc id="desc">{escape(desc)}</desc>',
         '<defs><marker id="head" viewBox="0 0 10 10" refX="9" refY="5" markerWidth="8" markerHeight="8" orient="auto-start-reverse">'
         '<path d="M 0 0 L 10 5 L 0 10 z" fill="#222"/></marker></defs>',
         f'<rect x="0" y="0" width="{width}" height="{height}" fill="#ffffff"/>',
-        text(left["dog"], top["dog"], "xfauna1x: the global dog, misto_pro_psa", weight="bold"),
-        text(left["dog"], top["dog"] + 20, f"a Pes, {layout['Pes']['size']} bytes"),
+        text(left["dog"], top["dog"], SAY["dog"], weight="bold"),
+        text(left["dog"], top["dog"] + 20, SAY["a_dog"].format(size=layout["Pes"]["size"])),
     ]
     dog, pointer = top["dog"] + 34, left["dog"] + 320
-    parts += box(left["dog"], dog, 320, [f"+{members['_vptr.Zvire']}   _vptr.Zvire (table pointer)", f'+{members["jmeno"]}   jmeno = "{name}"'])
-    parts.append(text(left["dog"] + 10, dog + 2 * ROW + 20, f"(jmeno is a std::string, {string} bytes)"))
+    parts += box(left["dog"], dog, 320, [row.format(vptr=members["_vptr.Zvire"], jmeno=members["jmeno"], name=name)
+                                         for row in SAY["dog_rows"]])
+    parts.append(text(left["dog"] + 10, dog + 2 * ROW + 20, SAY["string"].format(size=string)))
     parts.append(text(left["table"], top["table"], target, weight="bold"))
-    parts.append(text(left["table"], top["table"] + 20, "one table for the class, made by the compiler"))
-    rows = [f"+0    offset to the whole object: {table['offset']}", f"+{step}    {table['identity']}"]
-    rows += [f"+{table['pointer_at'] + i * step}   [{i}] {slot.replace(' const', '')}" for i, slot in enumerate(table["slots"])]
+    parts.append(text(left["table"], top["table"] + 20, SAY["table"]))
+    rows = [row.format(offset=table["offset"], step=step, identity=table["identity"]) for row in SAY["table_rows"]]
+    rows += [SAY["slot_row"].format(at=table["pointer_at"] + i * step, i=i, function=slot.replace(" const", ""))
+             for i, slot in enumerate(table["slots"])]
     entries = top["table"] + 34
     slot = entries + 2 * ROW + ROW // 2
     parts += box(left["table"], entries, 330, rows, marked=2)
-    parts.append(text(left["table"], entries + 3 * ROW + 20, f"_vptr.Zvire points here: {target}+{plus}"))
+    parts.append(text(left["table"], entries + 3 * ROW + 20, SAY["points_here"].format(target=target, plus=plus)))
     right = left["table"] + 330
-    if narrow:
-        # Round the right of the text to the table's slot, and then round the left to the function.
-        parts.append(f'<path d="M {pointer} {dog + ROW // 2} C {pointer + 90} {dog + ROW // 2}, {right + 90} {slot}, {right} {slot}" fill="none" stroke="#222" stroke-width="2" marker-end="url(#head)"/>')
-    else:
-        parts.append(arrow(pointer, dog + ROW // 2, left["table"], slot))
-    parts.append(text(left["function"], top["function"], "the function", weight="bold"))
+    # Narrow, round the right of the text to the table's slot, and then round the left to the
+    # function.
+    parts.append(arrow(pointer, dog + ROW // 2, right, slot, 90, 90) if narrow
+                 else arrow(pointer, dog + ROW // 2, left["table"], slot))
+    parts.append(text(left["function"], top["function"], SAY["function"], weight="bold"))
     # Wide, the function stands level with the slot that names it; narrow, under its heading.
     function = top["function"] + 14 if narrow else top["function"] + 34 + 2 * ROW
-    parts += box(left["function"], function, 190, ["Pes::Zvuky() const", f'returns "{word}"'])
-    if narrow:
-        x = left["table"]
-        parts.append(f'<path d="M {x} {slot} C {x - 35} {slot}, {x - 35} {function + ROW // 2}, {x} {function + ROW // 2}" fill="none" stroke="#222" stroke-width="2" marker-end="url(#head)"/>')
-    else:
-        parts.append(arrow(right, slot, left["function"], function + ROW // 2))
+    parts += box(left["function"], function, 190, ["Pes::Zvuky() const", SAY["returns"].format(word=word)])
+    parts.append(arrow(left["table"], slot, left["table"], function + ROW // 2, -35, -35) if narrow
+                 else arrow(right, slot, left["function"], function + ROW // 2))
     fauna = top["fauna"]
-    parts.append(text(left["fauna"], fauna, "fauna: the global dog, pes", weight="bold"))
-    parts.append(text(left["fauna"], fauna + 20, f"a Pes, {early['layout']['Pes']['size']} bytes: no table pointer, no table"))
-    parts += box(left["fauna"], fauna + 34, 320, [f'+{early_zvire["members"]["jmeno"]}   jmeno = "{early_name}"'])
+    parts.append(text(left["fauna"], fauna, SAY["early_dog"], weight="bold"))
+    parts.append(text(left["fauna"], fauna + 20, SAY["early_a_dog"].format(size=early["layout"]["Pes"]["size"])))
+    parts += box(left["fauna"], fauna + 34, 320, [SAY["early_row"].format(jmeno=early_zvire["members"]["jmeno"],
+                                                                          name=early_name)])
     beside, below = (left["fauna"], fauna + 34 + ROW + 24) if narrow else (400, fauna + 34 + 22)
     # Both reasons, each shown by the experiment that removes it (claims.early_dog).
     page.claim(claims.early_dog, "the picture: fauna's dog says nezname while Zvuky is early-bound or Pes has no Zvuky of its own")
+    why = SAY["why_narrow" if narrow else "why_wide"]
     parts += [text(beside, below + 20 * i, words) for i, words in enumerate(why)]
     parts.append("</svg>")
     return "\n".join(parts) + "\n"

@@ -2,65 +2,73 @@
 show of the binding, in full: every table, size, call and excerpt, the listings, the compiler's
 dump, the debugger's walkthrough and the experiments. The page's prose is its template,
 tools/binding/reference.md.in; each function marked @block here fills a slot of it with a block
-that the facts make (rows of a table, a listing, a section for each experiment), and the claims of
-claims.py fill and check its sentences. The lesson, docs/binding.md, links here.
+that the facts make (rows of a table, a listing, a section for each experiment), in the words of
+tools/binding/words.json, and the claims of claims.py fill and check its sentences. The lesson,
+docs/binding.md, links here.
 """
 
 import re
 
 import claims
-from experiments import EXPERIMENTS
+from experiments import BUILD_WORDS, EXPERIMENTS
 from names import FOLDER, LINK, NATIVE, PLATFORM, PLATFORMS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import fill
+from writing import NUMBERS, PAGE_WORDS, fill
 
-BUILDS = {"optimized": "optimized", "unoptimized": "`-O0`"}
+SAY = PAGE_WORDS["reference"]
+# The builds in the order of the reference's columns, each by its words.
+BUILDS = {build: BUILD_WORDS[build] for build in SAY["builds"]}
+
+
+def bare(name):
+    return name.replace(" const", "").replace("()", "")
 
 
 def code(name):
-    return f"`{name.replace(' const', '').replace('()', '')}`"
+    return f"`{bare(name)}`"
 
 
 def run_label(function):
-    return "the lambda in `main`" if "lambda" in function else code(function)
+    return SAY["lambda"] if "lambda" in function else code(function)
 
 
-def merged(cell):
-    """Table rows, one for each distinct cell, naming the builds that show it: a row where every
-    build agrees says so."""
-    rows = []
-    for column in columns():
-        value = cell(column)
-        for names, seen in rows:
-            if seen == value:
-                names.append(column_label(column))
-                break
-        else:
-            rows.append(([column_label(column)], value))
-    return [(builds_label(names, len(columns())), value) for names, value in rows]
+def grouped(cells):
+    """One row for each distinct cell of the (column, cell) pairs, in the order first seen, naming
+    the builds that show it."""
+    rows = {}
+    for column, value in cells:
+        rows.setdefault(value, []).append(column)
+    return [(builds_label(found), value) for value, found in rows.items()]
 
 
-def builds_label(names, every):
-    """The builds that show a cell, shortest first: "the same in all 6 builds", "optimized, on all
-    three platforms", or the builds one by one."""
-    if len(names) == every:
-        return f"the same in all {every} builds"
+def built(facts, column, program):
+    """What one build, a (build, platform) column, makes of a program."""
+    build, platform = column
+    return facts[platform]["programs"][program][build]
+
+
+def merged(facts, program, cell):
+    """The rows of a table whose cell is given what each build makes of the program."""
+    return grouped((column, cell(built(facts, column, program))) for column in columns())
+
+
+def builds_label(found):
+    """The builds, as (build, platform) columns, that show a cell, shortest first: every build,
+    one build on every platform, or the builds one by one."""
+    if len(found) == len(columns()):
+        return SAY["every_build"].format(count=len(found))
     parts = []
     for build, label in BUILDS.items():
-        mine = [n for n in names if n.startswith(label + ", ")]
+        mine = [PLATFORMS[p] for b, p in found if b == build]
         if len(mine) == len(PLATFORMS):
-            parts.append(f"{label}, on all three platforms")
+            parts.append(SAY["every_platform"].format(build=label, count=NUMBERS["counts"][len(PLATFORMS)]))
         elif mine:
-            parts.append(f"{label}: " + ", ".join(n[len(label) + 2 :] for n in mine))
+            parts.append(f"{label}: " + ", ".join(mine))
     return "; ".join(parts)
 
 
 def columns():
     return [(b, p) for b in BUILDS for p in PLATFORMS]
-
-
-def column_label(column):
-    return f"{BUILDS[column[0]]}, {PLATFORMS[column[1]]}"
 
 
 # The template's blocks by slot name: each function marked @block below.
@@ -83,26 +91,21 @@ def of(facts, platform, program):
     return facts[platform]["programs"][program]
 
 
-def linking(facts, platform):
-    """How the build links each program, as the imports of its two builds show it."""
-    imports = facts[platform]["programs"]["xfauna1x"]["imports"]
-    return {kind: ", ".join(f"`{name}`" for name in found) or "nothing: linked statically" for kind, found in imports.items()}
-
-
 @block
 def toolchains(facts):
+    """Each platform's compiler and flags, and how it links: the imports of xfauna1x's builds."""
     rows = []
     for platform, label in PLATFORMS.items():
         f = facts[platform]
-        tools = f["toolchain"]
-        library = "LLVM's libc++" if f["fauna1_on_libcxx"] else "the compiler's own (libstdc++)"
         # The flags that a static program is linked with beyond the build's own, as CMake links
         # it (tools/names.json): the sections that nothing reaches are dropped on Linux only.
-        link = "`" + " ".join(LINK["static"] + (LINK["sections"] if PLATFORM[platform]["system"] != "Windows" else [])) + "`"
-        flags = " ".join(x for x in f["flags"] if x)
-        imports = linking(facts, platform)
-        rows.append(f"| {label} | `{tools['compiler']}` ({tools['target']}) | `{flags}`, linked {link} | {library} "
-                    f"| {imports['optimized']} | {imports['unoptimized']} |")
+        link = LINK["static"] + (LINK["sections"] if PLATFORM[platform]["system"] != "Windows" else [])
+        imports = f["programs"]["xfauna1x"]["imports"]
+        linked = {kind: ", ".join(f"`{name}`" for name in found) or SAY["not_linked"]
+                  for kind, found in imports.items()}
+        library = SAY["libcxx" if f["fauna1_on_libcxx"] else "libstdcxx"]
+        rows.append(SAY["toolchain"].format(label=label, **f["toolchain"], flags=" ".join(x for x in f["flags"] if x),
+                                            link=" ".join(link), library=library, **linked))
     return "\n".join(rows)
 
 
@@ -112,21 +115,18 @@ def binutils(facts):
 
 
 def table_text(table):
-    parts = [f"offset to the whole object: {table['offset']}", code(table["identity"])]
-    parts += [f"**[{i}]** {code(s)}" for i, s in enumerate(table["slots"])]
+    parts = [SAY["offset"].format(offset=table["offset"]), code(table["identity"])]
+    parts += [SAY["slot"].format(i=i, function=code(s)) for i, s in enumerate(table["slots"])]
     return "; ".join(parts)
 
 
 @block
 def table_rows(facts):
-    rows = []
-    for program in PROGRAMS:
-        def cell(column):
-            entries = of(facts, column[1], program)[column[0]]["entries"]
-            return " | ".join(table_text(entries[t]) if t in entries else "no table" for t in TYPES)
+    def cell(found):
+        return " | ".join(table_text(found["entries"][t]) if t in found["entries"] else SAY["no_table"] for t in TYPES)
 
-        rows += [f"| `{program}` | {names} | {value} |" for names, value in merged(cell)]
-    return "\n".join(rows)
+    return "\n".join(f"| `{program}` | {names} | {value} |"
+                     for program in PROGRAMS for names, value in merged(facts, program, cell))
 
 
 @block
@@ -137,47 +137,49 @@ def class_dump(facts):
 def layout_cell(layout, typ):
     found = layout.get(typ)
     if found is None:
-        return "not in the debug information"
+        return SAY["no_layout"]
     if typ != "Zvire":
-        same = found["size"] == layout["Zvire"]["size"]
-        return f"{found['size']} bytes" + (", as `Zvire`: it adds nothing" if same else "")
+        return SAY["same_size" if found["size"] == layout["Zvire"]["size"] else "size"].format(size=found["size"])
     members = found["members"]
-    parts = [f"{found['size']} bytes"]
+    parts = [SAY["size"].format(size=found["size"])]
     if "_vptr.Zvire" in members:
-        parts.append(f"`_vptr.Zvire` at {members['_vptr.Zvire']}")
-    parts.append(f"`jmeno` at {members.get('jmeno')}")
+        parts.append(SAY["member"].format(member="_vptr.Zvire", at=members["_vptr.Zvire"]))
+    parts.append(SAY["member"].format(member="jmeno", at=members.get("jmeno")))
     return ", ".join(parts)
 
 
 @block
 def layout(facts):
-    return "\n".join(f"| `{program}` | `{typ}` | " + " | ".join(layout_cell(of(facts, p, program)["layout"], typ) for p in PLATFORMS) + " |"
+    return "\n".join(f"| `{program}` | `{typ}` | "
+                     + " | ".join(layout_cell(of(facts, p, program)["layout"], typ) for p in PLATFORMS) + " |"
                      for program in PROGRAMS for typ in TYPES)
 
 
 def calls_cell(calls, function):
+    """The calls that a function makes in one build, of each kind, each target with its count."""
     if function not in calls:
-        return "no code of its own: inlined where it is called"
+        return SAY["no_code"]
     found = calls[function]
-    parts = [f"{n}× through the table, slot [{slot}]" for slot, n in sorted(found["table"].items())]
-    parts += [f"{n}× devirtualized: {code(target)}" for target, n in sorted(found["devirtualized"].items())]
-    parts += [f"{n}× direct: {code(target)}" for target, n in sorted(found["direct"].items())]
-    return ", ".join(parts) if parts else "no call left: inlined"
+    parts = [said.format(n=n, what=bare(what))
+             for kind, said in SAY["calls"].items() for what, n in sorted(found[kind].items())]
+    return ", ".join(parts) if parts else SAY["no_call"]
 
 
 @block
 def calls(facts):
     """For each program, the rows of its table of calls."""
-    return {program: "\n".join(f"| {run_label(function)} | {names} | {value} |"
-                               for function in [TISK] + RUNS[program]
-                               for names, value in merged(lambda c: calls_cell(of(facts, c[1], program)[c[0]]["calls"], function)))
-            for program in PROGRAMS}
+    def rows(program):
+        for function in [TISK] + RUNS[program]:
+            cells = merged(facts, program, lambda found: calls_cell(found["calls"], function))
+            yield from (f"| {run_label(function)} | {names} | {value} |" for names, value in cells)
+
+    return {program: "\n".join(rows(program)) for program in PROGRAMS}
 
 
-def excerpt_block(excerpt):
-    notes = annotate(excerpt)
-    width = max(len(text) for text, _ in notes)
-    return ["```", *[f"{text.ljust(width)}   # {note}" for text, note in notes], "```"]
+def noted(lines):
+    """Lines of code, each with its note after the pages' mark, the notes in one column."""
+    width = max(len(text) for text, _ in lines)
+    return [f"{text.ljust(width)}   # {note}" for text, note in lines]
 
 
 @block
@@ -193,47 +195,24 @@ def program_excerpts(facts, program):
     for function in [TISK] + RUNS[program]:
         shown = []
         for column in columns():
-            found = of(facts, column[1], program)[column[0]]["calls"].get(function)
-            if not found:
-                continue
-            for excerpt in found["excerpts"]:
-                listing = excerpt_block(excerpt)
-                kind = {"table": "through the table", "direct": "direct", "devirtualized": "devirtualized"}[excerpt["kind"]]
-                what = f"slot [{excerpt['what']}]" if excerpt["kind"] == "table" else code(excerpt["what"])
-                key = (kind, what, tuple(listing))
-                for entry in shown:
-                    if entry[0] == key:
-                        entry[1].append(column_label(column))
-                        break
-                else:
-                    shown.append((key, [column_label(column)]))
-        for (kind, what, listing), names in shown:
-            lines += [f"In {run_label(function)}, {kind}, {what} — {builds_label(names, len(columns()))}:", "", *listing, ""]
-    inlined = []
-    for column in columns():
-        for function in RUNS[program]:
-            found = of(facts, column[1], program)[column[0]]["calls"].get(function)
-            if found is not None and not found["table"] and not found["direct"] and not found["devirtualized"]:
-                if column_label(column) not in inlined:
-                    inlined.append(column_label(column))
-    if inlined:
-        lines += [f"Inlined, {builds_label(inlined, len(columns()))}: there is no call instruction left to show.", ""]
+            found = built(facts, column, program)["calls"].get(function)
+            for excerpt in found["excerpts"] if found else []:
+                call = SAY["call"][excerpt["kind"]].format(what=bare(excerpt["what"]))
+                shown.append((column, (call, ("```", *noted(annotate(excerpt)), "```"))))
+        for names, (call, listing) in grouped(shown):
+            lines += [SAY["excerpt"].format(function=run_label(function), call=call, builds=names), "", *listing, ""]
+
+    def inlined(column):
+        found = [built(facts, column, program)["calls"].get(function) for function in RUNS[program]]
+        return any(f is not None and not f["table"] and not f["direct"] and not f["devirtualized"] for f in found)
+
+    if any(inlined(column) for column in columns()):
+        lines += [SAY["inlined"].format(builds=builds_label([c for c in columns() if inlined(c)])), ""]
     for platform in PLATFORMS:
-        words = []
-        for w in [w for ws in of(facts, platform, program)["words"].values() for w in ws]:
-            if w not in words:
-                words.append(w)
+        words = dict.fromkeys(tuple(w) for ws in of(facts, platform, program)["words"].values() for w in ws)
         if words:
-            width = max(len(text) for text, _, _ in words)
-            lines += [
-                f"What is left of the inlined `Zvuky` in the run, optimized, {PLATFORMS[platform]}: the word itself,"
-                " written as numbers, four letters at a time:",
-                "",
-                "```",
-                *[f"{text.ljust(width)}   # \"{part}\" of \"{word}\", written in place" for text, part, word in words],
-                "```",
-                "",
-            ]
+            notes = [(text, SAY["word_in_place"].format(part=part, word=word)) for text, part, word in words]
+            lines += [SAY["words_in_place"].format(platform=PLATFORMS[platform]), "", "```", *noted(notes), "```", ""]
     return lines
 
 
@@ -245,8 +224,9 @@ def optimized_tisk(facts):
     width = max(len(text) for _, text, slot, named in lines if slot is not None or named)
     out = []
     for offset, text, slot, named in lines:
-        note = f"# through the table, slot [{slot}]" if slot is not None else f'# the text "{named}"' if named else ""
-        out.append(f"{'+' + offset:>6}  {text.ljust(width)}   {note}".rstrip())
+        note = (SAY["call"]["table"].format(what=slot) if slot is not None
+                else SAY["the_text"].format(text=named) if named else "")
+        out.append(f"{'+' + offset:>6}  {text.ljust(width)}   {'# ' + note if note else ''}".rstrip())
     return "\n".join(out)
 
 
@@ -270,24 +250,27 @@ def listings(facts):
         for function in [TISK] + RUNS[program]:
             if function in native["listings"]:
                 out += [f"<details><summary>{program}: {run_label(function)}</summary>", "", "```"]
-                out += listing(native["listings"][function], native["listing_details"][function])
+                out += listing(native["listings"][function], native["listing_details"][function],
+                               claims.listing_code(facts, NATIVE, program, function))
                 out += ["```", "", "</details>", ""]
     return "\n".join(out).rstrip("\n")
 
 
-def listing(lines, detail):
+def listing(lines, detail, code):
     out = []
     cleanup = set(detail["cleanup"])
-    for (file, text, instructions), offsets in zip(lines, detail["offsets"]):
+    for (file, text), offsets in zip(lines, detail["offsets"]):
+        instructions = [code[o] for o in offsets]
         rest = claims.clean_up(detail, offsets)
-        head = f"// {file}: {text}" if text else "// (no source line)"
-        out.append(head + ("   (exception clean-up)" if rest else ""))
+        head = f"// {file}: {text}" if text else f"// {SAY['no_source_line']}"
+        out.append(head + (f"   {SAY['clean_up_line']}" if rest else ""))
         binding = re.search(ABOUT_BINDING, text) or any(re.search(MAKES_AN_OBJECT, i) for i in instructions)
         if rest or not binding:
             named = [f'"{s}"' for k, s in detail["strings"].items() if any(k in i for i in instructions)]
-            what = "exception clean-up" if rest else "not about the binding"
-            count = f"{len(instructions)} instruction" + ("s" if len(instructions) > 1 else "")
-            out.append(f"    {'+' + offsets[0]:>6}  … {count}: {what}" + (f", with the text {', '.join(named)}" if named else ""))
+            what = SAY["clean_up" if rest else "not_binding"]
+            count = SAY["instructions"][len(instructions) > 1].format(count=len(instructions))
+            texts = SAY["with_texts"].format(texts=", ".join(named)) if named else ""
+            out.append(f"    {'+' + offsets[0]:>6}  … {count}: {what}{texts}")
             continue
         # What follows the line's last step of the binding (writing the line, converting its
         # texts, destroying the temporary) is shown as a count.
@@ -299,48 +282,38 @@ def listing(lines, detail):
             tail = 0
         for k, (offset, ins) in enumerate(zip(offsets, instructions)):
             if offset in cleanup and (k == 0 or offsets[k - 1] not in cleanup):
-                out.append("    // exception clean-up from here:")
+                out.append(f"    // {SAY['clean_up_from']}")
             named = [s for k, s in detail["strings"].items() if k in ins]
-            out.append(f"    {'+' + offset:>6}  {ins}" + (f'   # the text "{named[0]}"' if named else ""))
+            note = f"   # {SAY['the_text'].format(text=named[0])}" if named else ""
+            out.append(f"    {'+' + offset:>6}  {ins}{note}")
         if tail:
-            out.append(f"    {'+' + rest_at:>6}  … {tail} instructions: the rest of the line, not about the binding")
+            out.append(f"    {'+' + rest_at:>6}  {SAY['rest_of_line'].format(count=tail)}")
     return out
-
-
-# The objects that each late-bound program makes, and their types.
-OBJECTS = {
-    "fauna1": [("pes", "the dog in main", "Pes"), ("kocka", "the cat in main", "Kocka")],
-    "xfauna1x": [
-        ("misto_pro_psa", "the global dog", "Pes"),
-        ("rtl::allocate", "the heap Zvire", "Zvire"),
-        ("misto_pro_kocku", "the global cat", "Kocka"),
-        ("rtl::allocate", "the heap cat", "Kocka"),
-    ],
-}
 
 
 @block
 def objects(facts):
+    """The objects that each late-bound program makes, each with its table entry by entry."""
     rows = []
-    for program, made in OBJECTS.items():
+    for program, made in SAY["objects"].items():
         native = of(facts, NATIVE, program)
         layout, entries = native["layout"], native["unoptimized"]["entries"]
         members = layout["Zvire"]["members"]
         for key, label, typ in made:
             table = entries[typ]
             step = table["pointer_at"] // 2
-            cells = [f"+0: offset {table['offset']}", f"+{step}: `{table['identity']}`"]
-            cells += [f"+{table['pointer_at'] + i * step}: **[{i}]** {code(f)}" for i, f in enumerate(table["slots"])]
-            rows.append(f"| `{program}` | {label} (`{key}`) | `{typ}`, {layout[typ]['size']} bytes | +{members['_vptr.Zvire']} | +{members['jmeno']} "
-                        f"| `vtable for {typ}+{table['pointer_at']}` | {'; '.join(cells)} |")
+            cells = [f"+0: {SAY['object_offset'].format(offset=table['offset'])}", f"+{step}: `{table['identity']}`"]
+            cells += [f"+{table['pointer_at'] + i * step}: " + SAY["slot"].format(i=i, function=code(f))
+                      for i, f in enumerate(table["slots"])]
+            rows.append(SAY["object"].format(program=program, label=label, key=key, type=typ,
+                                             size=layout[typ]["size"], vptr=members["_vptr.Zvire"],
+                                             jmeno=members["jmeno"], at=table["pointer_at"], entries="; ".join(cells)))
     return "\n".join(rows)
 
 
 @block
 def between_lines(facts):
-    lines = facts[NATIVE]["between"]["lines"]
-    width = max(len(text) for text, _ in lines)
-    return "\n".join(f"{text.ljust(width)}   # {note}".rstrip(" #") for text, note in lines)
+    return "\n".join(line.rstrip(" #") for line in noted(facts[NATIVE]["between"]["lines"]))
 
 
 @block
@@ -370,23 +343,27 @@ def edit_lines(shown, program):
     """An experiment's edit line by line, as the explorer shows it, from the one comparison of the
     copy with its original (sources.changed_lines): each hunk inserted after a line, replaced,
     with its old text, or removed."""
-    numbers = lambda ns: f"lines {ns[0]} to {ns[-1]}" if len(ns) > 1 else f"line {ns[0]}"  # noqa: E731
-    code = lambda lines: " ".join(f"`{line.strip()}`" for line in lines)  # noqa: E731
+    def numbers(ns):
+        return SAY["lines"].format(first=ns[0], last=ns[-1]) if len(ns) > 1 else SAY["line"].format(first=ns[0])
+
+    def quoted(lines):
+        return " ".join(f"`{line.strip()}`" for line in lines)
+
     out = []
     for file, hunks in shown["changed"].items():
         path = f"`{FOLDER[program]}/{file}`"
         for h in hunks:
-            now = [shown["sources"][file][n - 1] for n in h.get("lines", [])]
+            now = quoted(shown["sources"][file][n - 1] for n in h.get("lines", []))
             if h["edit"] == "inserted":
-                where = f"after line {h['after']}" if h["after"] else "at the top"
-                out.append(f"- {path}, {where}, inserted: {code(now)}")
-            elif h["edit"] == "replaced":
-                moved = f" ({numbers(h['lines'])} of the copy)" if h["lines"][0] != h["old"][0] else ""
-                out.append(f"- {path}, {numbers(h['old'])}: {code(h['was'])} becomes {code(now)}{moved}")
+                values = {"where": SAY["after_line"].format(line=h["after"]) if h["after"] else SAY["at_the_top"]}
             else:
-                out.append(f"- {path}, {numbers(h['old'])} removed: {code(h['was'])}")
+                moved = h["edit"] == "replaced" and h["lines"][0] != h["old"][0]
+                values = {"old": numbers(h["old"]), "was": quoted(h["was"]),
+                          "moved": SAY["moved"].format(lines=numbers(h["lines"])) if moved else ""}
+            out.append(SAY["edits"][h["edit"]].format(path=path, now=now, **values))
     # An edit that the tree read had already: the experiment was built from that tree as it is.
-    out += [f"- `{FOLDER[program]}/{file}` has `{text}` already in the tree: built from the tree as it is" for file, text in shown.get("already", [])]
+    out += [SAY["already"].format(path=f"`{FOLDER[program]}/{file}`", text=text)
+            for file, text in shown.get("already", [])]
     return out
 
 
@@ -398,9 +375,9 @@ def experiment_list(facts):
     for name, experiment in EXPERIMENTS.items():
         result = facts[NATIVE]["experiments"][name]
         out += [f"### {experiment['title']}", "", experiment["edit"], ""]
-        out += edit_lines(facts["x86-64"]["explorer"]["experiments"][name], experiment["program"]) + [""]
-        out += ["```sh", f"cmake --build --preset default --target {name} && build/default/experiments/{name} < /dev/null", "```", ""]
-        out += [f"| `{experiment['program']}` | with the edit |", "|---|---|"]
+        out += edit_lines(facts[NATIVE]["explorer"]["experiments"][name], experiment["program"]) + [""]
+        out += ["```sh", SAY["run"].format(name=name), "```", ""]
+        out += [SAY["edited"].format(program=experiment["program"]), "|---|---|"]
         for i in range(max(len(result["program"]), len(result["edited"]))):
             cells = [f"`{lines[i]}`" if i < len(lines) else "" for lines in (result["program"], result["edited"])]
             out.append(f"| {cells[0]} | {cells[1]} |")

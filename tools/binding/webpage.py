@@ -5,8 +5,10 @@ that a forge gives its headings, so that one link works on both; their links are
 except that a link to a page that has its HTML twin goes to the twin."""
 
 import html
+import os
 import posixpath
 import re
+import string
 import sys
 
 try:
@@ -18,18 +20,14 @@ except ImportError:
     import markdown
 
 from claims import ANSWER
+from writing import PAGE_WORDS
 
-# Small and inline: the page must open from file:// and ask for nothing else.
-STYLE = """body { font: 16px/1.5 sans-serif; max-width: 60rem; margin: 0 auto; padding: 0 1rem 3rem; color: #111; background: #fff; }
-code, pre { font-family: monospace; font-size: 0.92em; }
-pre { background: #f4f4f4; padding: 0.6rem 0.8rem; overflow-x: auto; border: 1px solid #ccc; }
-:not(pre) > code { background: #f4f4f4; padding: 0 0.2em; overflow-wrap: break-word; }
-table { border-collapse: collapse; margin: 0.8rem 0; display: block; overflow-x: auto; }
-th, td { border: 1px solid #999; padding: 0.25rem 0.5rem; text-align: left; vertical-align: top; }
-img { max-width: 100%; height: auto; }
-a { color: #0645ad; }
-details.answer { margin: 0.5rem 0 1rem; padding: 0 0.8rem; border-left: 3px solid #999; }
-details.answer > summary { cursor: pointer; font-weight: bold; padding: 0.2rem 0; }"""
+SAY = PAGE_WORDS["webpage"]
+
+# The page around the body, its style small and inline: the page must open from file:// and ask
+# for nothing else.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "webpage.html.in")) as _f:
+    PAGE = string.Template(_f.read())
 # Below this width the wide picture would draw its 14 px text at less than 10 px.
 NARROW = "760px"
 
@@ -47,23 +45,7 @@ def render(markdown_text, place="binding.md", twins=(), narrow=None):
     body = focusable_code(heading_ids(answers_folded(body)))
     body = links_to_twins(body, place, set(twins))
     body = narrow_pictures(body, place, narrow or {})
-    return f"""<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{html.escape(title.group(1) if title else "Lesson")}</title>
-<style>
-{STYLE}
-</style>
-</head>
-<body>
-<main>
-{body}
-</main>
-</body>
-</html>
-"""
+    return PAGE.substitute(title=html.escape(title.group(1) if title else SAY["title"]), body=body)
 
 
 def heading_ids(body):
@@ -90,14 +72,14 @@ def answers_folded(body):
     """Each experiment's answer in a fold, closed when the page opens, so that the learner answers
     the question above it first. The Markdown shows the answer after its question."""
     mark = markdown.markdown(ANSWER, output_format="html")[len("<p>") : -len("</p>")]
-    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>",
-                  r'<details class="answer"><summary>The answer: what it prints, and why</summary>\n<p>\1</p>\n</details>', body, flags=re.S)
+    fold = f'<details class="answer"><summary>{html.escape(SAY["answer"])}</summary>\n<p>\\1</p>\n</details>'
+    return re.sub(rf"<p>{re.escape(mark)} (.*?)</p>", fold, body, flags=re.S)
 
 
 def focusable_code(body):
     """A listing or a table that is wider than the screen scrolls sideways, and a reader without
     a mouse can scroll only what takes the keyboard's focus: each takes it, named for what it is."""
-    body = body.replace("<pre>", '<pre tabindex="0" role="group" aria-label="code">')
+    body = body.replace("<pre>", f'<pre tabindex="0" role="group" aria-label="{html.escape(SAY["code"])}">')
     return body.replace("<table>", '<table tabindex="0">')
 
 

@@ -4,6 +4,7 @@ the blocks of its renderer, or a sentence of the picture written in Python. (How
 themselves are written is facts.py's.)
 """
 
+import json
 import os
 import re
 import sys
@@ -15,6 +16,10 @@ from names import FOLDER, PRINTS, PROGRAMS, TYPES
 
 class Unmet(Exception):
     """A claim that the facts no longer bear out."""
+
+
+# Stands for a blank that the wrapping may not break at.
+UNBROKEN = "\x01"
 
 
 def wrap(text, mark=None):
@@ -30,8 +35,12 @@ def wrap(text, mark=None):
             item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
             indent = item.group(1) + " " * len(item.group(2) or "")
             words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
-            out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
-                                     break_long_words=False, break_on_hyphens=False))
+            # A line's end in code reads as one blank: code with a run of blanks, such as a line that a
+            # program prints, is kept on one line.
+            words = re.sub(r"`[^`]*  [^`]*`", lambda code: code.group(0).replace(" ", UNBROKEN), words)
+            lines = textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
+                                  break_long_words=False, break_on_hyphens=False)
+            out.extend(line.replace(UNBROKEN, " ") for line in lines)
         else:
             out.extend(block)
         block.clear()
@@ -65,6 +74,10 @@ SLOT = re.compile(r"\{\{(\w+)(?:\.(\w+))?\}\}")
 # page is made, until its facts are slots.
 STRICT = {"lesson.md.in", "reference.md.in"}
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The words that the pages show beside the facts, by the module that writes them: the labels of
+# the tables, the notes of the instructions, the picture's captions.
+with open(os.path.join(HERE, "words.json")) as _f:
+    PAGE_WORDS = json.load(_f)
 
 
 def untyped():
