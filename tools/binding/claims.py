@@ -18,9 +18,15 @@ import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import NUMBERS, Unmet
+from writing import NUMBERS, PAGE_WORDS, Unmet
 
-
+# The words that the claims give beside their values: tools/binding/words.json's.
+SAY = PAGE_WORDS["claims"]
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 def platform_where(**values):
     """The one platform whose row in tools/names.json has these values: where a sentence speaks of
@@ -270,7 +276,7 @@ def early_dog(facts):
     alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
     return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
             **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
-            "reasons": SPELLED_COUNT[len(alone)]}
+            "reasons": SPELLED[len(alone)]}
 
 
 @lesson
@@ -339,12 +345,8 @@ def puzzle(facts):
                                  if "write_line" in line[1])
     header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
     return {"table": "\n".join(header + rows),
-            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
-            "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
-
-
-SPELLED_NTH = {1: "first", 2: "second", 3: "third", 4: "fourth"}
-SPELLED_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": PLACES[nth], "cat_call": f"`{statement.rstrip(';')}`",
+            "programs": SPELLED[len(ANIMALS)].capitalize(), "classes": SPELLED[len(TYPES)]}
 
 
 def class_body(lines, name):
@@ -388,7 +390,7 @@ def differences(facts):
     # A declaration as the page shows it: without its body, whose word is what the program prints.
     declared = {p: line.split(" {")[0] for p, line in {**zvuky, "dog": own[0]}.items()}
     return {"late_zvuky": f"`{declared['xfauna1x']}`", "early_zvuky": f"`{declared['fauna']}`", "dog_zvuky": f"`{declared['dog']}`",
-            "none": "", "places": SPELLED_COUNT[2]}
+            "none": "", "places": SPELLED[2]}
 
 
 # The lesson's own.
@@ -451,9 +453,9 @@ def dog_table(facts):
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
     return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": SPELLED[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
-            "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
+            "slots": SPELLED[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
 
 
 # What reads the two entries of a table before its slots: the offset to the whole object and the
@@ -495,8 +497,7 @@ def no_table(facts):
             for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
     must(made == ["Pes", "Kocka"])
     tables = len(native(facts, "fauna1")["optimized"]["tables"])
-    spelled = {1: "one", 2: "two", 3: "three"}
-    return {"tables": spelled[tables], "types": spelled[len(TYPES)]}
+    return {"tables": SPELLED[tables], "types": SPELLED[len(TYPES)]}
 
 
 @lesson
@@ -553,7 +554,7 @@ def late_call(facts):
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
     return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
-            "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
+            "reads": SPELLED[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
             "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
 
 
@@ -808,7 +809,7 @@ def dog_copy(facts):
     must(size and at - string_at == 2 * POINTER[NATIVE])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
+            "length_at": str(string_at + POINTER[NATIVE]), "stored": SPELLED[stored], "unnamed": "`D.…`"}
 
 
 def heap_zvire(facts):
@@ -863,10 +864,9 @@ def heap_name(facts):
     h = heap_zvire(facts)
     length = next((t for t in run_code(facts) if re.fullmatch(rf"movq \${h['length']:#x},0x10\(%rbx\)", t)), None)
     must(length)
-    spelled = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
     return {"obj": f"`{h['obj']}`", "this": f"`{h['this']}`", "into": f"`{h['buffer']}`", "table": f"`{h['table']}`",
             "slot": f"`{h['slot']}`", "mangled": f"`{h['mangled']}`", "slot_at": f"`+ {h['slot_at']}B`",
-            "fixed": spelled[len(h["fixed"])], "copies": spelled[len(h["into"])], "all": spelled[len(h["copies"])],
+            "fixed": SPELLED[len(h["fixed"])], "copies": SPELLED[len(h["into"])], "all": SPELLED[len(h["copies"])],
             "length": str(h["length"]), "nleft": f"`{h['variable'].group(3)}`", "other": f"`{h['other'].group(0)}`",
             "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`", "through": "`OBJ_TYPE_REF`", "table_name": "`vtable for Zvire`"}
 
@@ -909,7 +909,7 @@ def fauna1_tisk(facts):
     fauna1_calls(facts)
     fauna1 = native(facts, "fauna1")
     return {"source": str(fauna1["unoptimized"]["calls"][TISK]["table"]["0"]), "optimized": str(fauna1["optimized"]["calls"][TISK]["table"]["0"]),
-            "main": {1: "once", 2: "twice"}[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
+            "main": TIMES[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
 
 
 @lesson
@@ -1305,11 +1305,6 @@ def three_stops(facts):
 
 # The reference's values: each number, register and instruction that its sentences state.
 SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
-# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
-SPELLED = dict(enumerate(NUMBERS["counts"]))
-TIMES = dict(enumerate(NUMBERS["times"], 1))
-PLACES = dict(enumerate(NUMBERS["places"], 2))
-BOTH = NUMBERS["others"][0]
 
 
 def same(values):
