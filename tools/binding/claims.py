@@ -56,6 +56,11 @@ VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 LESSON = {}
 
 
+def spoken(items):
+    """items as a sentence lists them: a, b and c."""
+    return SAY["and"].join(filter(None, [", ".join(items[:-1]), items[-1]]))
+
+
 def must(holds):
     """The claim stands only if holds."""
     if not holds:
@@ -287,20 +292,10 @@ def cat_through_tisk(facts):
     return pick(ablation(facts, "fauna_cat_through_tisk", 2, "changes"), "experiment", "before", "after")
 
 
-# The animals of each program, in the order in which its run prints them: what the page calls
-# the animal, where it lives, and the statement of the run that prints its line. fauna_b is
-# fauna's run and then one more animal.
-FAUNA = [("a dog", "global", "pes.Tisk();"), ("a `Zvire`", "the heap", "zvire->Tisk();"),
-         ("a cat", "global", "rtl::write_line(kocka.jmeno, kocka.Zvuky());")]
-ANIMALS = {
-    "fauna1": ("fauna1.cpp", [("a dog", "`main`'s frame", "pes.Tisk();"), ("a cat", "`main`'s frame", "kocka.Tisk();")]),
-    "xfauna1x": ("xfauna1x.cpp", [("a dog", "global, `misto_pro_psa`", "Pes::Inicializuj(misto_pro_psa).Tisk();"),
-                                  ("a `Zvire`", "the heap", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"),
-                                  ("the global cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
-                                  ("the heap cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
-    "fauna": ("beh.cpp", FAUNA),
-    "fauna_b": ("fauna_b.cpp", [("fauna's, and then one more `Zvire`", "global", "zvire.Tisk();")]),
-}
+# The animals of each program, in the order in which its run prints them (words.json): its file,
+# and for each animal what the page calls it, where it lives, and the statement of the run that
+# prints its line. fauna_b is fauna's run and then one more animal.
+ANIMALS = SAY["animals"]
 # How a statement of a run prints a line: through Tisk, or by the run's own call.
 PRINTING = re.compile(r"(?:\.|->)Tisk\(\);$|^rtl::write_line\(")
 
@@ -318,14 +313,14 @@ def puzzle(facts):
     and the line: every printing statement of the run, in order, as many as the program prints;
     those through Tisk as many as the -O0 run's calls of Tisk; the lines what the program prints
     (what its experiments recorded of it, and what names.json says, which its tests hold it to)."""
-    rows, prints, through = [], {}, {}
+    rows, prints, through, say = [], {}, {}, SAY["puzzle"]
     for program, (file, animals) in ANIMALS.items():
         found = printing_lines(facts, program, file)
         must([text for _, text in found] == [statement for _, _, statement in animals])
         lines = [line.decode() for line in PRINTS[program]]
         if program != "fauna_b":
             must(program_lines(facts, program) == lines)
-        own = FAUNA if program == "fauna_b" else []
+        own = ANIMALS["fauna"][1] if program == "fauna_b" else []
         placed = [("beh.cpp", n, text) for n, text in printing_lines(facts, "fauna", "beh.cpp")] if own else []
         placed += [(file, n, text) for n, text in found]
         must(len(placed) == len(lines))
@@ -336,16 +331,15 @@ def puzzle(facts):
         # fauna_b's row says only what it prints after fauna's lines.
         shown = list(zip(own + animals, placed, lines))[len(own) :]
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
-            by = "`Tisk`" if text.endswith("Tisk();") else "the run itself"
-            said = f"fauna's lines, then `{line}`" if own else f"`{line}`"
-            rows.append(f"| {program if i == 0 else ''} | {said} | {name} | {where} | {by}: `{f}:{n}` `{text}` |")
+            by = say["by_tisk" if text.endswith("Tisk();") else "by_run"]
+            rows.append(say["row"].format(program=program if i == 0 else "", said=say["after" if own else "line"].format(line=line),
+                                          animal=name, where=where, by=by, file=f, n=n, text=text))
     must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
-    header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
-    return {"table": "\n".join(header + rows),
-            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": PLACES[nth], "cat_call": f"`{statement.rstrip(';')}`",
+    return {"table": "\n".join(say["header"] + rows),
+            "cat_line": say["cat_line"].format(line=cat), "cat_nth": PLACES[nth], "cat_call": f"`{statement.rstrip(';')}`",
             "programs": SPELLED[len(ANIMALS)].capitalize(), "classes": SPELLED[len(TYPES)]}
 
 
@@ -572,7 +566,7 @@ def convention(facts):
     tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
-    return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+    return {"arguments": spoken([f"`{r}`" for r in ARGUMENTS]), "result": f"`{RESULT}`",
             "low": f"`%e{RESULT[2:]}`",
             "compare": f"`{after[0]}`"}
 
@@ -583,13 +577,15 @@ def return_slot(facts):
     return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
+# Where fauna's native -O0 Tisk passes this and the return slot to Zvuky.
+EARLY_PASSED = {"this": THIS_BESIDE_SLOT[NATIVE], "return slot": RETURN_SLOT[NATIVE]}
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape: its
+# note in words.json by this name.
 EARLY_ROLES = [
-    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
-    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
-    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
-    (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
+    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "buffer"),
+    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "frame"),
+    *((rf"^mov %(\w+),{where}$", role) for role, where in EARLY_PASSED.items()),
+    (r"^call <Zvire::Zvuky\(\) const>$", "call"),
 ]
 
 
@@ -599,9 +595,9 @@ def early_call(facts):
     line = zvuky_line(native(facts, "fauna")["listings"][TISK])
     notes = []
     for ins in line[2]:
-        note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
-        must(note is not None)
-        notes.append((ins, note))
+        role = next((role for pattern, role in EARLY_ROLES if re.match(pattern, ins)), None)
+        must(role is not None)
+        notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
     code = next(f for f in facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"] if f["name"] == TISK and not f["part"])
@@ -645,26 +641,15 @@ def key(facts):
     must(copy and loaded and frame and arm_frame and lea and byte and constant and arm_constant and named)
     must(role["call"] == "call *%rcx" and fauna1_call == "call *(%rax)" and arm_opt[-1][0] == f"blr {loaded.group(1)}")
     must(early == "call <Zvire::Zvuky() const>")
-    deref = re.search(r"\(%\w+\)", fauna1_call).group(0)
-    rows = [
-        (f"`{role['this']}`", f"x86: **source first, destination last**: copy `{copy.group(1)}` into `{copy.group(2)}`"),
-        (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
-        (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
-        (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
-         f" ({POINTER[NATIVE]} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
-        (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
-         " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
-        (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
-        (f"`{role['call']}`, `{fauna1_call}`, ARM `{arm_opt[-1][0]}`", f"an **indirect** call: to the address in `{role['call'][6:]}`,"
-         f" or the address stored at `{deref}`"),
-        (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
-         " address before its name, which this page leaves out)"),
-        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
-            str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
-        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
-         " into `misto_pro_psa`"),
-    ]
-    return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
+    constants = dict.fromkeys(str(int(c.group(1), 16)) for c in (constant, arm_constant))
+    return "\n".join(SAY["key"]).format(
+        this=role["this"], source=copy.group(1), destination=copy.group(2), load=load, loaded=loaded.group(1),
+        base=loaded.group(2), result=RESULT, argument=ARGUMENTS[0], low=f"%e{RESULT[2:]}",
+        deref=re.search(r"\(%\w+\)", fauna1_call).group(0), pointer=POINTER[NATIVE], byte=byte, frame=frame.group(1),
+        arm_frame=arm_frame.group(0), local=role["local"], offset=lea.group(1), address=lea.group(2), call=role["call"],
+        fauna1_call=fauna1_call, arm_call=arm_opt[-1][0], called=role["call"][len("call *") :], early=early,
+        constant=constant.group(1), arm_constant=arm_constant.group(1), constants=spoken(list(constants)),
+        named=named.group(1), into=int(named.group(1), 16))
 
 
 @lesson
@@ -688,15 +673,15 @@ def experiments(facts):
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
         # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        out[name] = "\n".join([f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
-                               "", f"{ANSWER} {printed(facts, name)}: {short}."])
+        out[name] = SAY["experiment"].format(title=e["title"], name=name, view=view, edit=e["edit"], question=question,
+                                             answer=ANSWER, printed=printed(facts, name), short=short)
     must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return out
 
 
 # What an experiment's answer starts with: the lesson for the browser folds each such paragraph
 # (tools/binding/webpage.py), so that the learner answers first.
-ANSWER = "**Answer.**"
+ANSWER = SAY["answer"]
 
 
 def printed(facts, name):
@@ -704,9 +689,10 @@ def printed(facts, name):
     r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
-        return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
+        return SAY["same_lines"].format(program=program, lines=", ".join(f"`{line}`" for line in r["program"]))
     must(len(r["edited"]) == len(r["program"]))
-    return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
+    return SAY["changed_lines"].format(lines="; ".join(SAY["changed_line"].format(new=new, program=program, old=old)
+                                                       for old, new in zip(r["program"], r["edited"]) if old != new))
 
 
 @lesson
@@ -749,7 +735,7 @@ def virtual_dog(facts):
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
-    steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
+    steka = [(text, SAY["part_of"].format(part=part, word=word)) for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
     explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
@@ -937,7 +923,7 @@ def cat_inlined(facts):
     remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
-    mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
+    mnouka = [(text, SAY["part_of"].format(part=part, word=word)) for text, part, word in words if word == "mnouka"]
     return {"words": block(mnouka), "remark": remark.rstrip("."),
             "view": explorer_view(facts, "xfauna1x", "optimized", "beh()", mnouka[-1][0])}
 
@@ -965,7 +951,7 @@ def platforms(facts):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
 
     def size(program):
-        return row(lambda p: f"{facts[p]['programs'][program]['layout']['Pes']['size']} bytes")
+        return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
     def role(p, r, build="optimized"):
         lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
@@ -986,7 +972,7 @@ def platforms(facts):
         "x86_call": f"`{role(NATIVE, 'call')}`",
         "arm_load": f"`{role(A64, 'slot')}`",
         "arm_call": f"`{role(A64, 'call')}`",
-        "pointer": row(lambda p: f"{pointer[p]} bytes"),
+        "pointer": row(lambda p: SAY["bytes"].format(size=pointer[p])),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
         "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
@@ -1008,15 +994,14 @@ def gdb(facts):
     # The stops after the first, in their order: the table that each object's pointer names, and
     # the animal of xfauna1x that Tisk prints next.
     tables = re.findall(r"^\$\d+ = \{_vptr\.Zvire = 0x… <vtable for (\w+)\+\d+>", "\n".join(lines), re.M)
-    printed_by_tisk = [name for name, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
+    printed_by_tisk = [statement for _, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
     must(len(tables) == len(printed_by_tisk) and tables[0] == "Pes")
-    heap = {"Zvire": "the heap `Zvire`", "Kocka": "the heap cat"}
-    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the heap cat"])
+    must(printed_by_tisk[1:] == ["Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();", "Kocka::Inicializuj()->Tisk();"])
     table = re.match(r"vtable for '\w+'", shown[3])
     must(table and "{_vptr.Zvire = " in shown[1])
     return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`", "table": f"`{table.group(0)}`",
             "field": "`_vptr.Zvire`",
-            "then": ", then to ".join(heap[t] for t in tables[1:])}
+            "then": SAY["then_to"].join(SAY["heap"][t] for t in tables[1:])}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it
@@ -1061,7 +1046,7 @@ def twins_linked(facts):
     imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
     must(imported == ["KERNEL32.dll", "msvcrt.dll"])
     must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
-    return " and ".join(f"`{dll}`" for dll in imported)
+    return spoken([f"`{dll}`" for dll in imported])
 
 
 @reference
@@ -1435,31 +1420,21 @@ def direct_not_virtual(facts):
 
 
 REASONS = {
-    "table_tisk": ("Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
-                   "two-calls", (fauna1_calls,)),
-    "table_run": ("The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its"
-                  " name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads"
-                  " the pointer again.", "proof", (xfauna1x_devirtualized, heap_dump)),
-    "devirtualized": ("The object sits in the program's own storage, and the optimizer saw the table pointer stored into"
-                      " it: it names that table's function directly.", "proof", (xfauna1x_devirtualized, dog_dump)),
-    "inlined": ("The called function's body was copied into the caller, so no call of it is left there.",
-                "inlined", (cat_inlined, early_inlined)),
-    "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",
-               "two-calls", (early_call, fauna_dog, direct_not_virtual)),
+    "table_tisk": ("two-calls", (fauna1_calls,)),
+    "table_run": ("proof", (xfauna1x_devirtualized, heap_dump)),
+    "devirtualized": ("proof", (xfauna1x_devirtualized, dog_dump)),
+    "inlined": ("inlined", (cat_inlined, early_inlined)),
+    "direct": ("two-calls", (early_call, fauna_dog, direct_not_virtual)),
 }
 
 
-# What became of a call of the program in an experiment, as the explorer's calls panel says it:
-# each call of a build beside the same call of the same build of the edited one
-# (explorer.paired_calls).
-CHANGES = {
-    "unchanged": "the same call as in the program",
-    "became direct": "the edited program names the function in the call",
-    "another function, called the same way": "the edited program makes the same kind of call, to another function",
-    "became late-bound": "the edited program reads the object's table to find the function",
-    "inlined": "no call is left: the function's body stands in the caller",
-    "gone": "no call is left, and no code of it",
-}
+# What became of a call of the program in an experiment, as the explorer's calls panel says it
+# (words.json): each call of a build beside the same call of the same build of the edited one
+# (explorer.paired_calls). same: the same call as in the program; function: the same kind of call,
+# to another function; direct: the edited program names the function in the call; late: it reads
+# the object's table to find the function; inlined: no call is left, the function's body stands
+# in the caller; gone: no call is left, and no code of it.
+CHANGES = SAY["changes"]
 
 
 def change(was, now, code_left):
@@ -1467,27 +1442,26 @@ def change(was, now, code_left):
     edited program has code at the call's place."""
     if was is not None and now is not None:
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
-            found = "unchanged"
+            found = "same"
         elif was[0] == now[0]:
-            found = "another function, called the same way"
+            found = "function"
         else:
-            found = "became late-bound" if now[0] == "table" else "became direct"
+            found = "late" if now[0] == "table" else "direct"
     elif now is not None:
-        found = "became late-bound" if now[0] == "table" else "became direct"
+        found = "late" if now[0] == "table" else "direct"
     else:
         found = "inlined" if code_left else "gone"
-    assert found in CHANGES
-    return found
+    return CHANGES[found]
 
 
 def reasons(facts):
     """The explorer's reasons by name, each its sentence and its anchor in the lesson. A claim
     that no longer holds stops the page, naming the reason and its sentence."""
-    for name, (text, _, backed) in REASONS.items():
+    for name, (_, backed) in REASONS.items():
         for claim in backed:
             try:
                 claim(facts)
             except Unmet:
                 raise SystemExit(f"explorer: this no longer holds: the claim {claim.__name__} of the reason {name},"
-                                 f" mend tools/binding/claims.py:\n{text}")
-    return {name: dict(text=text, anchor=anchor) for name, (text, anchor, _) in REASONS.items()}
+                                 f" mend tools/binding/claims.py:\n{SAY['reasons'][name]}")
+    return {name: dict(text=SAY["reasons"][name], anchor=anchor) for name, (anchor, _) in REASONS.items()}
