@@ -16,7 +16,7 @@ import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
-from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import NUMBERS, PAGE_WORDS, Unmet
 
@@ -49,6 +49,8 @@ THIS_BESIDE_SLOT = {p: row["registers"]["this_beside_return_slot"] for p, row in
 # A pointer's size, and where in the table slot [0] starts.
 POINTER = {p: row["word"] for p, row in PLATFORM.items()}
 SLOT_AT = {p: row["table_pointer_at"] for p, row in PLATFORM.items()}
+# The programs whose Zvuky is not virtual, beside those whose is (LATE).
+EARLY = tuple(p for p in PROGRAMS if p not in LATE)
 # The name's copy into a heap animal in the compiler's dump: its length is a variable.
 VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 
@@ -119,10 +121,34 @@ def first(excerpts, kind):
     return next((e for e in excerpts if e["kind"] == kind), None)
 
 
+def excerpt(facts, program, build, function=TISK, kind="table", platform=NATIVE):
+    """The first call of this kind (through the table, by default) that function makes."""
+    return first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], kind)
+
+
 def passed(facts, platform, program, build, function, role):
     """The registers or places where the first call through the table in function passes role."""
-    lines = first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], "table")["lines"]
-    return [where.lstrip("*") for _, r, where in lines if r == role]
+    return [where.lstrip("*") for _, r, where in excerpt(facts, program, build, function, platform=platform)["lines"] if r == role]
+
+
+def fauna1_role(facts, build, platform, role):
+    """The one instruction that plays role in the first call through the table in fauna1's Tisk."""
+    found = [text for text, r, _ in excerpt(facts, "fauna1", build, platform=platform)["lines"] if r == role]
+    must(len(found) == 1)
+    return found[0]
+
+
+def first_table_call(facts, platform, build):
+    """The call instruction of the first call through the table in fauna1's Tisk."""
+    return excerpt(facts, "fauna1", build, platform=platform)["lines"][-1][0]
+
+
+def explorer_function(facts, program, build, function):
+    """A function of a native build as the explorer shows it, whole (not a part of it)."""
+    views = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"]
+    found = next((f for f in views if f["name"] == function and not f["part"]), None)
+    must(found is not None)
+    return found
 
 
 def registers(facts):
@@ -136,13 +162,17 @@ def registers(facts):
     return THIS, RETURN_SLOT, THIS_BESIDE_SLOT
 
 
+def table_entries(f):
+    """Each type's entries of its table in every build of the late-bound programs, on one platform."""
+    return [(t, e) for prog in LATE for b in BUILDS for t, e in f["programs"][prog][b]["entries"].items()]
+
+
 def table_sizes(facts):
     """A pointer's size, the offset of jmeno after the table pointer, and where slot [0] starts."""
     for p in PLATFORMS:
         programs = facts[p]["programs"]
         must(programs["fauna1"]["layout"]["Zvire"]["members"]["jmeno"] == POINTER[p])
-        must({e["pointer_at"] for prog in ("fauna1", "xfauna1x") for b in ("unoptimized", "optimized")
-              for e in programs[prog][b]["entries"].values()} == {SLOT_AT[p]})
+        must({e["pointer_at"] for _, e in table_entries(facts[p])} == {SLOT_AT[p]})
     return POINTER, SLOT_AT
 
 
@@ -399,9 +429,7 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
     explorer = facts[NATIVE]["explorer"]
-    code = next((f["code"] for f in explorer["views"][f"{program}/{build}"]["functions"]
-                 if f["name"] == function and not f["part"]), None)
-    must(code is not None)
+    code = explorer_function(facts, program, build, function)["code"]
     row = next((r for r in code if r["t"] == instruction and r.get("at")), None)
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
@@ -464,15 +492,12 @@ def table_head(facts):
     them (no dynamic_cast, typeid, throw or catch), and the table pointer points past them at
     slot [0], the one entry that a call reads."""
     for p in PLATFORMS:
-        for prog in ("fauna1", "xfauna1x"):
-            for b in BUILDS:
-                for t, e in facts[p]["programs"][prog][b]["entries"].items():
-                    must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
-    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts[NATIVE]["sources"][prog].values()
+        for t, e in table_entries(facts[p]):
+            must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
+    used = sorted({m.group(1) for prog in LATE for lines in facts[NATIVE]["sources"][prog].values()
                    for line in lines for m in [READS_TABLE_HEAD.search(line.split("//")[0])] if m})
     must(not used)
-    late = native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]
-    must(first(late["excerpts"], "table")["what"] == "0")
+    must(excerpt(facts, "xfauna1x", "unoptimized")["what"] == "0")
     return ""
 
 
@@ -540,16 +565,16 @@ def source(line):
 def late_call(facts):
     """xfauna1x's -O0 Tisk: the three reads and the call through slot [0], with this beside the
     return slot."""
-    excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    must(excerpt is not None)
-    must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
-    role = {r: text for text, r, _ in excerpt["lines"]}
+    late = excerpt(facts, "xfauna1x", "unoptimized")
+    must(late is not None)
+    must([role for _, role, _ in late["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    role = {r: text for text, r, _ in late["lines"]}
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
-    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(late)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
             "reads": SPELLED[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
-            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
+            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, late["lines"][-1][0], walk="late")}
 
 
 # The native platform's calling convention: where the first arguments go, in order, and the result.
@@ -600,11 +625,8 @@ def early_call(facts):
         notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
-    code = next(f for f in facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"] if f["name"] == TISK and not f["part"])
-    call = next((r for r in code["code"] if r["t"] == notes[-1][0]), None)
-    target = next((f for f in facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
-                   if f["name"] == "Zvire::Zvuky() const"), None)
-    must(call and target and call.get("j") == target["a"])
+    call = next((r for r in explorer_function(facts, "fauna", "unoptimized", TISK)["code"] if r["t"] == notes[-1][0]), None)
+    must(call and call.get("j") == explorer_function(facts, "fauna", "unoptimized", "Zvire::Zvuky() const")["a"])
     tagged = "Zvire::Zvuky[abi:cxx11]() const"
     must(any(tagged in line for line in facts[NATIVE]["walkthrough"]["lines"]))
     return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
@@ -621,12 +643,11 @@ def all_instructions(facts, platform, program, build=None):
 def key(facts):
     """The key to reading an instruction, each row an instruction of the programs' own: where the
     row says what the instruction does, the claim reads it from the instruction's operands."""
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    role = {r: text for text, r, _ in late}
-    arm_tisk = [ins for _, _, code in facts["aarch64-linux"]["programs"]["fauna1"]["listings"][TISK] for ins in code]
-    arm_opt = first(facts["aarch64-linux"]["programs"]["fauna1"]["optimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    fauna1_call = first(native(facts, "fauna1")["optimized"]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
-    heap = first(native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"]
+    role = {r: text for text, r, _ in excerpt(facts, "xfauna1x", "unoptimized")["lines"]}
+    arm_tisk = [ins for _, _, code in facts[A64]["programs"]["fauna1"]["listings"][TISK] for ins in code]
+    arm_opt = excerpt(facts, "fauna1", "optimized", platform=A64)["lines"]
+    fauna1_call = first_table_call(facts, NATIVE, "optimized")
+    heap = excerpt(facts, "xfauna1x", "optimized", "beh()")["lines"]
     early = zvuky_line(native(facts, "fauna")["listings"][TISK])[2][-1]
     copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
     load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
@@ -745,7 +766,7 @@ def virtual_dog(facts):
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    late = excerpt(facts, "xfauna1x", "unoptimized")
     must(table is not None and late is not None and [t for t, _, _ in table["lines"]] == [t for t, _, _ in late["lines"]])
     return {"experiment": f"`{name}`", "unoptimized": BUILD_WORDS["unoptimized"], "optimized": BUILD_WORDS["optimized"],
             "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`",
@@ -755,8 +776,7 @@ def virtual_dog(facts):
 @lesson
 def devirtualized(facts):
     xfauna1x_devirtualized(facts)
-    excerpts = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"]
-    dog, heap = first(excerpts, "devirtualized"), first(excerpts, "table")
+    dog, heap = (excerpt(facts, "xfauna1x", "optimized", "beh()", kind) for kind in ("devirtualized", "table"))
     return {"dog": block(annotate(dog)), "heap": block(annotate(heap)),
             "dog_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", dog["lines"][-1][0]),
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
@@ -764,10 +784,7 @@ def devirtualized(facts):
 
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
     """The instructions of a function as the explorer shows them, on the native platform."""
-    views = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"]
-    code = next((f["code"] for f in views if f["name"] == function and not f["part"]), None)
-    must(code is not None)
-    return [row["t"] for row in code]
+    return [row["t"] for row in explorer_function(facts, program, build, function)["code"]]
 
 
 @lesson
@@ -931,7 +948,7 @@ def cat_inlined(facts):
 @lesson
 def early_inlined(facts):
     must(all(not calls.get("table") and not calls.get("direct")
-             for f in facts.values() for p in ("fauna", "fauna_b")
+             for f in facts.values() for p in EARLY
              for calls in f["programs"][p]["optimized"]["calls"].values() if calls))
     return ""
 
@@ -941,11 +958,9 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    windows = excerpt(facts, "xfauna1x", "optimized", "beh()", platform=WINDOWS)["lines"]
+    windows_slot = [text for text, r, _ in windows if r == "return slot"]
     must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
-
-    def call(p, build):
-        return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
     def row(cell):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
@@ -953,12 +968,7 @@ def platforms(facts):
     def size(program):
         return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
-    def role(p, r, build="optimized"):
-        lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
-        found = [text for text, rr, _ in lines if rr == r]
-        must(len(found) == 1)
-        return found[0]
-
+    role = functools.partial(fauna1_role, facts, "optimized")
     must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
     return {
         "fauna1_dog": size("fauna1"),
@@ -977,8 +987,8 @@ def platforms(facts):
         "this": row(lambda p: f"`{this[p]}`"),
         "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
-        "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
-        "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
+        "optimized": row(lambda p: f"`{first_table_call(facts, p, 'optimized')}`"),
+        "unoptimized": row(lambda p: f"`{first_table_call(facts, p, 'unoptimized')}`"),
     }
 
 
@@ -1074,7 +1084,7 @@ def tisk_file(facts):
 
 @reference
 def one_slot(facts):
-    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
+    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in LATE
              for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
     return SPELLED[1]
 
@@ -1090,9 +1100,9 @@ def no_zvire_table(facts):
 def no_tables(facts):
     """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
     own classes have theirs: the facts hold the animals' tables alone."""
-    must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
+    must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in EARLY for b in BUILDS))
     must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["tables"]))
-    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1104,14 +1114,14 @@ def zvire(facts, platform, program):
 def vptr(facts):
     """The table pointer's name in the debug information: the one member of a late-bound Zvire
     that is not jmeno."""
-    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    name = same(m for p in PLATFORMS for prog in LATE for m in zvire(facts, p, prog)["members"] if m != "jmeno")
     return f"`{name}`"
 
 
 @reference
 def vptr_first(facts):
-    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
-    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in LATE))
+    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1123,7 +1133,7 @@ def no_data(facts):
 
 @reference
 def late_objects(facts):
-    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
+    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in LATE))
     return ""
 
 
@@ -1148,7 +1158,7 @@ def early_calls(facts):
     """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, as the lesson says
     too, nothing is left to call."""
     for f in facts.values():
-        for program in ("fauna", "fauna_b"):
+        for program in EARLY:
             tisk = f["programs"][program]["unoptimized"]["calls"][TISK]
             must(not tisk["table"] and tisk["direct"] == {"Zvire::Zvuky() const": 1})
     return early_inlined(facts)
@@ -1176,7 +1186,7 @@ def shared_cat_table(facts):
 @reference
 def one_table(facts):
     """Every table of a late-bound program is one symbol in each build."""
-    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
+    return SPELLED[same(e["copies"] for f in facts.values() for _, e in table_entries(f))]
 
 
 @reference
@@ -1202,10 +1212,6 @@ def direct_in_dump(facts):
     """The dump's direct call of the dog's Zvuky, its arguments left out."""
     must(any(re.search(r"= Pes::Zvuky \(", line) for line in facts[NATIVE]["dump"]))
     return "`Pes::Zvuky (...)`"
-
-
-def first_table_call(facts, platform, build):
-    return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
 
 def call_shapes(facts):
@@ -1307,8 +1313,7 @@ def sizes(facts):
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
     wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
-    offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
-               for e in f["programs"][prog][b]["entries"].values()}
+    offsets = {e["offset"] for f in facts.values() for _, e in table_entries(f)}
     return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
             "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
@@ -1373,7 +1378,7 @@ def fauna1_counts(facts):
 @reference
 def mnemonics(facts):
     """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
-    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    arm = excerpt(facts, "fauna", "unoptimized", kind="direct", platform=A64)
     must(arm)
     return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
             "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
@@ -1384,17 +1389,15 @@ def call_values(facts):
     """The calls through the table of fauna1's Tisk on each platform, and the registers of a call."""
     this, slot, moved = registers(facts)
 
-    def role(p, build, r):
-        return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
-
+    role = functools.partial(fauna1_role, facts)
     call_shapes(facts)
-    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
+    must(role("optimized", A64, "call") == role("unoptimized", A64, "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts))
     must(link)
     return {
-        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
-        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
+        "x86_optimized": f"`{role('optimized', NATIVE, 'call')}`", "win_optimized": f"`{role('optimized', WINDOWS, 'call')}`",
+        "x86_unoptimized": f"`{role('unoptimized', NATIVE, 'call')}`", "win_unoptimized": f"`{role('unoptimized', WINDOWS, 'call')}`",
+        "arm_load": f"`{role('optimized', A64, 'slot')}`", "arm_call": f"`{role('optimized', A64, 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
