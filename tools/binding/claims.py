@@ -99,19 +99,22 @@ def outcome(facts, name):
     return facts[NATIVE]["experiments"].get(name)
 
 
-def refutes(*said):
-    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
-    (writing.fill)."""
+def marked(attribute, value=True):
+    """A claim marked for writing.fill, by the attribute that it reads."""
     def mark(function):
-        function.refutes = said
+        setattr(function, attribute, value)
         return function
     return mark
 
 
-def asks(function):
-    """The claim whose values are the experiments' questions, one for each by its name."""
-    function.asks = True
-    return function
+def refutes(*said):
+    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    (writing.fill)."""
+    return marked("refutes", said)
+
+
+# The claim whose values are the experiments' questions, one for each by its name.
+asks = marked("asks")
 
 
 # What both pages claim.
@@ -128,7 +131,8 @@ def excerpt(facts, program, build, function=TISK, kind="table", platform=NATIVE)
 
 def passed(facts, platform, program, build, function, role):
     """The registers or places where the first call through the table in function passes role."""
-    return [where.lstrip("*") for _, r, where in excerpt(facts, program, build, function, platform=platform)["lines"] if r == role]
+    lines = excerpt(facts, program, build, function, platform=platform)["lines"]
+    return [where.lstrip("*") for _, r, where in lines if r == role]
 
 
 def fauna1_role(facts, build, platform, role):
@@ -281,10 +285,8 @@ def program_lines(facts, program):
     return facts[NATIVE]["experiments"][name]["program"]
 
 
-def cause(function):
-    """A claim that names the experiment that removes a cause the page gives (writing.caused)."""
-    function.cause = True
-    return function
+# A claim that names the experiment that removes a cause the page gives (writing.fill).
+cause = marked("cause")
 
 
 def prefixed(values, prefix):
@@ -362,8 +364,9 @@ def puzzle(facts):
         shown = list(zip(own + animals, placed, lines))[len(own) :]
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
             by = say["by_tisk" if text.endswith("Tisk();") else "by_run"]
-            rows.append(say["row"].format(program=program if i == 0 else "", said=say["after" if own else "line"].format(line=line),
-                                          animal=name, where=where, by=by, file=f, n=n, text=text))
+            said = say["after" if own else "line"].format(line=line)
+            rows.append(say["row"].format(program=program if i == 0 else "", said=said, animal=name, where=where, by=by,
+                                          file=f, n=n, text=text))
     must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
@@ -625,18 +628,14 @@ def early_call(facts):
         notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
-    call = next((r for r in explorer_function(facts, "fauna", "unoptimized", TISK)["code"] if r["t"] == notes[-1][0]), None)
+    code = explorer_function(facts, "fauna", "unoptimized", TISK)["code"]
+    call = next((r for r in code if r["t"] == notes[-1][0]), None)
     must(call and call.get("j") == explorer_function(facts, "fauna", "unoptimized", "Zvire::Zvuky() const")["a"])
     tagged = "Zvire::Zvuky[abi:cxx11]() const"
     must(any(tagged in line for line in facts[NATIVE]["walkthrough"]["lines"]))
     return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
             "tag": f"`{tagged[len('Zvire::Zvuky') : tagged.index('(')]}`",
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
-
-
-def all_instructions(facts, platform, program, build=None):
-    """Every instruction of a program's listings (its -O0 Tisk and run), in order."""
-    return [ins for group in facts[platform]["programs"][program]["listings"].values() for _, _, code in group for ins in code]
 
 
 @lesson
@@ -756,7 +755,8 @@ def virtual_dog(facts):
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
-    steka = [(text, SAY["part_of"].format(part=part, word=word)) for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
+    steka = [(text, SAY["part_of"].format(part=part, word=word))
+             for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
     explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
@@ -1024,11 +1024,9 @@ def reference(function):
     return function
 
 
-def inline(function):
-    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
-    page keeps the template's lines (writing.fill)."""
-    function.inline = True
-    return function
+# A claim of a word or a name, whose paragraph the template lays out with it in place: the page
+# keeps the template's lines (writing.fill).
+inline = marked("inline")
 
 
 def sentence(check):
