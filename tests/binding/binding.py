@@ -21,8 +21,10 @@
 
   reader --build B --out D     holds the reader to paths as whole values: fauna1 compiled from
                                 copies of its folder under the names of PATHS reads the same
-                                places as from a plain one; and a program whose line table is
-                                gone stops the page writer, which names it and writes no page.
+                                places as from a plain one; a program is read once a process,
+                                and again once it is rebuilt at its path; and a program whose
+                                line table is gone stops the page writer, which names it and
+                                writes no page.
   experiments --build B --out D holds an experiment's copy and compile, in D, to learner's
                                 trees that have its edit already, no longer have the line that
                                 it edits, or do not compile with it: the compile ends well, and
@@ -527,6 +529,10 @@ TYPED = [
      ["types 1 facts", "{where}:1: {{sound}} (what a program prints, stated by a claim that is no cause claim"]),
     ("a slot lost to a value typed in its place", "`Tisk` calls `Zvuky` three times, with `this` in {{register}}.\n", True,
      "count register", ["types 2 facts", "{where}:1: three (a count)", "{where}: {{count}} (a slot lost: a value written where it was?)"]),
+    # A line's end in code reads as one blank: a printed line's blanks are not broken at.
+    ("a printed line in code where the line wraps, kept whole", "Each is one small edit, and the dog's line that it"
+     " prints through `Tisk`, after the edit: {{why}}.\n", True, "why",
+     ["Each is one small edit, and the dog's line that it prints through `Tisk`, after the edit:\n`Pes   nezname`.\n"]),
     ("the same, not yet checked strictly: listed, and the page made", TYPED_FACTS, False, "",
      ["is not yet checked strictly; these 3 want a slot:", "{where}:1: twice (a count)", "Each is one small edit."]),
 ]
@@ -735,6 +741,19 @@ def reader_check(args):
         print(f"binding {'ok  ' if holds else 'FAIL'} reader, a folder {label} ({folder!r}) gives the places of a plain one"
               + ("" if holds else f": {sorted({p for rows in found.values() for chain in rows for p, _ in chain})}"))
         broken += not holds
+
+    # A program is read once a process, but a learner's rebuild at the same path is read again.
+    rebuilt = os.path.join(args.out, "rebuilt")
+    found = []
+    for program in ("fauna1", "xfauna1x"):
+        shutil.copyfile(build["programs"][program]["optimized"], rebuilt)
+        binary = binaries.binary_at(rebuilt, build)
+        runs = [f for f in RUNS[program] if binary.named(lambda n, f=f: calls.run_of(program, n) == f)]
+        found.append((runs, binary is binaries.binary_at(rebuilt, build)))
+    holds = found == [(RUNS["fauna1"], True), (RUNS["xfauna1x"], True)]
+    print(f"binding {'ok  ' if holds else 'FAIL'} reader, a program is read once, and again once it is rebuilt at its path"
+          + ("" if holds else f": found the runs and whether read once {found}"))
+    broken += not holds
 
     # The -O0 fauna1 without its line table, and a tree of the sources to write the page into.
     tree = os.path.join(args.out, "no line table")

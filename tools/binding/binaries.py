@@ -9,7 +9,9 @@ calls in the code are is worked out in calls.py; the source lines beside them in
 """
 
 import bisect
+import functools
 import hashlib
+import math
 import os
 import pickle
 import re
@@ -21,7 +23,7 @@ import threading
 
 import isa
 from isa import Instruction, split_operands
-from names import PLATFORM, TISK, TYPES
+from names import GLOBALS, PLATFORM, TISK, TYPES
 
 
 def default_signals():
@@ -88,23 +90,24 @@ def files_read(argv):
     return [digest(tool)] + [digest(f) for f in files]
 
 
-def run(argv, stdin=subprocess.DEVNULL, text=True, env=None, cwd=None):
-    """Runs a program and returns its standard output; a failure ends this script."""
-    if CACHE is not None and stdin == subprocess.DEVNULL and env is None and cwd is None:
+def run(argv, text=True, env=None, cwd=None):
+    """Runs a program, its standard input at its end, and returns its standard output; a failure
+    ends this script."""
+    if CACHE is not None and env is None and cwd is None:
         read = files_read(argv)
         if read is not None:
-            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, stdin, text, env, cwd))
-    return run_now(argv, stdin, text, env, cwd)
+            return cached(("run", list(map(str, argv)), read, text), lambda: run_now(argv, text, env, cwd))
+    return run_now(argv, text, env, cwd)
 
 
-def run_now(argv, stdin, text, env, cwd):
+def run_now(argv, text, env, cwd):
     # A function run in the child is not safe beside other threads (the child could deadlock
     # before it starts the program), so the compiles that run side by side go without it: they
     # are the compiler and objdump, which no inherited signal changes, not the programs.
     alone = threading.current_thread() is threading.main_thread()
     result = subprocess.run(
         argv,
-        stdin=stdin,
+        stdin=subprocess.DEVNULL,
         capture_output=True,
         text=text,
         env=env,
@@ -140,6 +143,19 @@ def place(line):
     m = PLACE.match(line)
     return (m.group(1), int(m.group(2))) if m else None
 
+
+
+def binary_at(path, tools):
+    """The program at the path as Binary reads it, once a process for each state of the file:
+    a build's facts ask for the same program several times (its calls, Tisk whole, the path from
+    a store to a call)."""
+    key = (os.path.abspath(path), digest(path), tools["platform"], tools["objdump"], tools["nm"])
+    if key not in READ:
+        READ[key] = Binary(path, tools)
+    return READ[key]
+
+
+READ = {}
 
 
 class Binary:
@@ -185,13 +201,12 @@ class Binary:
         return symbols
 
     def named(self, predicate):
-        """The symbols whose demangled name passes the test, one for each address."""
-        seen, found = set(), []
+        """The symbols whose demangled name passes the test, the first of each address."""
+        found = {}
         for s in self.symbols:
-            if predicate(s["name"]) and s["address"] not in seen:
-                seen.add(s["address"])
-                found.append(s)
-        return found
+            if predicate(s["name"]):
+                found.setdefault(s["address"], s)
+        return list(found.values())
 
     def library(self):
         """The C++ library that the program was built on, by the names it carries: libc++ keeps
@@ -258,10 +273,6 @@ class Binary:
             )
         return tables
 
-    def tables(self):
-        """For each animal type with a table: the function in each slot, in slot order."""
-        return {typ: table["slots"] for typ, table in self.table_entries().items()}
-
     def layout(self):
         """From the debug information: each animal type's size, where its members sit, and each
         member's type and size as the source declares it."""
@@ -319,17 +330,10 @@ class Binary:
         size = int(a["DW_AT_byte_size"]) if re.fullmatch(r"\d+", a.get("DW_AT_byte_size", "")) else None
         if tag == "DW_TAG_array_type":
             inner, each = self._type(dies, a.get("DW_AT_type"))
-            counts = []
-            for sub in entry["children"]:
-                s = sub["attributes"]
-                if "DW_AT_count" in s:
-                    counts.append(int(s["DW_AT_count"]))
-                elif "DW_AT_upper_bound" in s:
-                    counts.append(int(s["DW_AT_upper_bound"]) + 1)
-            total = each
-            for count in counts:
-                total = None if total is None else total * count
-            return inner + "".join(f"[{n}]" for n in counts), total
+            bounds = [sub["attributes"] for sub in entry["children"]]
+            counts = [int(b["DW_AT_count"]) if "DW_AT_count" in b else int(b["DW_AT_upper_bound"]) + 1
+                      for b in bounds if "DW_AT_count" in b or "DW_AT_upper_bound" in b]
+            return inner + "".join(f"[{n}]" for n in counts), None if each is None else each * math.prod(counts)
         if tag in ("DW_TAG_pointer_type", "DW_TAG_reference_type"):
             inner = self._type(dies, a.get("DW_AT_type"))[0]
             return inner + (" *" if tag == "DW_TAG_pointer_type" else " &"), size or self.pointer
@@ -380,26 +384,21 @@ class Binary:
             rest = rest.strip()
             target = None
             branch = re.match(r"^([0-9a-f]+) <(.*)>$", rest)
+            # A rip-relative operand: objdump names the address in its comment.
+            rip = re.match(r"([0-9a-f]+) <(.*)>$", comment.strip()) if "(%rip)" in rest else None
             if branch:
                 target = int(branch.group(1), 16)
                 shown = f"<{plain(branch.group(2))}>"
             else:
                 # An address that objdump names: the name alone ("adrp x0, <vtable for Pes>").
                 shown = re.sub(r"\b[0-9a-f]+ <(.*)>$", lambda k: f"<{plain(k.group(1))}>", rest)
-                # A rip-relative operand: objdump names the address in its comment.
-                named = re.search(r"[0-9a-f]+ <(.*)>$", comment.strip())
-                if named and "(%rip)" in rest:
-                    shown = re.sub(r"-?0x[0-9a-f]+\(%rip\)", f"<{plain(named.group(1))}>(%rip)", rest)
+                if rip:
+                    shown = re.sub(r"-?0x[0-9a-f]+\(%rip\)", f"<{plain(rip.group(2))}>(%rip)", rest)
                 # An absolute address in x86 code: the symbol that it falls in.
                 elif self.isa.name == "x86":
                     shown = re.sub(r"(\$?)0x([0-9a-f]{5,})\b", lambda k: k.group(1) + self.symbolic(int(k.group(2), 16), k.group(0)), rest)
-            operands = split_operands(rest)
-            text = f"{mnemonic} {shown}".strip()
-            ins = Instruction(address, mnemonic, operands, text, target)
-            named = re.match(r"^([0-9a-f]+) <", comment.strip())
-            if named and "(%rip)" in rest:
-                ins.refers = int(named.group(1), 16)
-            found.append(ins)
+            found.append(Instruction(address, mnemonic, split_operands(rest), f"{mnemonic} {shown}".strip(), target,
+                                     rip and int(rip.group(1), 16)))
         return found
 
     def functions(self, wanted):
@@ -409,10 +408,12 @@ class Binary:
             s for s in self.named(lambda name: wanted(base_name(name))) if s["kind"] in "TtWw"
         ]
 
+    @functools.cached_property
     def line_table(self):
-        """The debug information's line table: (address, file name, line), by address. objdump's
-        decoded form names each file without its folder, and the name may hold spaces. A program
-        without one stops the reader: its pages would tie no instruction to a line."""
+        """The debug information's line table: the rows (address, file name, line), by address,
+        and their addresses. objdump's decoded form names each file without its folder, and the
+        name may hold spaces. A program without one stops the reader: its pages would tie no
+        instruction to a line."""
         rows = []
         for line in run([self.objdump, "--dwarf=decodedline", self.path]).splitlines():
             m = re.match(r"^(.*?\S)\s+(\d+|-)\s+(0x[0-9a-f]+)\b", line)
@@ -420,32 +421,29 @@ class Binary:
                 rows.append((int(m.group(3), 16), m.group(1), None if m.group(2) == "-" else int(m.group(2))))
         if not rows:
             raise SystemExit(f"binaries: {self.path} has no line table: build it with debug information")
-        return sorted(rows, key=lambda r: (r[0], r[2] is not None))
+        rows.sort(key=lambda r: (r[0], r[2] is not None))
+        return rows, [r[0] for r in rows]
 
     def line_at(self, address):
-        """The row of the line table that an address falls under, or None before its first: the
-        table is read once for the program."""
-        if not hasattr(self, "_line_rows"):
-            self._line_rows = self.line_table()
-            self._line_addresses = [r[0] for r in self._line_rows]
-        i = bisect.bisect_right(self._line_addresses, address) - 1
-        return self._line_rows[i] if i >= 0 else None
+        """The row of the line table that an address falls under, or None before its first."""
+        rows, addresses = self.line_table
+        i = bisect.bisect_right(addresses, address) - 1
+        return rows[i] if i >= 0 else None
 
+    @functools.cached_property
     def read_only(self):
         """(start, end) of each section that holds constant data, as objdump -h lists them."""
-        if not hasattr(self, "_read_only"):
-            self._read_only = []
-            lines = run([self.objdump, "-h", self.path]).splitlines()
-            for line, flags in zip(lines, lines[1:]):
-                m = re.match(r"^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)", line)
-                if m and "READONLY" in flags and "DATA" in flags and "DEBUGGING" not in flags:
-                    start = int(m.group(3), 16)
-                    self._read_only.append((start, start + int(m.group(2), 16)))
-        return self._read_only
+        lines = run([self.objdump, "-h", self.path]).splitlines()
+        found = []
+        for line, flags in zip(lines, lines[1:]):
+            m = re.match(r"^\s*\d+ (\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)", line)
+            if m and "READONLY" in flags and "DATA" in flags and "DEBUGGING" not in flags:
+                found.append((int(m.group(3), 16), int(m.group(3), 16) + int(m.group(2), 16)))
+        return found
 
     def text_at(self, address):
         """The zero-ended printable text that starts at the address in constant data, or None."""
-        if not any(start <= address < end for start, end in self.read_only()):
+        if not any(start <= address < end for start, end in self.read_only):
             return None
         # objdump lines its rows up from the first address asked for; read() counts from 16s.
         row = address - address % 16
@@ -507,17 +505,15 @@ class Binary:
 # linkage name as a symbol, strips the underscore that the format prefixes, and then cannot
 # demangle what is left ("ZNK5Zvire4TiskEv").
 UNDERSCORE_LOST = re.compile(r"Z(?:N|L|St|\d)\w*")
-_demangled = {}
 
 
+@functools.cache
 def demangled(name):
     """The name as a learner reads it, also where objdump left it mangled."""
     if not UNDERSCORE_LOST.fullmatch(name):
         return name
-    if name not in _demangled:
-        found = run(["c++filt", "_" + name]).strip()
-        _demangled[name] = name if found == "_" + name else found
-    return _demangled[name]
+    found = run(["c++filt", "_" + name]).strip()
+    return name if found == "_" + name else found
 
 
 def inline_listing(objdump, path, start=None, end=None):
@@ -555,7 +551,7 @@ def inline_listing(objdump, path, start=None, end=None):
     return found
 
 
-def global_sizes(binary, names=("pes", "kocka", "misto_pro_psa", "misto_pro_kocku")):
+def global_sizes(binary, names=GLOBALS):
     """The size of each of the run's global animals (and their rooms) that the program has."""
     wanted = {f"(anonymous namespace)::{n}" for n in names}
     return {s["name"].replace("(anonymous namespace)::", ""): s["size"] for s in binary.named(lambda n: n in wanted)}
@@ -585,8 +581,8 @@ def imports(build, program):
     found = {}
     for kind, path in build["programs"][program].items():
         text = run([build["objdump"], "-p", path])
-        found[kind] = sorted(set(re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)) - {("", "")})
-        found[kind] = sorted("".join(pair) for pair in found[kind])
+        needed = re.findall(r"^\s+NEEDED\s+(\S+)$|^\s+DLL Name: (\S+)$", text, re.M)
+        found[kind] = sorted({"".join(pair) for pair in needed})
     return found
 
 
@@ -595,7 +591,8 @@ def where_tisk_is(build):
     the file names that objdump -d -l prints above its instructions."""
     exe = build["programs"]["fauna1"]["unoptimized"]
     env = dict(os.environ, DEBUGINFOD_URLS="", LC_ALL="C")
-    gdb = run(["gdb", "-nx", "-batch", "-ex", "info line Zvire::Tisk", exe], env=env).strip().splitlines()[-1]
+    said = run(["gdb", "-nx", "-batch", "-ex", f"info line {TISK.partition('(')[0]}", exe], env=env)
+    gdb = said.strip().splitlines()[-1]
     gdb = re.sub(r"0x[0-9a-f]+", "0x…", gdb.replace(build["source_dir"] + "/", ""))
     listing = run([build["objdump"], "-d", "-l", "-C", f"--disassemble={TISK}", exe])
     named = sorted({os.path.relpath(where[0], build["source_dir"]) for where in map(place, listing.splitlines()) if where})

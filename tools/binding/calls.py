@@ -8,19 +8,24 @@ words that an inlined Zvuky left behind. From these, what one program's two buil
 
 import re
 
-from binaries import Binary, base_name
+from binaries import base_name, binary_at
 from names import RUNS, TISK, WORDS, ZVUKY
 
 CALLED = f"{ZVUKY}|{re.escape(TISK)}"
 
 
-def calls(binary, wanted):
-    """The calls of Zvuky and Tisk in each function whose name passes the test, in the order
-    of their addresses: how many go through the table (by slot), and which functions are
-    called directly; and, for the first call of each kind, the instructions that make it."""
+def run_calls(binary, program):
+    """The calls of Zvuky and Tisk from Tisk and from the program's run, in the order of their
+    addresses, a lambda's parts and a function's split-off parts counted with it: how many go
+    through the table (by slot), and which functions are called directly; and, for the first call
+    of each kind, the instructions that make it."""
+    def owner(name):
+        return TISK if name == TISK else run_of(program, name)
+
     found = {}
-    for symbol in binary.functions(wanted):
-        function = found.setdefault(base_name(symbol["name"]), dict(table={}, direct={}, excerpts=[]))
+    for symbol in binary.functions(lambda name: owner(name) is not None):
+        function = found.setdefault(owner(base_name(symbol["name"])),
+                                    dict(table={}, direct={}, devirtualized={}, excerpts=[]))
         start, end = symbol["address"], binary.end_of(symbol)
         code = binary.instructions(start, end)
         for kind, what, index in calls_in(binary, code, start, end):
@@ -259,20 +264,6 @@ def run_of(program, name):
     return None
 
 
-def run_calls(binary, program):
-    """The calls of Zvuky and Tisk from Tisk and from the program's run, a lambda's parts and a
-    function's split-off parts counted with it."""
-    found = {}
-    for name, counts in calls(binary, lambda name: name == TISK or run_of(program, name) is not None).items():
-        function = TISK if name == TISK else run_of(program, name)
-        merged = found.setdefault(function, dict(table={}, direct={}, devirtualized={}, excerpts=[]))
-        for kind in ("table", "direct"):
-            for what, n in counts[kind].items():
-                merged[kind][what] = merged[kind].get(what, 0) + n
-        merged["excerpts"] += counts["excerpts"]
-    return found
-
-
 def program_facts(program, paths, tools):
     """What one program's two builds show: the tables, entry by entry, every call of Zvuky and
     Tisk from Tisk and the run with the instructions of each kind of call, and the objects'
@@ -280,7 +271,7 @@ def program_facts(program, paths, tools):
     through the table, is the optimizer's doing: it is filed as devirtualized."""
     facts = {}
     for build in ("optimized", "unoptimized"):
-        binary = Binary(paths[build], tools)
+        binary = binary_at(paths[build], tools)
         calls = run_calls(binary, program)
         entries = binary.table_entries()
         facts[build] = dict(tables={t: e["slots"] for t, e in entries.items()}, entries=entries, calls=calls)
@@ -315,7 +306,7 @@ def run_words(binary, program):
 def optimized_tisk(build):
     """The optimized fauna1's Tisk, whole: each instruction's offset, its text, the slot of a call
     through the table where it is one, and the text that its address names where it names one."""
-    binary = Binary(build["programs"]["fauna1"]["optimized"], build)
+    binary = binary_at(build["programs"]["fauna1"]["optimized"], build)
     symbol = binary.named(lambda n: n == TISK)[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     lines = []
@@ -331,7 +322,7 @@ def between_store_and_call(build):
     """In the optimized xfauna1x, for the first animal whose Zvuky is called through the table:
     the instructions from the making of its table pointer to the call, and every call met on any
     path from the table pointer's store to the call."""
-    binary = Binary(build["programs"]["xfauna1x"]["optimized"], build)
+    binary = binary_at(build["programs"]["xfauna1x"]["optimized"], build)
     symbol = binary.named(lambda n: n == "(anonymous namespace)::beh()")[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):

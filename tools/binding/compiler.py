@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 from binaries import cached, digest, inline_listing, run
+from names import TYPES
 
 
 def command_words(command):
@@ -57,15 +58,23 @@ def compiled_again_key(build, source, argv):
     the content of every file that the build's own compile of source depended on; None where the
     build has no such compile with its list of them (the sources of a folder that it did not
     build)."""
-    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
-        entry = next((c for c in json.load(f) if c["file"] == source and "-O0" not in c["command"]), None)
-    if entry is None:
-        return None
-    built = command_words(entry["command"])
-    depends = depended_on(os.path.join(entry["directory"], built[built.index("-o") + 1] + ".d"))
+    _, _, depends = next(compiles(build, [source]), (None, None, None))
     if depends is None:
         return None
     return ("compiled again", digest(__file__), argv, digest(shutil.which(argv[0]) or argv[0]), [(f, digest(f)) for f in depends])
+
+
+def compiles(build, files):
+    """Each optimized compile of one of the files in the build's compile_commands.json (a file may
+    be compiled for several targets): its entry, its words, and the files that it depended on."""
+    with open(os.path.join(build["binary_dir"], "compile_commands.json")) as f:
+        commands = json.load(f)
+    for entry in commands:
+        if entry["file"] not in files:
+            continue
+        argv = command_words(entry["command"])
+        if "-O0" not in argv:
+            yield entry, argv, depended_on(os.path.join(entry["directory"], argv[argv.index("-o") + 1] + ".d"))
 
 
 def depended_on(depfile):
@@ -118,7 +127,7 @@ def class_dump(build):
     entry, its size and where its table pointer points, with the compiler's addresses left off."""
     _, dumps = compile_again(build, os.path.join(build["source_dir"], "xfauna1x", "xfauna1x.cpp"), ["-fdump-lang-class"])
     blocks = [b.strip() for b in dumps["class"].split("\n\n") if b.strip()]
-    wanted = [b for b in blocks if re.match(r"^(Vtable for|Class) (Zvire|Pes|Kocka)$", b.splitlines()[0])]
+    wanted = [b for b in blocks if re.match(rf"^(Vtable for|Class) ({'|'.join(TYPES)})$", b.splitlines()[0])]
     return [re.sub(r"\((?:0x)+[0-9a-f]+\)", "(0x…)", line) for b in wanted for line in b.splitlines() + [""]][:-1]
 
 
@@ -126,16 +135,9 @@ def compiled_with_lines(build, files):
     """The sources compiled again as the build compiled them, with -g, which GCC guarantees
     leaves the code as it was: the inline listing of each function of the object files, from
     every command that compiles one of the files (a file may be compiled for several targets)."""
-    database = os.path.join(build["binary_dir"], "compile_commands.json")
-    with open(database) as f:
-        commands = json.load(f)
     jobs = []
     with tempfile.TemporaryDirectory() as folder:
-        for n, entry in enumerate(c for c in commands if c["file"] in files):
-            argv = command_words(entry["command"])
-            if "-O0" in argv:
-                continue
-            depends = depended_on(os.path.join(entry["directory"], argv[argv.index("-o") + 1] + ".d"))
+        for n, (entry, argv, depends) in enumerate(compiles(build, files)):
             out = os.path.join(folder, f"{n}.o")
             argv[argv.index("-o") + 1] = out
 
@@ -152,5 +154,6 @@ def compiled_with_lines(build, files):
         with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             listings = list(pool.map(lambda job: cached(*job), jobs))
     if not listings:
+        database = os.path.join(build["binary_dir"], "compile_commands.json")
         raise SystemExit(f"compiler: no command of {database} compiles {', '.join(files)}")
     return listings

@@ -5,6 +5,7 @@ the analysis of the calls (calls.py) asks both alike. A platform's row in tools/
 its set (isa), and of() gives it.
 """
 
+import dataclasses
 import re
 
 from names import PLATFORM
@@ -29,7 +30,31 @@ def split_operands(text):
 
 
 class ISA:
-    """What both instruction sets answer alike, from what each says of its own syntax."""
+    """What both instruction sets answer alike, from what each says of its own syntax: the
+    mnemonics that call, jump and jump without coming back (a tail call), the operand that an
+    instruction writes (DESTINATION), the mnemonics that write none, and those that read the
+    register that they write."""
+
+    def is_call(self, mnemonic):
+        return re.fullmatch(self.CALL, mnemonic) is not None
+
+    def is_jump(self, mnemonic):
+        return re.fullmatch(self.JUMP, mnemonic) is not None
+
+    def is_tail(self, mnemonic):
+        return re.fullmatch(self.TAIL, mnemonic) is not None
+
+    def updates(self, ins):
+        return ins.mnemonic.startswith(self.UPDATES)
+
+    def written(self, ins):
+        """The register that an instruction writes, where it writes one."""
+        if not ins.operands or ins.mnemonic.startswith(self.WRITES_NONE):
+            return None
+        return self.register(ins.operands[self.DESTINATION])
+
+    def destination(self, ins):
+        return ins.operands[self.DESTINATION] if ins.operands else None
 
     def registers(self, text):
         """The registers that a text names, by gdb's names of the whole registers, in order."""
@@ -58,7 +83,9 @@ class X86(ISA):
     # %ecx (the same names once the width is dropped).
     arguments = ("di", "si", "dx", "cx")
     token = r"%\w+"
-    # Instructions that read the register that they write.
+    CALL, JUMP, TAIL = r"call[lq]?", r"j.*", r"jmp[lq]?"
+    DESTINATION = -1
+    WRITES_NONE = ("cmp", "test", "push", "j", "call")
     UPDATES = ("add", "sub", "and", "or", "xor", "imul", "shl", "shr", "sar", "inc", "dec", "neg", "not", "adc", "sbb")
 
     def __init__(self, pointer, this):
@@ -76,9 +103,6 @@ class X86(ISA):
             return None
         name = register if register[1:].isdigit() else self.general[0][0] + register
         return name if name in self.general else None
-
-    def updates(self, ins):
-        return ins.mnemonic.startswith(self.UPDATES)
 
     @staticmethod
     def register(operand):
@@ -98,27 +122,6 @@ class X86(ISA):
         if not m:
             return None
         return self.register(m.group(2)), int(m.group(1) or "0", 16)
-
-    @staticmethod
-    def is_call(mnemonic):
-        return re.fullmatch(r"call[lq]?", mnemonic) is not None
-
-    @staticmethod
-    def is_jump(mnemonic):
-        return mnemonic.startswith("j")
-
-    @staticmethod
-    def is_tail(mnemonic):
-        return re.fullmatch(r"jmp[lq]?", mnemonic) is not None
-
-    def written(self, ins):
-        """The register that an instruction writes, where it writes one."""
-        if not ins.operands or ins.mnemonic.startswith(("cmp", "test", "push", "j", "call")):
-            return None
-        return self.register(ins.operands[-1])
-
-    def destination(self, ins):
-        return ins.operands[-1] if ins.operands else None
 
     def memory_operand(self, ins):
         """(base register by gdb's name, offset, whether it is written) of the plain memory
@@ -185,6 +188,10 @@ class AArch64(ISA):
     token = r"\b(?:[xw]\d+|sp)\b"
     general = [f"x{n}" for n in range(31)] + ["sp"]
     pc, stack = "pc", "sp"
+    CALL, JUMP, TAIL = r"blr?", r"br?|cbn?z|tbn?z|b\..*", r"br?"
+    DESTINATION = 0
+    WRITES_NONE = ("st", "cmp", "tst", "b", "cb", "tb", "ret")
+    UPDATES = ()
 
     def __init__(self, pointer, this):
         self.this = this
@@ -192,10 +199,6 @@ class AArch64(ISA):
     @staticmethod
     def full(register):
         return None if register is None else register if register == "sp" else "x" + register
-
-    @staticmethod
-    def updates(ins):
-        return False
 
     @staticmethod
     def register(operand):
@@ -209,26 +212,6 @@ class AArch64(ISA):
         if not m:
             return None
         return self.register(m.group(1)), int(m.group(2) or "0", 0)
-
-    @staticmethod
-    def is_call(mnemonic):
-        return mnemonic in ("bl", "blr")
-
-    @staticmethod
-    def is_jump(mnemonic):
-        return mnemonic in ("b", "br", "cbz", "cbnz", "tbz", "tbnz") or mnemonic.startswith("b.")
-
-    @staticmethod
-    def is_tail(mnemonic):
-        return mnemonic in ("b", "br")
-
-    def written(self, ins):
-        if not ins.operands or ins.mnemonic.startswith(("st", "cmp", "tst", "b", "cb", "tb", "ret")):
-            return None
-        return self.register(ins.operands[0])
-
-    def destination(self, ins):
-        return ins.operands[0] if ins.operands else None
 
     def memory_operand(self, ins):
         for operand in ins.operands:
@@ -285,12 +268,12 @@ def of(name):
     return SETS[row["isa"]](row["word"], row["registers"]["this"])
 
 
+@dataclasses.dataclass(eq=False)
 class Instruction:
-    def __init__(self, address, mnemonic, operands, text, target):
-        self.address = address
-        self.mnemonic = mnemonic
-        self.operands = operands
-        self.text = text  # as shown: addresses replaced by the symbols they fall in
-        self.target = target  # a direct branch's target
-        self.refers = None  # the address that a rip-relative operand names
+    address: int
+    mnemonic: str
+    operands: list
+    text: str  # as shown: addresses replaced by the symbols they fall in
+    target: int | None  # a direct branch's target
+    refers: int | None  # the address that a rip-relative operand names
 

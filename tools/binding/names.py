@@ -44,6 +44,8 @@ LATE = tuple(p for p, row in NAMES["programs"].items() if row["binding"] == "lat
 TYPES = tuple(NAMES["types"])
 TISK = NAMES["tisk"]
 WORDS = tuple(NAMES["words"])
+# The run's global animals and the rooms that they are made in, by their names in the source.
+GLOBALS = tuple(NAMES["globals"])
 BUILDS = NAMES["builds"]
 # Each animal's Zvuky, and a pattern that any of them matches.
 ZVUKY = "|".join(re.escape(NAMES["zvuky"].format(type=t)) for t in TYPES)

@@ -18,10 +18,10 @@ import subprocess
 import tempfile
 
 from binaries import run
-from names import PLATFORM
+from names import PLATFORM, TISK
 
 WALKTHROUGH = [
-    "break Zvire::Tisk",
+    f"break {TISK.partition('(')[0]}",  # gdb's name of Tisk, which a signature would not find
     "run < /dev/null > /dev/null",
     "p *this",
     "info vtbl this",

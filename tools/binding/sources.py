@@ -4,6 +4,7 @@ the line table as the learner finds it, and the lines that an experiment's edit 
 """
 
 import difflib
+import itertools
 import os
 
 from calls import cleanup
@@ -18,8 +19,11 @@ def listing(binary, symbol, folders):
     its target by offset); the offsets of the exception clean-up code; and the text that an
     instruction's address names, where it names a zero-ended text."""
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
-    named = named_groups(binary, code, folders)
-    offsets = [[f"{ins.address - symbol['address']:#x}" for ins in g[4]] for g in named]
+    groups, offsets = [], []
+    for (file, number), run in itertools.groupby(code, lambda ins: (binary.line_at(ins.address) or ("", "", None))[1:]):
+        run = list(run)
+        groups.append([*source_line(binary, file, number, folders), [ins.text for ins in run]])
+        offsets.append([f"{ins.address - symbol['address']:#x}" for ins in run])
     at = {}
     for ins in code:
         if ins.refers is not None:
@@ -27,36 +31,23 @@ def listing(binary, symbol, folders):
             if text is not None:
                 at[ins.text[ins.text.index("<") : ins.text.index(">") + 1]] = text
     return dict(
-        groups=[g[:3] for g in named],
+        groups=groups,
         offsets=offsets,
         cleanup=[f"{code[j].address - symbol['address']:#x}" for j in cleanup(binary, code)],
         strings=at,
     )
 
 
-def named_groups(binary, code, folders):
-    groups = []
-    for ins in code:
-        row = binary.line_at(ins.address)
-        file, number = (row[1], row[2]) if row else ("", None)
-        text, shown = "", file
-        for folder in folders:
-            path = os.path.join(folder, file)
-            if number is not None and os.path.isfile(path):
-                with open(path) as f:
-                    text = f.read().splitlines()[number - 1].strip()
-                shown = os.path.join(os.path.basename(folder), file)
-                break
-        else:
-            if number is not None:
-                raise SystemExit(f"binaries: {file}, a source of {binary.path}, is in none of {', '.join(folders)}")
-        where = (file, number)
-        if groups and groups[-1][3] == where:
-            groups[-1][2].append(ins.text)
-            groups[-1][4].append(ins)
-        else:
-            groups.append([shown, text, [ins.text], where, [ins]])
-    return groups
+def source_line(binary, file, number, folders):
+    """(the file as the listing names it, the text of the line) of a row of the line table."""
+    if number is None:
+        return file, ""
+    for folder in folders:
+        path = os.path.join(folder, file)
+        if os.path.isfile(path):
+            with open(path) as f:
+                return os.path.join(os.path.basename(folder), file), f.read().splitlines()[number - 1].strip()
+    raise SystemExit(f"binaries: {file}, a source of {binary.path}, is in none of {', '.join(folders)}")
 
 
 def shown_path(path, build, folder):

@@ -18,6 +18,10 @@ class Unmet(Exception):
     """A claim that the facts no longer bear out."""
 
 
+# Stands for a blank that the wrapping may not break at.
+UNBROKEN = "\x01"
+
+
 def wrap(text, mark=None):
     """The page, a paragraph or list item with a line longer than 100 columns, or with the mark
     in it, wrapped again as the rest of docs/ is; code, tables, headings, pictures and HTML as
@@ -31,8 +35,12 @@ def wrap(text, mark=None):
             item = re.match(r"^(\s*)(- |\d+\. )?", block[0])
             indent = item.group(1) + " " * len(item.group(2) or "")
             words = " ".join(line.strip() for line in block)[len(indent) - len(item.group(1)) :]
-            out.extend(textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
-                                     break_long_words=False, break_on_hyphens=False))
+            # A line's end in code reads as one blank: code with a run of blanks, such as a line that a
+            # program prints, is kept on one line.
+            words = re.sub(r"`[^`]*  [^`]*`", lambda code: code.group(0).replace(" ", UNBROKEN), words)
+            lines = textwrap.wrap(words, 100, initial_indent=block[0][: len(indent)], subsequent_indent=indent,
+                                  break_long_words=False, break_on_hyphens=False)
+            out.extend(line.replace(UNBROKEN, " ") for line in lines)
         else:
             out.extend(block)
         block.clear()
