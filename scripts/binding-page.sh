@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # binding-page.sh: writes the binding lesson docs/binding.md (and docs/binding.html), its reference and picture under
-# docs/binding/, and the facts under docs/binding/ that they are made from, again from the
-# programs that each platform's preset builds (the platforms of tools/names.json), and the
-# explorer's data docs/explorer/facts.js. Reads each build into its
-# facts (docs/binding/<platform>.json, and its part of facts.js, which holds what the explorer
-# shows), then renders every page from the committed facts alone. Builds only what the pages need.
+# docs/binding/, and the facts that they and the explorer are made from, docs/explorer/facts.js,
+# again from the programs that each platform's preset builds (the platforms of tools/names.json).
+# Reads each build into its part of facts.js, then renders every page from the committed facts
+# alone. Builds only what the pages need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/parallel.sh

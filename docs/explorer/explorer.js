@@ -1,9 +1,66 @@
-// explorer.js: the explorer's views, drawn from window.EXPLORER (facts.js); the address is the choice.
+// explorer.js: the explorer's views, drawn from window.FACTS (facts.js); the address is the choice.
 "use strict";
+
+// The facts as facts.js keeps them (tools/binding/facts.py), each once, in the shape that the
+// views draw. A function's instructions are kept under the source place that they came from,
+// each named by its offset into the function; a jump names its target by its offset too. An
+// instruction with nothing to say but its text is that text alone. A view's calls and tables are
+// its build's, kept with its program's facts (or its experiment's), and its animals' layout is
+// the one that the debug information of the -O0 build gives, which both views draw.
+function shownFacts(stored) {
+  const names = stored.names;
+  const hex = (n) => n.toString(16);
+  const functions = (kept) => Object.entries(kept).map(([key, f]) => {
+    const start = parseInt(f.a, 16);
+    const code = [];
+    for (const group of f.code) {
+      for (const [offset, kept] of Object.entries(group.code)) {
+        const row = typeof kept === "string" ? { t: kept } : kept;
+        const shown = { a: hex(start + parseInt(offset, 16)), ...row };
+        if (row.j !== undefined) shown.j = hex(start + parseInt(row.j, 16));
+        if (group.at) shown.at = group.at.map((place) => [place.slice(0, place.lastIndexOf(":")), Number(place.slice(place.lastIndexOf(":") + 1))]);
+        if ("in" in group) shown.in = group.in;
+        code.push(shown);
+      }
+    }
+    const name = key.replace(/ \[clone [^\]]*\]/g, "");
+    return { name, part: name !== key, a: f.a, code };
+  });
+  // Each animal type's layout and its table, entry by entry, with the words as drawn.
+  const types = (layout, entries, at) => Object.fromEntries([...names.types].sort().map((type) => {
+    const e = entries[type];
+    const words = e && [["offset to the whole object", String(e.offset)], ["type's identity", e.identity], ...e.slots.map((slot, i) => [`[${i}]`, slot])];
+    return [type, { ...layout[type], table: e ? { address: at[type], ...e, words } : null }];
+  }));
+  const facts = { names, tisk: names.tisk, reasons: stored.reasons, sources: {}, platforms: {} };
+  for (const [platform, kept] of Object.entries(stored.platforms)) {
+    if (kept.sources) facts.sources = kept.sources;
+    const { label, word, table_pointer_at } = names.platforms[platform];
+    // A view of each program's and each experiment's two builds.
+    const views = Object.fromEntries(Object.entries(kept.explorer.views).map(([key, v]) => {
+      const [name, build] = key.split("/");
+      const read = kept.programs[name] || kept.experiments[name];
+      return [key, { calls: read[build].calls, functions: functions(v.functions), library: v.library, ...(v.pairs && { pairs: v.pairs }),
+        types: types(read.layout, read[build].entries, v.table_at) }];
+    }));
+    // An experiment's own entry says what its edit is and what it prints, beside its program.
+    const experiments = Object.fromEntries(Object.entries(kept.explorer.experiments).map(([name, e]) => {
+      const r = kept.experiments[name];
+      return [name, { ...(r.already && { already: r.already }), changed: e.changed, original_prints: r.program, original_sizes: r.sizes,
+        prints: r.edited, program: e.program, question: e.question, sizes: r.edited_sizes, sources: e.sources, title: e.title }];
+    }));
+    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.explorer.steppers, experiments };
+  }
+  // An experiment holds only the files that its edit changed; the others are its program's.
+  for (const platform of Object.values(facts.platforms)) {
+    for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
+  }
+  return facts;
+}
 
 // The facts in force: those of the build that the page was opened with, or, on a page that the
 // watch of scripts/explore.sh --watch serves, of the last build that it made (see "Live").
-let FACTS = window.EXPLORER;
+let FACTS = shownFacts(window.FACTS);
 // The project's names, as tools/names.json states them: the programs, each one's folder (fauna
 // and fauna_b share theirs) and the sources that a learner reads beside its instructions.
 const NAMES = FACTS.names;
@@ -1025,9 +1082,9 @@ function live() {
       script.remove();
       loading = false;
       const now = window.EXPLORER_LIVE.version;
-      if (now !== version && window.EXPLORER) {
+      if (now !== version && window.FACTS) {
         version = now;
-        FACTS = window.EXPLORER;
+        FACTS = shownFacts(window.FACTS);
         fillPrograms();
         for (const pane of Object.keys(painted)) delete painted[pane];
         show();

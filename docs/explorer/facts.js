@@ -1,44 +1,6 @@
-// facts.js: what the explorer shows, one instruction to a line; written by tools/binding/page.py (facts: a platform's
-// part, read from its build; render: the names of tools/names.json and the reasons of claims.py). Do not edit.
-window.EXPLORER = (function (stored) {
-  const names = stored.names;
-  const hex = (n) => n.toString(16);
-  // A function's instructions are kept under the source place that they came from, each named
-  // by its offset into the function; a jump names its target by its offset too. An instruction
-  // with nothing to say but its text is that text alone.
-  const functions = (kept) => Object.entries(kept).map(([key, f]) => {
-    const start = parseInt(f.a, 16);
-    const code = [];
-    for (const group of f.code) {
-      for (const [offset, kept] of Object.entries(group.code)) {
-        const row = typeof kept === "string" ? { t: kept } : kept;
-        const shown = { a: hex(start + parseInt(offset, 16)), ...row };
-        if (row.j !== undefined) shown.j = hex(start + parseInt(row.j, 16));
-        if (group.at) shown.at = group.at.map((place) => [place.slice(0, place.lastIndexOf(":")), Number(place.slice(place.lastIndexOf(":") + 1))]);
-        if ("in" in group) shown.in = group.in;
-        code.push(shown);
-      }
-    }
-    const name = key.replace(/ \[clone [^\]]*\]/g, "");
-    return { name, part: name !== key, a: f.a, code };
-  });
-  const view = (v) => ({ ...v, functions: functions(v.functions) });
-  const facts = { names, tisk: names.tisk, reasons: stored.reasons, sources: {}, platforms: {} };
-  for (const [platform, kept] of Object.entries(stored.platforms)) {
-    if (kept.sources) facts.sources = kept.sources;
-    const { label, word, table_pointer_at } = names.platforms[platform];
-    // A view of each program's and each experiment's two builds; an experiment's own entry says
-    // what its edit is and what it prints.
-    const views = Object.fromEntries(Object.entries(kept.views).map(([key, v]) => [key, view(v)]));
-    facts.platforms[platform] = { label, word, table_pointer_at, views, steppers: kept.steppers, experiments: kept.experiments };
-  }
-  // An experiment holds only the files that its edit changed; the others are its program's.
-  for (const platform of Object.values(facts.platforms)) {
-    for (const e of Object.values(platform.experiments)) e.sources = { ...facts.sources[e.program], ...e.sources };
-  }
-  return facts;
-})(
-{"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late","stdio":"standard library","prints":["pes steka","kocka mnouka"],"reads":"char"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late","stdio":"rtl","prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],"reads":"line"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],"reads":"line"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka","Zvire  nezname"],"reads":"line"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"globals":["pes","kocka","misto_pro_psa","misto_pro_kocku"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi","arguments":["%rdi","%rsi","%rdx","%rcx"],"result":"%rax"},"isa":"x86","system":"Linux","preset":"ci","toolchain":"","suite":"native","packages":[],"runs_under":"","e2e_takes":"","debugger":"gdb","records_with":[]},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"isa":"x86","system":"Windows","preset":"mingw","toolchain":"cmake/mingw-i686.cmake","suite":"windows","packages":["googletest","g++-mingw-w64-i686","wine","wine32:i386","gdb-multiarch"],"runs_under":"wine","e2e_takes":"some ¾ min with 15 cores and 2 min with 2","debugger":"gdb-multiarch","records_with":["winedbg","wineserver"],"port":47213},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"isa":"aarch64","system":"Linux","preset":"arm64","toolchain":"cmake/aarch64-linux-gnu.cmake","suite":"arm64","packages":["googletest","g++-aarch64-linux-gnu","binutils-aarch64-linux-gnu","qemu-user","gdb-multiarch"],"runs_under":"qemu-user","e2e_takes":"some 1 min with 15 cores and 1¼ min with 2","debugger":"gdb-multiarch","records_with":["qemu-aarch64","setarch"],"emulator":"qemu-aarch64","sysroot":"/usr/aarch64-linux-gnu"}},"native":"x86-64","walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":1,"answer":""}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
+// facts.js: the facts that the lesson, its reference and the explorer show; written by tools/binding/page.py
+// (facts: a platform's part, read from its build; render: the reasons of claims.py). Do not edit.
+window.FACTS = {"names":{"programs":{"fauna1":{"folder":"fauna1","sources":["zvire.h","fauna1.cpp"],"runs":["main"],"binding":"late","stdio":"standard library","prints":["pes steka","kocka mnouka"],"reads":"char"},"xfauna1x":{"folder":"xfauna1x","sources":["zvire.h","xfauna1x.cpp"],"runs":["beh()"],"binding":"late","stdio":"rtl","prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],"reads":"line"},"fauna":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna.cpp"],"runs":["tri_zvirata()"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],"reads":"line"},"fauna_b":{"folder":"fauna","sources":["zvire.h","beh.cpp","fauna_b.cpp"],"runs":["tri_zvirata()","main::{lambda()#1}"],"binding":"early","stdio":"rtl","prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka","Zvire  nezname"],"reads":"line"}},"types":["Zvire","Pes","Kocka"],"tisk":"Zvire::Tisk() const","zvuky":"{type}::Zvuky() const","words":["nezname","steka","mnouka"],"globals":["pes","kocka","misto_pro_psa","misto_pro_kocku"],"builds":{"unoptimized":"-O0 (unoptimized)","optimized":"optimized"},"platforms":{"x86-64":{"label":"x86-64 Linux","architecture":"i386:x86-64","word":8,"table_pointer_at":16,"registers":{"this":"%rdi","return_slot":"%rdi","this_beside_return_slot":"%rsi","arguments":["%rdi","%rsi","%rdx","%rcx"],"result":"%rax"},"isa":"x86","system":"Linux","preset":"ci","toolchain":"","suite":"native","packages":[],"runs_under":"","e2e_takes":"","debugger":"gdb","records_with":[]},"i686-windows":{"label":"32-bit Windows","architecture":"i386","word":4,"table_pointer_at":8,"registers":{"this":"%ecx","return_slot":"%ecx","this_beside_return_slot":"(%esp)"},"isa":"x86","system":"Windows","preset":"mingw","toolchain":"cmake/mingw-i686.cmake","suite":"windows","packages":["googletest","g++-mingw-w64-i686","wine","wine32:i386","gdb-multiarch"],"runs_under":"wine","e2e_takes":"some ¾ min with 15 cores and 2 min with 2","debugger":"gdb-multiarch","records_with":["winedbg","wineserver"],"port":47213},"aarch64-linux":{"label":"64-bit ARM Linux","architecture":"aarch64","word":8,"table_pointer_at":16,"registers":{"this":"x0","return_slot":"x8","this_beside_return_slot":"x0"},"isa":"aarch64","system":"Linux","preset":"arm64","toolchain":"cmake/aarch64-linux-gnu.cmake","suite":"arm64","packages":["googletest","g++-aarch64-linux-gnu","binutils-aarch64-linux-gnu","qemu-user","gdb-multiarch"],"runs_under":"qemu-user","e2e_takes":"some 1 min with 15 cores and 1¼ min with 2","debugger":"gdb-multiarch","records_with":["qemu-aarch64","setarch"],"emulator":"qemu-aarch64","sysroot":"/usr/aarch64-linux-gnu"}},"native":"x86-64","walks":{"late":"xfauna1x","early":"fauna"},"explorer":{"page":"explorer/index.html","address":{"platform":"x86-64","program":"xfauna1x","build":"unoptimized","fn":"","line":"","ins":"","walk":"late","step":1,"answer":""}},"link":{"static":["-static"],"sections":["-Wl,--gc-sections"],"abort_on_terminate":["-Wl,--defsym=_ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort"]}},
 "reasons":{
 "devirtualized":{"anchor":"proof","text":"The object sits in the program's own storage, and the optimizer saw the table pointer stored into it: it names that table's function directly."},
 "direct":{"anchor":"two-calls","text":"Zvuky is not virtual here: the call names its function when the caller is compiled."},
@@ -47,6 +9,34 @@ window.EXPLORER = (function (stored) {
 "table_tisk":{"anchor":"two-calls","text":"Tisk is compiled once for every animal, so at its call it cannot know which table the object points at."}},
 "platforms":{
 "aarch64-linux":{
+"between":{
+"branches":3,
+"calls":[],
+"lines":[
+["add x2, x1, #0x670","the address of the table's slot [0]"],
+["add x1, x0, #0x18",""],
+["adrp x0, <__gcc_personality_v0+0x130>",""],
+["str x2, [x22], #8","the table pointer, stored into the new object"],
+["add x0, x0, #0xd00",""],
+["str x1, [x19, #8]",""],
+["str xzr, [x22, #8]",""],
+["strb wzr, [x19, #24]",""],
+["cmp x1, x0",""],
+["b.eq <(anonymous namespace)::beh()+0x240>",""],
+["ldr w2, [x0]",""],
+["ldur w0, [x0, #3]",""],
+["str w2, [x19, #24]",""],
+["stur w0, [x1, #3]",""],
+["mov x0, #0x7",""],
+["str x0, [x22, #8]",""],
+["strb wzr, [x1, #7]",""],
+["mov x0, x19",""],
+["mov x8, x23",""],
+["ldr x1, [x19]","the table pointer, read again"],
+["ldr x1, [x1]",""],
+["blr x1","the call through the table"]],
+"table":null},
+"explorer":{
 "experiments":{},
 "steppers":{
 "early":{
@@ -99,7 +89,6 @@ window.EXPLORER = (function (stored) {
 "Zvire":[["0",null],["550001fd18","typeinfo for Zvire"],["55000028c0","Zvire::Zvuky() const"]]}}},
 "views":{
 "fauna/optimized":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"400840",
@@ -582,24 +571,8 @@ window.EXPLORER = (function (stored) {
 "+0x4a4":{"j":"+0x47c","t":"b <tri_zvirata()+0x47c>"},
 "+0x4a8":{"j":"+0x47c","t":"b <tri_zvirata()+0x47c>"}}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"24d0",
@@ -765,30 +738,8 @@ window.EXPLORER = (function (stored) {
 "+0x5c":"ldp x29, x30, [sp], #64",
 "+0x60":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna1/optimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["ldr x1, [x19]","pointer","x1"],
-["mov x0, x19","this","x0"],
-["ldr x1, [x1]","slot","x1"],
-["blr x1","call","x1"]],
-"what":"0"}],
-"table":{"0":5}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"400820",
@@ -954,63 +905,8 @@ window.EXPLORER = (function (stored) {
 {"at":["ostream:622","zvire.h:25"],"in":"std::basic_ostream<…>& std::operator<< <…>(std::basic_ostream<…>&, char const*)","code":{
 "+0x150":{"j":"+0x80","t":"b <Zvire::Tisk() const+0x80>"}}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"5084b8",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"5084a0",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":16,
-"table":null}}},
+"table_at":{"Kocka":"5084b8","Pes":"5084a0"}},
 "fauna1/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["ldr x0, [sp, #24]","object","x0"],
-["ldr x0, [x0]","pointer","x0"],
-["ldr x1, [x0]","slot","x1"],
-["ldr x0, [sp, #24]","this","x0"],
-["blr x1","call","x1"]],
-"what":"0"}],
-"table":{"0":3}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"1d54",
@@ -1145,56 +1041,8 @@ window.EXPLORER = (function (stored) {
 "+0xc":"add sp, sp, #0x10",
 "+0x10":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"1fb78",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"1fb90",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":16,
-"table":{
-"address":"1fba8",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"1fb78","Pes":"1fb90","Zvire":"1fba8"}},
 "fauna_b/optimized":{
-"calls":{
-"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
-"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "main::{lambda()#1}::_FUN()":{
 "a":"400820",
@@ -1907,29 +1755,8 @@ window.EXPLORER = (function (stored) {
 "+0x4a4":{"j":"+0x47c","t":"b <tri_zvirata()+0x47c>"},
 "+0x4a8":{"j":"+0x47c","t":"b <tri_zvirata()+0x47c>"}}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_b/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"main::{lambda()#1}":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":1},
-"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "main::{lambda()#1}::operator()() const":{
 "a":"2494",
@@ -2140,27 +1967,8 @@ window.EXPLORER = (function (stored) {
 "+0x5c":"ldp x29, x30, [sp], #64",
 "+0x60":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "xfauna1x/optimized":{
-"calls":{
-"beh()":{
-"devirtualized":{"Pes::Zvuky() const":1},
-"direct":{},
-"excerpts":[
-{"kind":"devirtualized","lines":[["bl <Pes::Zvuky() const>","call",""]],"what":"Pes::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov x0, x19","this","x0"],
-["mov x8, x23","return slot","x8"],
-["ldr x1, [x19]","pointer","x1"],
-["ldr x1, [x1]","slot","x1"],
-["blr x1","call","x1"]],
-"what":"0"}],
-"table":{"0":2}}},
 "functions":{
 "beh()":{
 "a":"4007a0",
@@ -2573,77 +2381,8 @@ window.EXPLORER = (function (stored) {
 {"at":["zvire.h:20"],"code":{
 "+0x2c":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"48c690",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"48c678",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"48c660",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"48c690","Pes":"48c678","Zvire":"48c660"}},
 "xfauna1x/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["ldr x0, [sp, #56]","object","x0"],
-["ldr x0, [x0]","pointer","x0"],
-["ldr x1, [x0]","slot","x1"],
-["add x0, sp, #0x40","local","x0"],
-["mov x8, x0","return slot","x8"],
-["ldr x0, [sp, #56]","this","x0"],
-["blr x1","call","x1"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"2614",
@@ -2835,53 +2574,587 @@ window.EXPLORER = (function (stored) {
 "+0x5c":"ldp x29, x30, [sp], #64",
 "+0x60":"ret"}}]}},
 "library":"libstdc++",
-"types":{
+"table_at":{"Kocka":"1fc28","Pes":"1fc40","Zvire":"1fc58"}}}},
+"fauna1_on_libcxx":false,
+"flags":["-O3","-DNDEBUG","-std=c++20"],
+"optimized_tisk":[
+["0x0","stp x29, x30, [sp, #-64]!",null,null],
+["0x4","mov x29, sp",null,null],
+["0x8","stp x19, x20, [sp, #16]",null,null],
+["0xc","mov x19, x0",null,null],
+["0x10","adrp x20, <tunable_list+0xb10>",null,null],
+["0x14","ldr x20, [x20, #2032]",null,null],
+["0x18","str x21, [sp, #32]",null,null],
+["0x1c","add x21, x0, #0x8",null,null],
+["0x20","mov x0, x21",null,null],
+["0x24","bl <.plt+0x60>",null,null],
+["0x28","mov x1, x21",null,null],
+["0x2c","mov x2, x0",null,null],
+["0x30","mov x0, x20",null,null],
+[
+"0x34",
+"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>",
+null,
+null],
+["0x38","ldr x1, [x19]",null,null],
+["0x3c","mov x0, x19",null,null],
+["0x40","ldr x1, [x1]",null,null],
+["0x44","blr x1","0",null],
+["0x48","cmp w0, #0xa",null,null],
+["0x4c","b.eq <Zvire::Tisk() const+0xdc>",null,null],
+["0x50","ldr x1, [x19]",null,null],
+["0x54","mov x0, x19",null,null],
+["0x58","ldr x1, [x1]",null,null],
+["0x5c","blr x1","0",null],
+["0x60","cmp w0, #0xb",null,null],
+["0x64","b.eq <Zvire::Tisk() const+0x108>",null,null],
+["0x68","ldr x1, [x19]",null,null],
+["0x6c","mov x0, x19",null,null],
+["0x70","ldr x1, [x1]",null,null],
+["0x74","blr x1","0",null],
+["0x78","cmp w0, #0xc",null,null],
+["0x7c","b.eq <Zvire::Tisk() const+0x138>",null,null],
+["0x80","ldr x0, [x20]",null,null],
+["0x84","mov w1, #0xa",null,null],
+["0x88","strb w1, [sp, #63]",null,null],
+["0x8c","ldur x0, [x0, #-24]",null,null],
+["0x90","add x20, x20, x0",null,null],
+["0x94","ldr x0, [x20, #16]",null,null],
+["0x98","cbz x0, <Zvire::Tisk() const+0xc0>",null,null],
+["0x9c","adrp x0, <tunable_list+0xb10>",null,null],
+["0xa0","ldr x0, [x0, #2032]",null,null],
+["0xa4","add x1, sp, #0x3f",null,null],
+["0xa8","mov x2, #0x1",null,null],
+[
+"0xac",
+"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>",
+null,
+null],
+["0xb0","ldp x19, x20, [sp, #16]",null,null],
+["0xb4","ldr x21, [sp, #32]",null,null],
+["0xb8","ldp x29, x30, [sp], #64",null,null],
+["0xbc","ret",null,null],
+["0xc0","adrp x0, <tunable_list+0xb10>",null,null],
+["0xc4","ldr x0, [x0, #2032]",null,null],
+["0xc8","bl <std::ostream::put(char)>",null,null],
+["0xcc","ldp x19, x20, [sp, #16]",null,null],
+["0xd0","ldr x21, [sp, #32]",null,null],
+["0xd4","ldp x29, x30, [sp], #64",null,null],
+["0xd8","ret",null,null],
+["0xdc","mov x0, x20",null,null],
+["0xe0","adrp x1, <_nl_locale_subfreeres+0x120>",null,null],
+["0xe4","mov x2, #0x8",null,null],
+["0xe8","add x1, x1, #0x6f0",null,null],
+[
+"0xec",
+"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>",
+null,
+null],
+["0xf0","ldr x1, [x19]",null,null],
+["0xf4","mov x0, x19",null,null],
+["0xf8","ldr x1, [x1]",null,null],
+["0xfc","blr x1","0",null],
+["0x100","cmp w0, #0xb",null,null],
+["0x104","b.ne <Zvire::Tisk() const+0x68>",null,null],
+["0x108","adrp x0, <tunable_list+0xb10>",null,null],
+["0x10c","ldr x0, [x0, #2032]",null,null],
+["0x110","adrp x1, <_nl_locale_subfreeres+0x120>",null,null],
+["0x114","mov x2, #0x6",null,null],
+["0x118","add x1, x1, #0x700",null,null],
+[
+"0x11c",
+"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>",
+null,
+null],
+["0x120","ldr x1, [x19]",null,null],
+["0x124","mov x0, x19",null,null],
+["0x128","ldr x1, [x1]",null,null],
+["0x12c","blr x1","0",null],
+["0x130","cmp w0, #0xc",null,null],
+["0x134","b.ne <Zvire::Tisk() const+0x80>",null,null],
+["0x138","adrp x0, <tunable_list+0xb10>",null,null],
+["0x13c","ldr x0, [x0, #2032]",null,null],
+["0x140","adrp x1, <_nl_locale_subfreeres+0x120>",null,null],
+["0x144","mov x2, #0x7",null,null],
+["0x148","add x1, x1, #0x708",null,null],
+[
+"0x14c",
+"bl <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, long)>",
+null,
+null],
+["0x150","b <Zvire::Tisk() const+0x80>",null,null]],
+"platform":"aarch64-linux",
+"programs":{
+"fauna":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x5c","0x60","0x64","0x68","0x6c"],
+"offsets":[
+["0x0","0x4","0x8","0xc","0x10"],
+["0x14","0x18","0x1c","0x20"],
+["0x24","0x28","0x2c","0x30","0x34","0x38","0x3c","0x40","0x44","0x48","0x4c"],
+["0x50","0x54","0x58","0x5c","0x60","0x64","0x68","0x6c","0x70","0x74","0x78","0x7c"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0xac","0xb0","0xb4","0xb8","0xbc"],
+"offsets":[
+["0x0","0x4","0x8","0xc"],
+["0x10","0x14","0x18"],
+["0x1c","0x20","0x24"],
+["0x28","0x2c","0x30","0x34","0x38","0x3c"],
+["0x40","0x44"],
+["0x48","0x4c"],
+["0x50","0x54","0x58"],
+[
+"0x5c",
+"0x60",
+"0x64",
+"0x68",
+"0x6c",
+"0x70",
+"0x74",
+"0x78",
+"0x7c",
+"0x80",
+"0x84",
+"0x88",
+"0x8c",
+"0x90",
+"0x94",
+"0x98",
+"0x9c",
+"0xa0",
+"0xa4"],
+["0xa8"],
+["0xac","0xb0","0xb4","0xb8","0xbc"],
+["0xc0","0xc4","0xc8","0xcc"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{"tri_zvirata()":[]}},
+"fauna1":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":16},
+"Pes":{"fields":{},"members":{},"size":16},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":16}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":[],
+"offsets":[
+["0x0","0x4","0x8"],
+["0xc","0x10","0x14","0x18","0x1c","0x20"],
+["0x24","0x28","0x2c","0x30","0x34","0x38","0x3c","0x40","0x44","0x48"],
+["0x4c","0x50","0x54","0x58","0x5c"],
+["0x60","0x64","0x68","0x6c","0x70","0x74","0x78","0x7c","0x80","0x84"],
+["0x88","0x8c","0x90","0x94","0x98"],
+["0x9c","0xa0","0xa4","0xa8","0xac","0xb0","0xb4","0xb8","0xbc","0xc0"],
+["0xc4","0xc8","0xcc","0xd0","0xd4"],
+["0xd8","0xdc","0xe0","0xe4"],
+["0xe8","0xec","0xf0"]],
+"strings":{}},
+"main":{
+"cleanup":[],
+"offsets":[
+["0x0","0x4"],
+["0x8","0xc"],
+["0x10","0x14"],
+["0x18","0x1c"],
+["0x20","0x24"],
+["0x28","0x2c"],
+["0x30","0x34"],
+["0x38"],
+["0x3c"],
+["0x40","0x44"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna1/zvire.h","void Tisk() const"],
+["fauna1/zvire.h","std::cout << jmeno;"],
+["fauna1/zvire.h","if (Zvuky() == 10)"],
+["fauna1/zvire.h","std::cout << \" nezname\";"],
+["fauna1/zvire.h","if (Zvuky() == 11)"],
+["fauna1/zvire.h","std::cout << \" steka\";"],
+["fauna1/zvire.h","if (Zvuky() == 12)"],
+["fauna1/zvire.h","std::cout << \" mnouka\";"],
+["fauna1/zvire.h","std::cout << '\\n';"],
+["fauna1/zvire.h","}"]],
+"main":[
+["fauna1/fauna1.cpp","{"],
+["fauna1/fauna1.cpp","Pes pes;"],
+["fauna1/fauna1.cpp","Kocka kocka;"],
+["fauna1/fauna1.cpp","pes.Inicializuj();"],
+["fauna1/fauna1.cpp","pes.Tisk();"],
+["fauna1/fauna1.cpp","kocka.Inicializuj();"],
+["fauna1/fauna1.cpp","kocka.Tisk();"],
+["fauna1/fauna1.cpp","std::getchar();"],
+["fauna1/fauna1.cpp","return 0;"],
+["fauna1/fauna1.cpp","}"]]},
+"optimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["ldr x1, [x19]","pointer","x1"],
+["mov x0, x19","this","x0"],
+["ldr x1, [x1]","slot","x1"],
+["blr x1","call","x1"]],
+"what":"0"}],
+"table":{"0":5}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
 "Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"1fc28",
 "copies":1,
 "identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"1fc40",
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["ldr x0, [sp, #24]","object","x0"],
+["ldr x0, [x0]","pointer","x0"],
+["ldr x1, [x0]","slot","x1"],
+["ldr x0, [sp, #24]","this","x0"],
+["blr x1","call","x1"]],
+"what":"0"}],
+"table":{"0":3}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
 "copies":1,
-"identity":"typeinfo for Pes",
+"identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
 "Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"1fc58",
 "copies":1,
 "identity":"typeinfo for Zvire",
 "offset":0,
 "pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}}}},
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"main":[]}},
+"fauna_b":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x5c","0x60","0x64","0x68","0x6c"],
+"offsets":[
+["0x0","0x4","0x8","0xc","0x10"],
+["0x14","0x18","0x1c","0x20"],
+["0x24","0x28","0x2c","0x30","0x34","0x38","0x3c","0x40","0x44","0x48","0x4c"],
+["0x50","0x54","0x58","0x5c","0x60","0x64","0x68","0x6c","0x70","0x74","0x78","0x7c"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0xac","0xb0","0xb4","0xb8","0xbc"],
+"offsets":[
+["0x0","0x4","0x8","0xc"],
+["0x10","0x14","0x18"],
+["0x1c","0x20","0x24"],
+["0x28","0x2c","0x30","0x34","0x38","0x3c"],
+["0x40","0x44"],
+["0x48","0x4c"],
+["0x50","0x54","0x58"],
+[
+"0x5c",
+"0x60",
+"0x64",
+"0x68",
+"0x6c",
+"0x70",
+"0x74",
+"0x78",
+"0x7c",
+"0x80",
+"0x84",
+"0x88",
+"0x8c",
+"0x90",
+"0x94",
+"0x98",
+"0x9c",
+"0xa0",
+"0xa4"],
+["0xa8"],
+["0xac","0xb0","0xb4","0xb8","0xbc"],
+["0xc0","0xc4","0xc8","0xcc"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{
+"calls":{
+"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
+"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"main::{lambda()#1}":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":1},
+"excerpts":[{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{"main::{lambda()#1}":[],"tri_zvirata()":[]}},
+"xfauna1x":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x6c","0x70","0x74","0x78","0x7c"],
+"offsets":[
+["0x0","0x4","0x8","0xc","0x10"],
+["0x14","0x18","0x1c","0x20","0x24","0x28","0x2c"],
+["0x30","0x34","0x38","0x3c","0x40","0x44","0x48","0x4c","0x50","0x54","0x58","0x5c"],
+["0x60","0x64","0x68","0x6c","0x70","0x74","0x78","0x7c","0x80","0x84","0x88","0x8c"]],
+"strings":{}},
+"beh()":{
+"cleanup":["0x94","0x98","0x9c","0xa0","0xa4"],
+"offsets":[
+["0x0","0x4","0x8","0xc"],
+["0x10","0x14","0x18","0x1c"],
+["0x20","0x24","0x28"],
+["0x2c","0x30","0x34","0x38"],
+[
+"0x3c",
+"0x40",
+"0x44",
+"0x48",
+"0x4c",
+"0x50",
+"0x54",
+"0x58",
+"0x5c",
+"0x60",
+"0x64",
+"0x68",
+"0x6c",
+"0x70",
+"0x74",
+"0x78",
+"0x7c",
+"0x80"],
+["0x84","0x88"],
+["0x8c"],
+["0x90"],
+["0x94","0x98","0x9c","0xa0","0xa4"],
+["0xa8","0xac","0xb0","0xb4"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["xfauna1x/zvire.h","void Tisk() const"],
+[
+"xfauna1x/zvire.h",
+"const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire"],
+["xfauna1x/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["xfauna1x/zvire.h","}"]],
+"beh()":[
+["xfauna1x/xfauna1x.cpp","{"],
+["xfauna1x/xfauna1x.cpp","Pes::Inicializuj(misto_pro_psa).Tisk();"],
+["xfauna1x/xfauna1x.cpp","Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"],
+["xfauna1x/xfauna1x.cpp","const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","Kocka::Inicializuj()->Tisk();"],
+["xfauna1x/xfauna1x.cpp","rtl::skip_line();"],
+["xfauna1x/xfauna1x.cpp","}"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","}"]]},
+"optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{"kind":"devirtualized","lines":[["bl <Pes::Zvuky() const>","call",""]],"what":"Pes::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov x0, x19","this","x0"],
+["mov x8, x23","return slot","x8"],
+["ldr x1, [x19]","pointer","x1"],
+["ldr x1, [x1]","slot","x1"],
+["blr x1","call","x1"]],
+"what":"0"}],
+"table":{"0":2}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["ldr x0, [sp, #56]","object","x0"],
+["ldr x0, [x0]","pointer","x0"],
+["ldr x1, [x0]","slot","x1"],
+["add x0, sp, #0x40","local","x0"],
+["mov x8, x0","return slot","x8"],
+["ldr x0, [sp, #56]","this","x0"],
+["blr x1","call","x1"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["bl <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["bl <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"beh()":[]}}},
+"toolchain":{
+"binutils":"GNU objdump (GNU Binutils for Debian) 2.40",
+"compiler":"aarch64-linux-gnu-g++ (Debian 12.2.0-14) 12.2.0",
+"target":"aarch64-linux-gnu",
+"version":"12.2.0"}},
 "i686-windows":{
+"between":{
+"branches":4,
+"calls":[],
+"lines":[
+["movl $<vtable for Zvire+0x8>,(%eax)","the table pointer, stored into the new object"],
+["mov %eax,%ebx",""],
+["lea 0xc(%eax),%eax",""],
+["mov %eax,0x4(%ebx)",""],
+["movl $0x0,0x8(%ebx)",""],
+["movb $0x0,0xc(%ebx)",""],
+["cmp $<.rdata>,%eax",""],
+["je <(anonymous namespace)::beh()+0x260>",""],
+["movl $0x7269765a,0xc(%ebx)",""],
+["movl $0x20206572,0x3(%eax)",""],
+["movl $0x7,0x8(%ebx)",""],
+["lea 0x18(%esp),%ecx",""],
+["movb $0x0,0x7(%eax)",""],
+["mov (%ebx),%eax","the table pointer, read again"],
+["mov %ebx,(%esp)",""],
+["call *(%eax)","the call through the table"]],
+"table":"vtable for Zvire"},
+"explorer":{
 "experiments":{},
 "steppers":{
 "early":{
@@ -2940,7 +3213,6 @@ window.EXPLORER = (function (stored) {
 "Zvire":[["0",null],["42fd98","typeinfo for Zvire"],["41e5d8","Zvire::Zvuky() const"]]}}},
 "views":{
 "fauna/optimized":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"401640",
@@ -3444,25 +3716,8 @@ window.EXPLORER = (function (stored) {
 "+0x6c":"xchg %ax,%ax",
 "+0x6e":"xchg %ax,%ax"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":24,"table":null},
-"Pes":{"fields":{},"members":{},"size":24,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24,"table":null}}},
+"table_at":{}},
 "fauna/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"401614",
@@ -3666,29 +3921,8 @@ window.EXPLORER = (function (stored) {
 "+0x64":"xchg %ax,%ax",
 "+0x66":"xchg %ax,%ax"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":24,"table":null},
-"Pes":{"fields":{},"members":{},"size":24,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24,"table":null}}},
+"table_at":{}},
 "fauna1/optimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov (%ebx),%eax","pointer","%eax"],
-["mov %ebx,%ecx","this","%ecx"],
-["call *(%eax)","call","*(%eax)"]],
-"what":"0"}],
-"table":{"0":5}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "Pes::Zvuky() const":{
 "a":"423d40",
@@ -3867,64 +4101,8 @@ window.EXPLORER = (function (stored) {
 "+0x53":"lea 0x0(%esi,%eiz,1),%esi",
 "+0x5a":"lea 0x0(%esi),%esi"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":12,
-"table":{
-"address":"4c3e74",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":8,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":12,
-"table":{
-"address":"4c3e68",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":8,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":4},
-"size":12,
-"table":null}}},
+"table_at":{"Kocka":"4c3e74","Pes":"4c3e68"}},
 "fauna1/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0xc(%ebp),%eax","object","%eax"],
-["mov (%eax),%eax","pointer","%eax"],
-["mov (%eax),%edx","slot","%edx"],
-["mov -0xc(%ebp),%eax","again","%eax"],
-["mov %eax,%ecx","this","%ecx"],
-["call *%edx","call","*%edx"]],
-"what":"0"}],
-"table":{"0":3}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"4015b0",
@@ -4070,56 +4248,8 @@ window.EXPLORER = (function (stored) {
 "+0xe":"leave",
 "+0xf":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":12,
-"table":{
-"address":"4c4ef4",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":8,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":12,
-"table":{
-"address":"4c4ee8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":8,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":4},
-"size":12,
-"table":{
-"address":"4c4f00",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":8,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4c4ef4","Pes":"4c4ee8","Zvire":"4c4f00"}},
 "fauna_b/optimized":{
-"calls":{
-"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
-"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "main::{lambda()#1}::_FUN()":{
 "a":"4015f0",
@@ -4859,30 +4989,8 @@ window.EXPLORER = (function (stored) {
 "+0x6c":"xchg %ax,%ax",
 "+0x6e":"xchg %ax,%ax"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":24,"table":null},
-"Pes":{"fields":{},"members":{},"size":24,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24,"table":null}}},
+"table_at":{}},
 "fauna_b/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"main::{lambda()#1}":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":1},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "main::{lambda()#1}::operator()() const":{
 "a":"4015b0",
@@ -5132,30 +5240,8 @@ window.EXPLORER = (function (stored) {
 "+0x64":"xchg %ax,%ax",
 "+0x66":"xchg %ax,%ax"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":24,"table":null},
-"Pes":{"fields":{},"members":{},"size":24,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24,"table":null}}},
+"table_at":{}},
 "xfauna1x/optimized":{
-"calls":{
-"beh()":{
-"devirtualized":{"Pes::Zvuky() const":1},
-"direct":{},
-"excerpts":[
-{
-"kind":"devirtualized",
-"lines":[["call <Pes::Zvuky() const>","call",""]],
-"what":"Pes::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["lea 0x18(%esp),%ecx","return slot","%ecx"],
-["movb $0x0,0x7(%eax)","other","0x7(%eax)"],
-["mov (%ebx),%eax","pointer","%eax"],
-["mov %ebx,(%esp)","this","(%esp)"],
-["call *(%eax)","call","*(%eax)"]],
-"what":"0"}],
-"table":{"0":2}}},
 "functions":{
 "beh()":{
 "a":"4015b0",
@@ -5578,78 +5664,8 @@ window.EXPLORER = (function (stored) {
 "+0x88":"mov %ebx,(%esp)",
 "+0x8b":"call <_Unwind_Resume>"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":28,
-"table":{
-"address":"422840",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":8,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":28,
-"table":{
-"address":"422834",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":8,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":24,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":4},
-"size":28,
-"table":{
-"address":"42284c",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":8,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"422840","Pes":"422834","Zvire":"42284c"}},
 "xfauna1x/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x3c(%ebp),%eax","object","%eax"],
-["mov (%eax),%eax","pointer","%eax"],
-["mov (%eax),%edx","slot","%edx"],
-["lea -0x30(%ebp),%eax","local","%eax"],
-["mov -0x3c(%ebp),%ecx","again","%ecx"],
-["mov %ecx,(%esp)","this","(%esp)"],
-["mov %eax,%ecx","return slot","%ecx"],
-["call *%edx","call","*%edx"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"4015b0",
@@ -5889,53 +5905,1413 @@ window.EXPLORER = (function (stored) {
 "+0x64":"xchg %ax,%ax",
 "+0x66":"xchg %ax,%ax"}}]}},
 "library":"libstdc++",
-"types":{
+"table_at":{"Kocka":"430198","Pes":"43018c","Zvire":"4301a4"}}}},
+"fauna1_on_libcxx":false,
+"flags":["-O3","-DNDEBUG","-std=c++20"],
+"optimized_tisk":[
+["0x0","push %esi",null,null],
+["0x1","lea 0x4(%ecx),%esi",null,null],
+["0x4","push %ebx",null,null],
+["0x5","mov %ecx,%ebx",null,null],
+["0x7","sub $0x24,%esp",null,null],
+["0xa","mov %esi,(%esp)",null,null],
+["0xd","call <strlen>",null,null],
+["0x12","mov %esi,0x4(%esp)",null,null],
+["0x16","mov %eax,0x8(%esp)",null,null],
+["0x1a","movl $<std::cout>,(%esp)",null,null],
+[
+"0x21",
+"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>",
+null,
+null],
+["0x26","mov (%ebx),%eax",null,null],
+["0x28","mov %ebx,%ecx",null,null],
+["0x2a","call *(%eax)","0",null],
+["0x2c","cmp $0xa,%eax",null,null],
+["0x2f","je <Zvire::Tisk() const+0xb0>",null,null],
+["0x31","mov (%ebx),%eax",null,null],
+["0x33","mov %ebx,%ecx",null,null],
+["0x35","call *(%eax)","0",null],
+["0x37","cmp $0xb,%eax",null,null],
+["0x3a","je <Zvire::Tisk() const+0xdb>",null,null],
+["0x40","mov (%ebx),%eax",null,null],
+["0x42","mov %ebx,%ecx",null,null],
+["0x44","call *(%eax)","0",null],
+["0x46","cmp $0xc,%eax",null,null],
+["0x49","je <Zvire::Tisk() const+0x106>",null,null],
+["0x4f","mov <std::cout>,%eax",null,null],
+["0x54","movb $0xa,0x1f(%esp)",null,null],
+["0x59","mov -0xc(%eax),%eax",null,null],
+["0x5c","mov <std::cout+0x8>(%eax),%eax",null,null],
+["0x62","test %eax,%eax",null,null],
+["0x64","je <Zvire::Tisk() const+0x90>",null,null],
+["0x66","lea 0x1f(%esp),%eax",null,null],
+["0x6a","movl $0x1,0x8(%esp)",null,null],
+["0x72","mov %eax,0x4(%esp)",null,null],
+["0x76","movl $<std::cout>,(%esp)",null,null],
+[
+"0x7d",
+"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>",
+null,
+null],
+["0x82","add $0x24,%esp",null,null],
+["0x85","pop %ebx",null,null],
+["0x86","pop %esi",null,null],
+["0x87","ret",null,null],
+["0x88","lea 0x0(%esi,%eiz,1),%esi",null,null],
+["0x8f","nop",null,null],
+["0x90","movl $0xa,(%esp)",null,null],
+["0x97","mov $<std::cout>,%ecx",null,null],
+["0x9c","call <std::ostream::put(char)>",null,null],
+["0xa1","sub $0x4,%esp",null,null],
+["0xa4","add $0x24,%esp",null,null],
+["0xa7","pop %ebx",null,null],
+["0xa8","pop %esi",null,null],
+["0xa9","ret",null,null],
+["0xaa","lea 0x0(%esi),%esi",null,null],
+["0xb0","movl $0x8,0x8(%esp)",null,null],
+["0xb8","movl $<.rdata>,0x4(%esp)",null,null],
+["0xc0","movl $<std::cout>,(%esp)",null,null],
+[
+"0xc7",
+"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>",
+null,
+null],
+["0xcc","mov (%ebx),%eax",null,null],
+["0xce","mov %ebx,%ecx",null,null],
+["0xd0","call *(%eax)","0",null],
+["0xd2","cmp $0xb,%eax",null,null],
+["0xd5","jne <Zvire::Tisk() const+0x40>",null,null],
+["0xdb","movl $0x6,0x8(%esp)",null,null],
+["0xe3","movl $<.rdata+0x9>,0x4(%esp)",null,null],
+["0xeb","movl $<std::cout>,(%esp)",null,null],
+[
+"0xf2",
+"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>",
+null,
+null],
+["0xf7","mov (%ebx),%eax",null,null],
+["0xf9","mov %ebx,%ecx",null,null],
+["0xfb","call *(%eax)","0",null],
+["0xfd","cmp $0xc,%eax",null,null],
+["0x100","jne <Zvire::Tisk() const+0x4f>",null,null],
+["0x106","movl $0x7,0x8(%esp)",null,null],
+["0x10e","movl $<.rdata+0x10>,0x4(%esp)",null,null],
+["0x116","movl $<std::cout>,(%esp)",null,null],
+[
+"0x11d",
+"call <std::basic_ostream<char, std::char_traits<char> >& std::__ostream_insert<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*, int)>",
+null,
+null],
+["0x122","jmp <Zvire::Tisk() const+0x4f>",null,null],
+["0x127","nop",null,null],
+["0x128","nop",null,null],
+["0x129","nop",null,null],
+["0x12a","nop",null,null],
+["0x12b","nop",null,null],
+["0x12c","nop",null,null],
+["0x12d","nop",null,null],
+["0x12e","nop",null,null],
+["0x12f","nop",null,null]],
+"platform":"i686-windows",
+"programs":{
+"fauna":{
+"imports":{"optimized":["KERNEL32.dll","msvcrt.dll"],"unoptimized":["KERNEL32.dll","msvcrt.dll"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":24},
+"Pes":{"fields":{},"members":{},"size":24},
+"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x57","0x59","0x5c","0x5e","0x63","0x65","0x68"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6","0x9"],
+["0xc","0xf","0x12","0x15","0x17","0x1c"],
+["0x1f","0x22","0x24","0x29","0x2b","0x2d","0x30","0x32","0x37","0x3b","0x3f","0x42","0x46"],
+[
+"0x4b",
+"0x4e",
+"0x50",
+"0x55",
+"0x57",
+"0x59",
+"0x5c",
+"0x5e",
+"0x63",
+"0x65",
+"0x68",
+"0x6d",
+"0x70",
+"0x71",
+"0x72",
+"0x73",
+"0x74"],
+["0x75","0x76","0x77"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0x9f","0xa1","0xa4","0xa6","0xab","0xad","0xb0"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6"],
+["0x9","0xe"],
+["0x13","0x18"],
+["0x1d","0x24","0x29","0x2b","0x2d","0x32"],
+["0x35","0x38","0x3a"],
+["0x3f","0x42","0x44"],
+["0x49","0x4e"],
+[
+"0x53",
+"0x56",
+"0x5d",
+"0x5f",
+"0x64",
+"0x67",
+"0x6a",
+"0x6c",
+"0x71",
+"0x73",
+"0x75",
+"0x7a",
+"0x7f",
+"0x83",
+"0x87",
+"0x8a",
+"0x8e",
+"0x93",
+"0x96",
+"0x98"],
+["0x9d"],
+["0x9f","0xa1","0xa4","0xa6","0xab","0xad","0xb0"],
+["0xb5","0xb8","0xb9","0xba","0xbb","0xbc"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"],
+["zvire.h",""]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x20(%esp)","nezn","nezname"],
+["movl $0x656d616e,0x23(%esp)","name","nezname"],
+["movl $0x756f6e6d,0x20(%esp)","mnou","mnouka"]]}},
+"fauna1":{
+"imports":{"optimized":["KERNEL32.dll","msvcrt.dll"],"unoptimized":["KERNEL32.dll","msvcrt.dll"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":12},
+"Pes":{"fields":{},"members":{},"size":12},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
+"members":{"_vptr.Zvire":0,"jmeno":4},
+"size":12}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":[],
+"offsets":[
+["0x0","0x1","0x3","0x6"],
+["0x9","0xc","0xf","0x13","0x1a"],
+["0x1f","0x22","0x24","0x26","0x29","0x2b","0x2d","0x30","0x33","0x35"],
+["0x37","0x3f","0x46"],
+["0x4b","0x4e","0x50","0x52","0x55","0x57","0x59","0x5c","0x5f","0x61"],
+["0x63","0x6b","0x72"],
+["0x77","0x7a","0x7c","0x7e","0x81","0x83","0x85","0x88","0x8b","0x8d"],
+["0x8f","0x97","0x9e"],
+["0xa3","0xab","0xb2"],
+["0xb7","0xb8","0xb9"],
+["0xba","0xbb"]],
+"strings":{}},
+"main":{
+"cleanup":[],
+"offsets":[
+["0x0","0x1","0x3","0x6","0x9"],
+["0xe","0x12","0x14"],
+["0x19","0x1d","0x1f"],
+["0x24","0x28","0x2a"],
+["0x2f","0x33","0x35"],
+["0x3a","0x3e","0x40"],
+["0x45","0x49","0x4b"],
+["0x50"],
+["0x55"],
+["0x5a","0x5b"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna1/zvire.h","void Tisk() const"],
+["fauna1/zvire.h","std::cout << jmeno;"],
+["fauna1/zvire.h","if (Zvuky() == 10)"],
+["fauna1/zvire.h","std::cout << \" nezname\";"],
+["fauna1/zvire.h","if (Zvuky() == 11)"],
+["fauna1/zvire.h","std::cout << \" steka\";"],
+["fauna1/zvire.h","if (Zvuky() == 12)"],
+["fauna1/zvire.h","std::cout << \" mnouka\";"],
+["fauna1/zvire.h","std::cout << '\\n';"],
+["fauna1/zvire.h","}"],
+["zvire.h",""]],
+"main":[
+["fauna1/fauna1.cpp","{"],
+["fauna1/fauna1.cpp","Pes pes;"],
+["fauna1/fauna1.cpp","Kocka kocka;"],
+["fauna1/fauna1.cpp","pes.Inicializuj();"],
+["fauna1/fauna1.cpp","pes.Tisk();"],
+["fauna1/fauna1.cpp","kocka.Inicializuj();"],
+["fauna1/fauna1.cpp","kocka.Tisk();"],
+["fauna1/fauna1.cpp","std::getchar();"],
+["fauna1/fauna1.cpp","return 0;"],
+["fauna1/fauna1.cpp","}"]]},
+"optimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov (%ebx),%eax","pointer","%eax"],
+["mov %ebx,%ecx","this","%ecx"],
+["call *(%eax)","call","*(%eax)"]],
+"what":"0"}],
+"table":{"0":5}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
 "Kocka":{
-"fields":{},
-"members":{},
-"size":28,
-"table":{
-"address":"430198",
 "copies":1,
 "identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":8,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":28,
-"table":{
-"address":"43018c",
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":8,"slots":["Pes::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0xc(%ebp),%eax","object","%eax"],
+["mov (%eax),%eax","pointer","%eax"],
+["mov (%eax),%edx","slot","%edx"],
+["mov -0xc(%ebp),%eax","again","%eax"],
+["mov %eax,%ecx","this","%ecx"],
+["call *%edx","call","*%edx"]],
+"what":"0"}],
+"table":{"0":3}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
 "copies":1,
-"identity":"typeinfo for Pes",
+"identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":8,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":8,"slots":["Pes::Zvuky() const"]},
 "Zvire":{
-"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":24,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":4},
-"size":28,
-"table":{
-"address":"4301a4",
 "copies":1,
 "identity":"typeinfo for Zvire",
 "offset":0,
 "pointer_at":8,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}}}},
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"main":[]}},
+"fauna_b":{
+"imports":{"optimized":["KERNEL32.dll","msvcrt.dll"],"unoptimized":["KERNEL32.dll","msvcrt.dll"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":24},
+"Pes":{"fields":{},"members":{},"size":24},
+"Zvire":{"fields":{"jmeno":{"size":24,"type":"std::string"}},"members":{"jmeno":0},"size":24}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x57","0x59","0x5c","0x5e","0x63","0x65","0x68"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6","0x9"],
+["0xc","0xf","0x12","0x15","0x17","0x1c"],
+["0x1f","0x22","0x24","0x29","0x2b","0x2d","0x30","0x32","0x37","0x3b","0x3f","0x42","0x46"],
+[
+"0x4b",
+"0x4e",
+"0x50",
+"0x55",
+"0x57",
+"0x59",
+"0x5c",
+"0x5e",
+"0x63",
+"0x65",
+"0x68",
+"0x6d",
+"0x70",
+"0x71",
+"0x72",
+"0x73",
+"0x74"],
+["0x75","0x76","0x77"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0x9f","0xa1","0xa4","0xa6","0xab","0xad","0xb0"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6"],
+["0x9","0xe"],
+["0x13","0x18"],
+["0x1d","0x24","0x29","0x2b","0x2d","0x32"],
+["0x35","0x38","0x3a"],
+["0x3f","0x42","0x44"],
+["0x49","0x4e"],
+[
+"0x53",
+"0x56",
+"0x5d",
+"0x5f",
+"0x64",
+"0x67",
+"0x6a",
+"0x6c",
+"0x71",
+"0x73",
+"0x75",
+"0x7a",
+"0x7f",
+"0x83",
+"0x87",
+"0x8a",
+"0x8e",
+"0x93",
+"0x96",
+"0x98"],
+["0x9d"],
+["0x9f","0xa1","0xa4","0xa6","0xab","0xad","0xb0"],
+["0xb5","0xb8","0xb9","0xba","0xbb","0xbc"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"],
+["zvire.h",""]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{
+"calls":{
+"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
+"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"main::{lambda()#1}":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":1},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"main::{lambda()#1}":[["movl $0x6e7a656e,0x20(%esp)","nezn","nezname"],["movl $0x656d616e,0x23(%esp)","name","nezname"]],
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x20(%esp)","nezn","nezname"],
+["movl $0x656d616e,0x23(%esp)","name","nezname"],
+["movl $0x756f6e6d,0x20(%esp)","mnou","mnouka"]]}},
+"xfauna1x":{
+"imports":{"optimized":["KERNEL32.dll","msvcrt.dll"],"unoptimized":["KERNEL32.dll","msvcrt.dll"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":28},
+"Pes":{"fields":{},"members":{},"size":28},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":4,"type":"function * *"},"jmeno":{"size":24,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":4},
+"size":28}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x5e","0x60","0x63","0x65","0x6a","0x6c","0x6f"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6","0x9"],
+["0xc","0xf","0x11","0x13","0x16","0x19","0x1c","0x1e","0x20"],
+["0x23","0x26","0x28","0x2d","0x2f","0x31","0x34","0x37","0x39","0x3e","0x42","0x46","0x49","0x4d"],
+[
+"0x52",
+"0x55",
+"0x57",
+"0x5c",
+"0x5e",
+"0x60",
+"0x63",
+"0x65",
+"0x6a",
+"0x6c",
+"0x6f",
+"0x74",
+"0x77",
+"0x78",
+"0x79",
+"0x7a",
+"0x7b"]],
+"strings":{}},
+"beh()":{
+"cleanup":["0x9e","0xa0","0xa3","0xa5","0xaa","0xac","0xaf"],
+"offsets":[
+["0x0","0x1","0x3","0x4","0x5","0x6"],
+["0x9","0x10","0x15","0x17"],
+["0x1c","0x21","0x24","0x29","0x2b"],
+["0x30","0x37","0x3c"],
+[
+"0x3f",
+"0x42",
+"0x45",
+"0x48",
+"0x4a",
+"0x4f",
+"0x52",
+"0x55",
+"0x57",
+"0x5c",
+"0x5e",
+"0x60",
+"0x63",
+"0x66",
+"0x68",
+"0x6d",
+"0x71",
+"0x75",
+"0x78",
+"0x7c",
+"0x81",
+"0x84",
+"0x86"],
+["0x8b","0x90","0x92"],
+["0x97"],
+["0x9c"],
+["0x9e","0xa0","0xa3","0xa5","0xaa","0xac","0xaf"],
+["0xb4","0xb7","0xb8","0xb9","0xba","0xbb"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["xfauna1x/zvire.h","void Tisk() const"],
+[
+"xfauna1x/zvire.h",
+"const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire"],
+["xfauna1x/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["xfauna1x/zvire.h","}"]],
+"beh()":[
+["xfauna1x/xfauna1x.cpp","{"],
+["xfauna1x/xfauna1x.cpp","Pes::Inicializuj(misto_pro_psa).Tisk();"],
+["xfauna1x/xfauna1x.cpp","Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"],
+["xfauna1x/xfauna1x.cpp","const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","Kocka::Inicializuj()->Tisk();"],
+["xfauna1x/xfauna1x.cpp","rtl::skip_line();"],
+["xfauna1x/xfauna1x.cpp","}"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","}"]]},
+"optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["lea 0x18(%esp),%ecx","return slot","%ecx"],
+["movb $0x0,0x7(%eax)","other","0x7(%eax)"],
+["mov (%ebx),%eax","pointer","%eax"],
+["mov %ebx,(%esp)","this","(%esp)"],
+["call *(%eax)","call","*(%eax)"]],
+"what":"0"}],
+"table":{"0":2}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":8,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":8,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":8,
+"slots":["Zvire::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x3c(%ebp),%eax","object","%eax"],
+["mov (%eax),%eax","pointer","%eax"],
+["mov (%eax),%edx","slot","%edx"],
+["lea -0x30(%ebp),%eax","local","%eax"],
+["mov -0x3c(%ebp),%ecx","again","%ecx"],
+["mov %ecx,(%esp)","this","(%esp)"],
+["mov %eax,%ecx","return slot","%ecx"],
+["call *%edx","call","*%edx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":8,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":8,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":8,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"beh()":[["movl $0x756f6e6d,0x20(%esp)","mnou","mnouka"]]}}},
+"toolchain":{
+"binutils":"GNU objdump (GNU Binutils) 2.40",
+"compiler":"i686-w64-mingw32-g++-posix (GCC) 12-posix",
+"target":"i686-w64-mingw32",
+"version":"12-posix"}},
 "x86-64":{
+"between":{
+"branches":3,
+"calls":[],
+"lines":[
+["lea <vtable for Zvire+0x10>(%rip),%rax","the address of the table's slot [0]"],
+["mov %rax,(%rbx)","the table pointer, stored into the new object"],
+["lea 0x18(%rbx),%rax",""],
+["mov %rax,0x8(%rbx)",""],
+["movq $0x0,0x10(%rbx)",""],
+["movb $0x0,0x18(%rbx)",""],
+["cmp %rdx,%rax",""],
+["je <(anonymous namespace)::beh()+0x270>",""],
+["movl $0x7269765a,0x18(%rbx)",""],
+["movl $0x20206572,0x3(%rax)",""],
+["movq $0x7,0x10(%rbx)",""],
+["mov %rbx,%rsi",""],
+["mov %r12,%rdi",""],
+["movb $0x0,0x7(%rax)",""],
+["mov (%rbx),%rax","the table pointer, read again"],
+["call *(%rax)","the call through the table"]],
+"table":"vtable for Zvire"},
+"class_dump":[
+"Vtable for Zvire",
+"Zvire::_ZTV5Zvire: 3 entries",
+"0     (int (*)(...))0",
+"8     (int (*)(...))(& _ZTI5Zvire)",
+"16    (int (*)(...))Zvire::Zvuky",
+"",
+"Class Zvire",
+"   size=40 align=8",
+"   base size=40 base align=8",
+"Zvire (0x…) 0",
+"    vptr=((& Zvire::_ZTV5Zvire) + 16)",
+"",
+"Vtable for Pes",
+"Pes::_ZTV3Pes: 3 entries",
+"0     (int (*)(...))0",
+"8     (int (*)(...))(& _ZTI3Pes)",
+"16    (int (*)(...))Pes::Zvuky",
+"",
+"Class Pes",
+"   size=40 align=8",
+"   base size=40 base align=8",
+"Pes (0x…) 0",
+"    vptr=((& Pes::_ZTV3Pes) + 16)",
+"Zvire (0x…) 0",
+"      primary-for Pes (0x…)",
+"",
+"Vtable for Kocka",
+"Kocka::_ZTV5Kocka: 3 entries",
+"0     (int (*)(...))0",
+"8     (int (*)(...))(& _ZTI5Kocka)",
+"16    (int (*)(...))Kocka::Zvuky",
+"",
+"Class Kocka",
+"   size=40 align=8",
+"   base size=40 base align=8",
+"Kocka (0x…) 0",
+"    vptr=((& Kocka::_ZTV5Kocka) + 16)",
+"Zvire (0x…) 0",
+"      primary-for Kocka (0x…)"],
+"dump":[
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_psa + 8B].D.…._M_local_buf, \"Pes    \", 7);",
+"zvuk = Pes::Zvuky (&MEM[(struct Pes *)&misto_pro_psa].D.…); [return slot optimization]",
+"_16 = rtl::allocate (40);",
+"_13 = &_16->bytes;",
+"MEM[(struct Zvire *)_16]._vptr.Zvire = &MEM <int (*) ()[3]> [(void *)&_ZTV5Zvire + 16B];",
+"_14 = &MEM[(struct basic_string *)_16 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (_14, \"Zvire  \", 7);",
+"__builtin_memcpy (_14, \"Zvire  \", 7);",
+"__builtin_memcpy (_14, _225, 7);",
+"__builtin_memcpy (_14, \"Zvire  \", __nleft_228);",
+"__builtin_memcpy (_683, _659, _538);",
+"_66 = MEM[(const struct Zvire *)_16]._vptr.Zvire;",
+"_67 = *_66;",
+"zvuk = OBJ_TYPE_REF(_67;(const struct Zvire)_13->0B) (_13); [return slot optimization]",
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_kocku + 8B].D.…._M_local_buf, \"Kocka  \", 7);",
+"__builtin_memcpy (&D.….D.…._M_local_buf, \"mnouka\", 6);",
+"_404 = rtl::allocate (40);",
+"_406 = &MEM[(struct basic_string *)_404 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (_406, \"Kocka  \", 7);",
+"__builtin_memcpy (_406, \"Kocka  \", 7);",
+"__builtin_memcpy (_406, _450, 7);",
+"__builtin_memcpy (_406, \"Kocka  \", __nleft_453);",
+"__builtin_memcpy (_530, _322, _391);",
+"_392 = MEM[(const struct Zvire *)_404]._vptr.Zvire;",
+"_393 = *_392;",
+"zvuk = OBJ_TYPE_REF(_393;(const struct Zvire)_2->0B) (_2); [return slot optimization]"],
+"experiments":{
+"fauna1_early_zvuky":{
+"edited":["pes nezname","kocka nezname"],
+"edited_sizes":{},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":8},
+"Pes":{"fields":{},"members":{},"size":8},
+"Zvire":{"fields":{"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8}},
+"optimized":{
+"calls":{
+"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{}},
+"program":["pes steka","kocka mnouka"],
+"sizes":{},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{}},
+"words":{"main":[]}},
+"fauna_cat_through_tisk":{
+"edited":["Pes   nezname","Zvire  nezname","Kocka   nezname"],
+"edited_sizes":{"kocka":32,"pes":32},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"optimized":{"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"entries":{}},
+"program":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"sizes":{"kocka":32,"pes":32},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"tri_zvirata()":[["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],["movl $0x656d616e,0x13(%rsp)","name","nezname"]]}},
+"fauna_dog_zvuky":{
+"edited":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"edited_sizes":{"kocka":32,"pes":32},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"optimized":{"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"entries":{}},
+"program":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"sizes":{"kocka":32,"pes":32},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x13(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"fauna_virtual_cat_through_tisk":{
+"edited":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"edited_sizes":{"kocka":40,"pes":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"sizes":{"kocka":32,"pes":32},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x13(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"fauna_virtual_dog_zvuky":{
+"edited":["Pes   steka","Zvire  nezname","Kocka   mnouka"],
+"edited_sizes":{"kocka":40,"pes":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"sizes":{"kocka":32,"pes":32},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{
+"tri_zvirata()":[["movl $0x6b657473,0x10(%rsp)","stek","steka"],["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"fauna_virtual_zvuky":{
+"edited":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"edited_sizes":{"kocka":40,"pes":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
+"sizes":{"kocka":32,"pes":32},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{
+"copies":1,
+"identity":"typeinfo for Pes",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x13(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"xfauna1x_base_zvuky":{
+"dump":[
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_psa + 8B].D.…._M_local_buf, \"Pes    \", 7);",
+"zvuk = Pes::Zvuky (&MEM[(struct Pes *)&misto_pro_psa].D.…); [return slot optimization]",
+"_16 = rtl::allocate (40);",
+"_13 = &_16->bytes;",
+"MEM[(struct Zvire *)_16]._vptr.Zvire = &MEM <int (*) ()[3]> [(void *)&_ZTV5Zvire + 16B];",
+"_14 = &MEM[(struct basic_string *)_16 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (_14, \"Zvire  \", 7);",
+"__builtin_memcpy (_14, \"Zvire  \", 7);",
+"__builtin_memcpy (_14, _225, 7);",
+"__builtin_memcpy (_14, \"Zvire  \", __nleft_228);",
+"__builtin_memcpy (_683, _659, _538);",
+"_66 = MEM[(const struct Zvire *)_16]._vptr.Zvire;",
+"_67 = *_66;",
+"zvuk = OBJ_TYPE_REF(_67;(const struct Zvire)_13->0B) (_13); [return slot optimization]",
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_kocku + 8B].D.…._M_local_buf, \"Kocka  \", 7);",
+"__builtin_memcpy (&D.….D.…._M_local_buf, \"nezname\", 7);",
+"_404 = rtl::allocate (40);",
+"_406 = &MEM[(struct basic_string *)_404 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (_406, \"Kocka  \", 7);",
+"__builtin_memcpy (_406, \"Kocka  \", 7);",
+"__builtin_memcpy (_406, _450, 7);",
+"__builtin_memcpy (_406, \"Kocka  \", __nleft_453);",
+"__builtin_memcpy (_530, _322, _391);",
+"_392 = MEM[(const struct Zvire *)_404]._vptr.Zvire;",
+"_393 = *_392;",
+"zvuk = OBJ_TYPE_REF(_393;(const struct Zvire)_2->0B) (_2); [return slot optimization]"],
+"edited":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
+"edited_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["mov %r12,%rdi","return slot","%rdi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":2}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
+"remarks":["xfauna1x.cpp:21: Inlining virtual std::string Zvire::Zvuky() const into void {anonymous}::beh()."],
+"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":3,"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{
+"beh()":[["movl $0x6e7a656e,0x20(%rsp)","nezn","nezname"],["movl $0x656d616e,0x23(%rsp)","name","nezname"]]}},
+"xfauna1x_no_name":{
+"dump":[
+"__builtin_memcpy (&MEM <char[16]> [(void *)&zvuk + 16B], \"steka\", 5);",
+"_14 = rtl::allocate (40);",
+"MEM[(struct Zvire *)_14]._vptr.Zvire = &MEM <int (*) ()[3]> [(void *)&_ZTV5Zvire + 16B];",
+"_13 = &MEM[(struct basic_string *)_14 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (&MEM <char[16]> [(void *)&zvuk + 16B], \"nezname\", 7);",
+"__builtin_memcpy (&D.….D.…._M_local_buf, \"mnouka\", 6);",
+"_20 = rtl::allocate (40);",
+"_21 = &MEM[(struct basic_string *)_20 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (&MEM <char[16]> [(void *)&zvuk + 16B], \"mnouka\", 6);"],
+"edited":["steka","nezname","mnouka","mnouka"],
+"edited_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{"beh()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
+"remarks":[
+"xfauna1x.cpp:21: Inlining virtual std::string Kocka::Zvuky() const into void {anonymous}::beh().",
+"zvire.h:24: converting indirect call in Tisk.constprop to direct call to virtual std::string Pes::Zvuky() const",
+"zvire.h:24: converting indirect call in void Zvire::Tisk.constprop() const to direct call to virtual std::string Kocka::Zvuky() const",
+"zvire.h:24: converting indirect call in void Zvire::Tisk.constprop() const to direct call to virtual std::string Zvire::Zvuky() const",
+"zvire.h:24: Inlined virtual std::string Kocka::Zvuky() const into void Zvire::Tisk.constprop() const",
+"zvire.h:24: Inlined virtual std::string Pes::Zvuky() const into Tisk.constprop",
+"zvire.h:24: Inlined virtual std::string Zvire::Zvuky() const into void Zvire::Tisk.constprop() const"],
+"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{
+"beh()":[
+["movl $0x6b657473,0x20(%rsp)","stek","steka"],
+["movl $0x6e7a656e,0x20(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x23(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x20(%rsp)","mnou","mnouka"]]}},
+"xfauna1x_static_zvire":{
+"dump":[
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_psa + 8B].D.…._M_local_buf, \"Pes    \", 7);",
+"zvuk = Pes::Zvuky (&MEM[(struct Pes *)&misto_pro_psa].D.…); [return slot optimization]",
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_zvire + 8B].D.…._M_local_buf, \"Zvire  \", 7);",
+"zvuk = Zvire::Zvuky (&misto_pro_zvire.bytes); [return slot optimization]",
+"__builtin_memcpy (&MEM[(struct basic_string *)&misto_pro_kocku + 8B].D.…._M_local_buf, \"Kocka  \", 7);",
+"__builtin_memcpy (&D.….D.…._M_local_buf, \"mnouka\", 6);",
+"_399 = rtl::allocate (40);",
+"_401 = &MEM[(struct basic_string *)_399 + 8B].D.…._M_local_buf;",
+"__builtin_memcpy (_401, \"Kocka  \", 7);",
+"__builtin_memcpy (_401, \"Kocka  \", 7);",
+"__builtin_memcpy (_401, _445, 7);",
+"__builtin_memcpy (_401, \"Kocka  \", __nleft_448);",
+"__builtin_memcpy (_384, _462, _502);",
+"_387 = MEM[(const struct Zvire *)_399]._vptr.Zvire;",
+"_388 = *_387;",
+"zvuk = OBJ_TYPE_REF(_388;(const struct Zvire)_2->0B) (_2); [return slot optimization]"],
+"edited":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
+"edited_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"devirtualized",
+"lines":[["call <Zvire::Zvuky() const>","call",""]],
+"what":"Zvire::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["mov %r12,%rdi","return slot","%rdi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":1}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"program":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
+"remarks":["xfauna1x.cpp:22: Inlining virtual std::string Kocka::Zvuky() const into void {anonymous}::beh()."],
+"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"beh()":[["movl $0x756f6e6d,0x30(%rsp)","mnou","mnouka"]]}}},
+"explorer":{
 "experiments":{
 "fauna1_early_zvuky":{
 "changed":{
@@ -5943,12 +7319,8 @@ window.EXPLORER = (function (stored) {
 {"edit":"replaced","lines":[15],"old":[15],"was":["    virtual int Zvuky() const { return 10; }"]},
 {"edit":"replaced","lines":[33],"old":[33],"was":["    int Zvuky() const override { return 11; }"]},
 {"edit":"replaced","lines":[39],"old":[39],"was":["    int Zvuky() const override { return 12; }"]}]},
-"original_prints":["pes steka","kocka mnouka"],
-"original_sizes":{},
-"prints":["pes nezname","kocka nezname"],
 "program":"fauna1",
 "question":"What do the dog and the cat print now?",
-"sizes":{},
 "sources":{
 "zvire.h":[
 "// zvire.h: the animals of fauna1. The one late-bound operation, Zvuky, answers with a sound",
@@ -6000,12 +7372,8 @@ window.EXPLORER = (function (stored) {
 "lines":[23],
 "old":[23],
 "was":["    rtl::write_line(kocka.jmeno, kocka.Zvuky());"]}]},
-"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
-"original_sizes":{"kocka":32,"pes":32},
-"prints":["Pes   nezname","Zvire  nezname","Kocka   nezname"],
 "program":"fauna",
 "question":"What does the cat print now?",
-"sizes":{"kocka":32,"pes":32},
 "sources":{
 "beh.cpp":[
 "// beh.cpp: the animals and the wait that fauna and fauna_b share.",
@@ -6037,12 +7405,8 @@ window.EXPLORER = (function (stored) {
 "title":"fauna, the cat printed through Tisk"},
 "fauna_dog_zvuky":{
 "changed":{"zvire.h":[{"after":26,"edit":"inserted","lines":[27]}]},
-"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
-"original_sizes":{"kocka":32,"pes":32},
-"prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now?",
-"sizes":{"kocka":32,"pes":32},
 "sources":{
 "zvire.h":[
 "// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
@@ -6094,12 +7458,8 @@ window.EXPLORER = (function (stored) {
 "lines":[14],
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
-"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
-"original_sizes":{"kocka":32,"pes":32},
-"prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What do the cat and the dog print now?",
-"sizes":{"kocka":40,"pes":40},
 "sources":{
 "beh.cpp":[
 "// beh.cpp: the animals and the wait that fauna and fauna_b share.",
@@ -6172,12 +7532,8 @@ window.EXPLORER = (function (stored) {
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]},
 {"after":26,"edit":"inserted","lines":[27]}]},
-"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
-"original_sizes":{"kocka":32,"pes":32},
-"prints":["Pes   steka","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now?",
-"sizes":{"kocka":40,"pes":40},
 "sources":{
 "zvire.h":[
 "// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
@@ -6223,12 +7579,8 @@ window.EXPLORER = (function (stored) {
 "lines":[14],
 "old":[14],
 "was":["    std::string Zvuky() const { return \"nezname\"; }"]}]},
-"original_prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
-"original_sizes":{"kocka":32,"pes":32},
-"prints":["Pes   nezname","Zvire  nezname","Kocka   mnouka"],
 "program":"fauna",
 "question":"What does the dog print now, and what happens to the objects?",
-"sizes":{"kocka":40,"pes":40},
 "sources":{
 "zvire.h":[
 "// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
@@ -6273,12 +7625,8 @@ window.EXPLORER = (function (stored) {
 "lines":[21],
 "old":[21],
 "was":["    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"]}]},
-"original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
-"original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"prints":["Pes    steka","Zvire  nezname","Kocka  nezname","Kocka  mnouka"],
 "program":"xfauna1x",
 "question":"What does the third line that it prints say now?",
-"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[
 "// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by",
@@ -6314,12 +7662,8 @@ window.EXPLORER = (function (stored) {
 "title":"xfauna1x, the base's Zvuky named"},
 "xfauna1x_no_name":{
 "changed":{"zvire.h":[{"edit":"replaced","lines":[33],"old":[33],"was":["        zvire->jmeno = text;"]}]},
-"original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
-"original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"prints":["steka","nezname","mnouka","mnouka"],
 "program":"xfauna1x",
 "question":"What do the lines say now, and which calls of `Zvuky` are left in the optimized build?",
-"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "zvire.h":[
 "// zvire.h: the animals of xfauna1x. The one late-bound operation, Zvuky, answers with the",
@@ -6384,12 +7728,8 @@ window.EXPLORER = (function (stored) {
 "lines":[18],
 "old":[17],
 "was":["    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"]}]},
-"original_prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
-"original_sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
-"prints":["Pes    steka","Zvire  nezname","Kocka  mnouka","Kocka  mnouka"],
 "program":"xfauna1x",
 "question":"Does what it prints change? And the call of the `Zvire`'s `Zvuky`, in the optimized build?",
-"sizes":{"misto_pro_kocku":40,"misto_pro_psa":40},
 "sources":{
 "xfauna1x.cpp":[
 "// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by",
@@ -6424,310 +7764,6 @@ window.EXPLORER = (function (stored) {
 "",
 "int main() { return rtl::run(\"xfauna1x\", beh); }"]},
 "title":"xfauna1x, Zvire kept in static storage"}},
-"sources":{
-"fauna":{
-"beh.cpp":[
-"// beh.cpp: the animals and the wait that fauna and fauna_b share.",
-"#include \"beh.h\"",
-"",
-"#include \"zvire.h\"",
-"",
-"namespace {",
-"",
-"Pes pes;",
-"Kocka kocka;",
-"",
-"}  // namespace",
-"",
-"void tri_zvirata()",
-"{",
-"    pes.Inicializuj();",
-"    pes.Tisk();",
-"",
-"    Zvire *zvire = new Zvire;",
-"    zvire->Inicializuj();",
-"    zvire->Tisk();",
-"",
-"    kocka.Inicializuj();",
-"    rtl::write_line(kocka.jmeno, kocka.Zvuky());",
-"}",
-"",
-"void cekej() { rtl::skip_line(); }"],
-"fauna.cpp":[
-"// fauna: a dog, a general animal and a cat, their sounds bound early.",
-"#include \"beh.h\"",
-"#include \"rtl.h\"",
-"",
-"int main()",
-"{",
-"    return rtl::run(\"fauna\", [] {",
-"        tri_zvirata();",
-"        cekej();",
-"    });",
-"}"],
-"zvire.h":[
-"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
-"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
-"#pragma once",
-"",
-"#include <string>",
-"",
-"#include \"rtl.h\"",
-"",
-"class Zvire {",
-"public:",
-"    std::string jmeno;",
-"",
-"    void Inicializuj() { jmeno = \"Zvire  \"; }",
-"    std::string Zvuky() const { return \"nezname\"; }",
-"",
-"    void Tisk() const",
-"    {",
-"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
-"        rtl::write_line(jmeno, zvuk);",
-"    }",
-"};",
-"",
-"// The dog has no sound of its own: it keeps Zvire's.",
-"class Pes : public Zvire {",
-"public:",
-"    void Inicializuj() { jmeno = \"Pes   \"; }",
-"};",
-"",
-"class Kocka : public Zvire {",
-"public:",
-"    void Inicializuj() { jmeno = \"Kocka   \"; }",
-"    std::string Zvuky() const { return \"mnouka\"; }",
-"};"]},
-"fauna1":{
-"fauna1.cpp":[
-"// fauna1: a dog and a cat tell their sounds through late binding of a numeric sound code.",
-"#include <cstdio>",
-"",
-"#include \"zvire.h\"",
-"",
-"int main()",
-"{",
-"    Pes pes;",
-"    Kocka kocka;",
-"",
-"    pes.Inicializuj();",
-"    pes.Tisk();",
-"    kocka.Inicializuj();",
-"    kocka.Tisk();",
-"",
-"    std::getchar();",
-"    return 0;",
-"}"],
-"zvire.h":[
-"// zvire.h: the animals of fauna1. The one late-bound operation, Zvuky, answers with a sound",
-"// code; Tisk, written once in Zvire, turns the code into a word as it prints.",
-"#pragma once",
-"",
-"#include <cstring>",
-"#include <iostream>",
-"",
-"class Zvire {",
-"public:",
-"    char jmeno[8];",
-"",
-"    // Not virtual: the one that runs is that of the type the caller sees.",
-"    void Inicializuj() { std::strcpy(jmeno, \"zvire\"); }",
-"",
-"    virtual int Zvuky() const { return 10; }",
-"",
-"    void Tisk() const",
-"    {",
-"        std::cout << jmeno;",
-"        if (Zvuky() == 10)",
-"            std::cout << \" nezname\";",
-"        if (Zvuky() == 11)",
-"            std::cout << \" steka\";",
-"        if (Zvuky() == 12)",
-"            std::cout << \" mnouka\";",
-"        std::cout << '\\n';",
-"    }",
-"};",
-"",
-"class Pes : public Zvire {",
-"public:",
-"    void Inicializuj() { std::strcpy(jmeno, \"pes\"); }",
-"    int Zvuky() const override { return 11; }",
-"};",
-"",
-"class Kocka : public Zvire {",
-"public:",
-"    void Inicializuj() { std::strcpy(jmeno, \"kocka\"); }",
-"    int Zvuky() const override { return 12; }",
-"};"]},
-"fauna_b":{
-"beh.cpp":[
-"// beh.cpp: the animals and the wait that fauna and fauna_b share.",
-"#include \"beh.h\"",
-"",
-"#include \"zvire.h\"",
-"",
-"namespace {",
-"",
-"Pes pes;",
-"Kocka kocka;",
-"",
-"}  // namespace",
-"",
-"void tri_zvirata()",
-"{",
-"    pes.Inicializuj();",
-"    pes.Tisk();",
-"",
-"    Zvire *zvire = new Zvire;",
-"    zvire->Inicializuj();",
-"    zvire->Tisk();",
-"",
-"    kocka.Inicializuj();",
-"    rtl::write_line(kocka.jmeno, kocka.Zvuky());",
-"}",
-"",
-"void cekej() { rtl::skip_line(); }"],
-"fauna_b.cpp":[
-"// fauna_b: fauna, and then one more general animal, kept in static storage.",
-"#include \"beh.h\"",
-"#include \"rtl.h\"",
-"#include \"zvire.h\"",
-"",
-"namespace {",
-"",
-"Zvire zvire;",
-"",
-"}  // namespace",
-"",
-"int main()",
-"{",
-"    return rtl::run(\"fauna_b\", [] {",
-"        tri_zvirata();",
-"        zvire.Inicializuj();",
-"        zvire.Tisk();",
-"        cekej();",
-"    });",
-"}"],
-"zvire.h":[
-"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
-"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
-"#pragma once",
-"",
-"#include <string>",
-"",
-"#include \"rtl.h\"",
-"",
-"class Zvire {",
-"public:",
-"    std::string jmeno;",
-"",
-"    void Inicializuj() { jmeno = \"Zvire  \"; }",
-"    std::string Zvuky() const { return \"nezname\"; }",
-"",
-"    void Tisk() const",
-"    {",
-"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
-"        rtl::write_line(jmeno, zvuk);",
-"    }",
-"};",
-"",
-"// The dog has no sound of its own: it keeps Zvire's.",
-"class Pes : public Zvire {",
-"public:",
-"    void Inicializuj() { jmeno = \"Pes   \"; }",
-"};",
-"",
-"class Kocka : public Zvire {",
-"public:",
-"    void Inicializuj() { jmeno = \"Kocka   \"; }",
-"    std::string Zvuky() const { return \"mnouka\"; }",
-"};"]},
-"xfauna1x":{
-"xfauna1x.cpp":[
-"// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by",
-"// late binding, so every animal answers with its own word.",
-"#include \"rtl.h\"",
-"#include \"zvire.h\"",
-"",
-"namespace {",
-"",
-"// Room for the global dog and cat: all zeros, and so without any binding, until their",
-"// constructors run on it.",
-"rtl::Storage<Pes> misto_pro_psa;",
-"rtl::Storage<Kocka> misto_pro_kocku;",
-"",
-"void beh()",
-"{",
-"    Pes::Inicializuj(misto_pro_psa).Tisk();",
-"",
-"    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();",
-"",
-"    // The cat's own Zvuky, called directly and bound early, gives the same word as Tisk would.",
-"    const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);",
-"    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());",
-"",
-"    Kocka::Inicializuj()->Tisk();",
-"",
-"    rtl::skip_line();",
-"}",
-"",
-"}  // namespace",
-"",
-"int main() { return rtl::run(\"xfauna1x\", beh); }"],
-"zvire.h":[
-"// zvire.h: the animals of xfauna1x. The one late-bound operation, Zvuky, answers with the",
-"// sound word itself; Tisk, written once in Zvire, prints whatever the object's own type says.",
-"#pragma once",
-"",
-"#include <new>",
-"#include <string>",
-"",
-"#include \"rtl.h\"",
-"",
-"class Zvire {",
-"public:",
-"    std::string jmeno;",
-"",
-"    // The constructor, in its two forms: in place, on storage that already exists, or",
-"    // allocating, on new zero-filled heap storage. Each binds the object to its own type's",
-"    // operations and then sets its name.",
-"    static Zvire &Inicializuj(rtl::Storage<Zvire> &misto) { return postav(misto, \"Zvire  \"); }",
-"    static Zvire *Inicializuj() { return &Inicializuj(rtl::allocate<Zvire>()); }",
-"",
-"    virtual std::string Zvuky() const { return \"nezname\"; }",
-"",
-"    void Tisk() const",
-"    {",
-"        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire",
-"        rtl::write_line(jmeno, zvuk);",
-"    }",
-"",
-"protected:",
-"    template <class Typ>",
-"    static Typ &postav(rtl::Storage<Typ> &misto, const char *text)",
-"    {",
-"        Typ *zvire = new (misto.bytes) Typ;  // binds it: from here on, Zvuky is Typ's",
-"        zvire->jmeno = text;",
-"        return *zvire;",
-"    }",
-"};",
-"",
-"class Pes : public Zvire {",
-"public:",
-"    static Pes &Inicializuj(rtl::Storage<Pes> &misto) { return postav(misto, \"Pes    \"); }",
-"    static Pes *Inicializuj() { return &Inicializuj(rtl::allocate<Pes>()); }",
-"",
-"    std::string Zvuky() const override { return \"steka\"; }",
-"};",
-"",
-"class Kocka : public Zvire {",
-"public:",
-"    static Kocka &Inicializuj(rtl::Storage<Kocka> &misto) { return postav(misto, \"Kocka  \"); }",
-"    static Kocka *Inicializuj() { return &Inicializuj(rtl::allocate<Kocka>()); }",
-"",
-"    std::string Zvuky() const override { return \"mnouka\"; }",
-"};"]}},
 "steppers":{
 "early":{
 "a":"36e0",
@@ -6785,7 +7821,6 @@ window.EXPLORER = (function (stored) {
 "Zvire":[["0",null],["55555555dd30","typeinfo for Zvire"],["55555555756a","Zvire::Zvuky() const"]]}}},
 "views":{
 "fauna/optimized":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -7243,25 +8278,8 @@ window.EXPLORER = (function (stored) {
 "+0x48f":"mov %rax,%rbp",
 "+0x492":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -7465,29 +8483,8 @@ window.EXPLORER = (function (stored) {
 "+0x67":"leave",
 "+0x68":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna1/optimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov (%rbx),%rax","pointer","%rax"],
-["mov %rbx,%rdi","this","%rdi"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":5}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"4018b0",
@@ -7606,64 +8603,8 @@ window.EXPLORER = (function (stored) {
 "+0xc1":"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
 "+0xc6":{"j":"+0x51","t":"jmp <Zvire::Tisk() const+0x51>"}}}]}},
 "library":"libc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"519578",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"519560",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":16,
-"table":null}}},
+"table_at":{"Kocka":"519578","Pes":"519560"}},
 "fauna1/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x8(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rdx","slot","%rdx"],
-["mov -0x8(%rbp),%rax","again","%rax"],
-["mov %rax,%rdi","this","%rdi"],
-["call *%rdx","call","*%rdx"]],
-"what":"0"}],
-"table":{"0":3}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"22b9",
@@ -7809,60 +8750,8 @@ window.EXPLORER = (function (stored) {
 "+0xd":"pop %rbp",
 "+0xe":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"5ba0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":16,
-"table":{
-"address":"5bb8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":16,
-"table":{
-"address":"5bd0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"5ba0","Pes":"5bb8","Zvire":"5bd0"}},
 "fauna1_early_zvuky/optimized":{
-"calls":{
-"Zvire::Tisk() const":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"4018b0",
@@ -7972,23 +8861,8 @@ window.EXPLORER = (function (stored) {
 "line":"fauna1.cpp:14",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Zvire::Tisk() const"}],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":8,"table":null},
-"Pes":{"fields":{},"members":{},"size":8,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},
+"table_at":{}},
 "fauna1_early_zvuky/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"main":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":2},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "main":{
 "a":"22b9",
@@ -8132,14 +9006,8 @@ window.EXPLORER = (function (stored) {
 "line":"fauna1.cpp:14",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Zvire::Tisk() const"}],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":8,"table":null},
-"Pes":{"fields":{},"members":{},"size":8,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":8,"type":"char[8]"}},"members":{"jmeno":0},"size":8,"table":null}}},
+"table_at":{}},
 "fauna_b/optimized":{
-"calls":{
-"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
-"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "main::{lambda()#1}::_FUN() [clone .cold]":{
 "a":"401100",
@@ -8797,30 +9665,8 @@ window.EXPLORER = (function (stored) {
 "+0x48f":"mov %rax,%rbp",
 "+0x492":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_b/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"main::{lambda()#1}":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":1},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "main::{lambda()#1}::operator()() const":{
 "a":"32ea",
@@ -9070,12 +9916,8 @@ window.EXPLORER = (function (stored) {
 "+0x67":"leave",
 "+0x68":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_cat_through_tisk/optimized":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -9532,23 +10374,8 @@ window.EXPLORER = (function (stored) {
 "+0x482":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "library":"libstdc++",
 "pairs":[],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_cat_through_tisk/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":3},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -9711,12 +10538,8 @@ window.EXPLORER = (function (stored) {
 "line":"beh.cpp:23",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Kocka::Zvuky() const"}],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_dog_zvuky/optimized":{
-"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -10175,25 +10998,8 @@ window.EXPLORER = (function (stored) {
 "+0x492":"jmp <tri_zvirata() [clone .cold]+0x3e>"}}]}},
 "library":"libstdc++",
 "pairs":[],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_dog_zvuky/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -10426,25 +11232,8 @@ window.EXPLORER = (function (stored) {
 "line":"beh.cpp:23",
 "now":"direct: Kocka::Zvuky() const",
 "was":"direct: Kocka::Zvuky() const"}],
-"types":{
-"Kocka":{"fields":{},"members":{},"size":32,"table":null},
-"Pes":{"fields":{},"members":{},"size":32,"table":null},
-"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32,"table":null}}},
+"table_at":{}},
 "fauna_virtual_cat_through_tisk/optimized":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -10949,76 +11738,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:18",
 "now":"through the table",
 "was":null}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "fauna_virtual_cat_through_tisk/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":3},
-"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -11219,67 +11940,8 @@ window.EXPLORER = (function (stored) {
 "line":"beh.cpp:23",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Kocka::Zvuky() const"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}},
 "fauna_virtual_dog_zvuky/optimized":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -11802,78 +12464,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:18",
 "now":"through the table",
 "was":null}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "fauna_virtual_dog_zvuky/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -12144,67 +12736,8 @@ window.EXPLORER = (function (stored) {
 "line":"beh.cpp:23",
 "now":"direct: Kocka::Zvuky() const",
 "was":"direct: Kocka::Zvuky() const"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}},
 "fauna_virtual_zvuky/optimized":{
-"calls":{
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "functions":{
 "tri_zvirata() [clone .cold]":{
 "a":"401100",
@@ -12709,78 +13242,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:18",
 "now":"through the table",
 "was":null}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "fauna_virtual_zvuky/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"tri_zvirata()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "tri_zvirata()":{
 "a":"334e",
@@ -13017,72 +13480,8 @@ window.EXPLORER = (function (stored) {
 "line":"beh.cpp:23",
 "now":"direct: Kocka::Zvuky() const",
 "was":"direct: Kocka::Zvuky() const"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Zvire::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}},
 "xfauna1x/optimized":{
-"calls":{
-"beh()":{
-"devirtualized":{"Pes::Zvuky() const":1},
-"direct":{},
-"excerpts":[
-{
-"kind":"devirtualized",
-"lines":[["call <Pes::Zvuky() const>","call",""]],
-"what":"Pes::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["mov %r12,%rdi","return slot","%rdi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":2}}},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -13453,78 +13852,8 @@ window.EXPLORER = (function (stored) {
 {"at":["zvire.h:20"],"code":{
 "+0x24":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "xfauna1x/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"32d9",
@@ -13763,72 +14092,8 @@ window.EXPLORER = (function (stored) {
 "+0x67":"leave",
 "+0x68":"ret"}}]}},
 "library":"libstdc++",
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}},
 "xfauna1x_base_zvuky/optimized":{
-"calls":{
-"beh()":{
-"devirtualized":{"Pes::Zvuky() const":1},
-"direct":{},
-"excerpts":[
-{
-"kind":"devirtualized",
-"lines":[["call <Pes::Zvuky() const>","call",""]],
-"what":"Pes::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["mov %r12,%rdi","return slot","%rdi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":2}}},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -14220,78 +14485,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:24",
 "now":"through the table",
 "was":"through the table"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "xfauna1x_base_zvuky/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Zvire::Tisk() const":3,"Zvire::Zvuky() const":1},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"32d9",
@@ -14566,54 +14761,8 @@ window.EXPLORER = (function (stored) {
 "line":"xfauna1x.cpp:23",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Zvire::Tisk() const"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}},
 "xfauna1x_no_name/optimized":{
-"calls":{"beh()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -14958,78 +15107,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:24",
 "now":null,
 "was":"through the table"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "xfauna1x_no_name/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"22c9",
@@ -15304,76 +15383,8 @@ window.EXPLORER = (function (stored) {
 "line":"xfauna1x.cpp:23",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Zvire::Tisk() const"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"7c40",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"7c58",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"7c70",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"7c40","Pes":"7c58","Zvire":"7c70"}},
 "xfauna1x_static_zvire/optimized":{
-"calls":{
-"beh()":{
-"devirtualized":{"Pes::Zvuky() const":1,"Zvire::Zvuky() const":1},
-"direct":{},
-"excerpts":[
-{
-"kind":"devirtualized",
-"lines":[["call <Pes::Zvuky() const>","call",""]],
-"what":"Pes::Zvuky() const"},
-{
-"kind":"devirtualized",
-"lines":[["call <Zvire::Zvuky() const>","call",""]],
-"what":"Zvire::Zvuky() const"},
-{
-"kind":"table",
-"lines":[
-["mov %rbx,%rsi","this","%rsi"],
-["mov %r12,%rdi","return slot","%rdi"],
-["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
-["mov (%rbx),%rax","pointer","%rax"],
-["call *(%rax)","call","*(%rax)"]],
-"what":"0"}],
-"table":{"0":1}}},
 "functions":{
 "beh() [clone .cold]":{
 "a":"401100",
@@ -15743,78 +15754,8 @@ window.EXPLORER = (function (stored) {
 "line":"zvire.h:24",
 "now":"through the table",
 "was":"through the table"}],
-"types":{
-"Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54f0",
-"copies":1,
-"identity":"typeinfo for Kocka",
-"offset":0,
-"pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"4a54d8",
-"copies":1,
-"identity":"typeinfo for Pes",
-"offset":0,
-"pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
-"Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"4a54c0",
-"copies":1,
-"identity":"typeinfo for Zvire",
-"offset":0,
-"pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}},
+"table_at":{"Kocka":"4a54f0","Pes":"4a54d8","Zvire":"4a54c0"}},
 "xfauna1x_static_zvire/unoptimized":{
-"calls":{
-"Zvire::Tisk() const":{
-"devirtualized":{},
-"direct":{},
-"excerpts":[
-{
-"kind":"table",
-"lines":[
-["mov -0x48(%rbp),%rax","object","%rax"],
-["mov (%rax),%rax","pointer","%rax"],
-["mov (%rax),%rcx","slot","%rcx"],
-["lea -0x40(%rbp),%rax","local","%rax"],
-["mov -0x48(%rbp),%rdx","again","%rdx"],
-["mov %rdx,%rsi","this","%rsi"],
-["mov %rax,%rdi","return slot","%rdi"],
-["call *%rcx","call","*%rcx"]],
-"what":"0"}],
-"table":{"0":1}},
-"beh()":{
-"devirtualized":{},
-"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
-"excerpts":[
-{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
-{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
-"table":{}}},
 "functions":{
 "beh()":{
 "a":"32d9",
@@ -16089,50 +16030,1036 @@ window.EXPLORER = (function (stored) {
 "line":"xfauna1x.cpp:23",
 "now":"direct: Zvire::Tisk() const",
 "was":"direct: Zvire::Tisk() const"}],
-"types":{
+"table_at":{"Kocka":"9c40","Pes":"9c58","Zvire":"9c70"}}}},
+"fauna1_on_libcxx":true,
+"flags":["-O3","-DNDEBUG","-std=c++20"],
+"optimized_tisk":[
+["0x0","push %rbp",null,null],
+["0x1","lea 0x8(%rdi),%rbp",null,null],
+["0x5","push %rbx",null,null],
+["0x6","mov %rdi,%rbx",null,null],
+["0x9","mov %rbp,%rdi",null,null],
+["0xc","sub $0x18,%rsp",null,null],
+["0x10","call <_init+0xe8>",null,null],
+["0x15","mov %rbp,%rsi",null,null],
+["0x18","lea <std::__1::cout>(%rip),%rbp",null,null],
+["0x1f","mov %rax,%rdx",null,null],
+["0x22","mov %rbp,%rdi",null,null],
+[
+"0x25",
+"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
+null,
+null],
+["0x2a","mov (%rbx),%rax",null,null],
+["0x2d","mov %rbx,%rdi",null,null],
+["0x30","call *(%rax)","0",null],
+["0x32","cmp $0xa,%eax",null,null],
+["0x35","je <Zvire::Tisk() const+0x70>",null,null],
+["0x37","mov (%rbx),%rax",null,null],
+["0x3a","mov %rbx,%rdi",null,null],
+["0x3d","call *(%rax)","0",null],
+["0x3f","cmp $0xb,%eax",null,null],
+["0x42","je <Zvire::Tisk() const+0x91>",null,null],
+["0x44","mov (%rbx),%rax",null,null],
+["0x47","mov %rbx,%rdi",null,null],
+["0x4a","call *(%rax)","0",null],
+["0x4c","cmp $0xc,%eax",null,null],
+["0x4f","je <Zvire::Tisk() const+0xb2>",null,null],
+["0x51","lea 0xf(%rsp),%rsi",null,null],
+["0x56","mov %rbp,%rdi",null,null],
+["0x59","mov $0x1,%edx",null,null],
+["0x5e","movb $0xa,0xf(%rsp)",null,null],
+[
+"0x63",
+"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
+null,
+null],
+["0x68","add $0x18,%rsp",null,null],
+["0x6c","pop %rbx",null,null],
+["0x6d","pop %rbp",null,null],
+["0x6e","ret",null,null],
+["0x6f","nop",null,null],
+["0x70","mov %rbp,%rdi",null,null],
+["0x73","mov $0x8,%edx",null,null],
+["0x78","lea <_fini+0xaa8>(%rip),%rsi",null," nezname"],
+[
+"0x7f",
+"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
+null,
+null],
+["0x84","mov (%rbx),%rax",null,null],
+["0x87","mov %rbx,%rdi",null,null],
+["0x8a","call *(%rax)","0",null],
+["0x8c","cmp $0xb,%eax",null,null],
+["0x8f","jne <Zvire::Tisk() const+0x44>",null,null],
+["0x91","mov %rbp,%rdi",null,null],
+["0x94","mov $0x6,%edx",null,null],
+["0x99","lea <_fini+0xab1>(%rip),%rsi",null," steka"],
+[
+"0xa0",
+"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
+null,
+null],
+["0xa5","mov (%rbx),%rax",null,null],
+["0xa8","mov %rbx,%rdi",null,null],
+["0xab","call *(%rax)","0",null],
+["0xad","cmp $0xc,%eax",null,null],
+["0xb0","jne <Zvire::Tisk() const+0x51>",null,null],
+["0xb2","mov $0x7,%edx",null,null],
+["0xb7","lea <_fini+0xab8>(%rip),%rsi",null," mnouka"],
+["0xbe","mov %rbp,%rdi",null,null],
+[
+"0xc1",
+"call <std::__1::basic_ostream<char, std::__1::char_traits<char> >& std::__1::__put_character_sequence<char, std::__1::char_traits<char> >(std::__1::basic_ostream<char, std::__1::char_traits<char> >&, char const*, unsigned long) [clone .isra.0]>",
+null,
+null],
+["0xc6","jmp <Zvire::Tisk() const+0x51>",null,null]],
+"platform":"x86-64",
+"programs":{
+"fauna":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x6d","0x70","0x74","0x77","0x7c","0x7f","0x82"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9","0xd"],
+["0x11","0x15","0x19","0x1c","0x1f"],
+[
+"0x24",
+"0x28",
+"0x2b",
+"0x30",
+"0x33",
+"0x36",
+"0x3a",
+"0x3d",
+"0x42",
+"0x45",
+"0x48",
+"0x4b",
+"0x4e",
+"0x51",
+"0x54",
+"0x57",
+"0x5a"],
+[
+"0x5f",
+"0x63",
+"0x66",
+"0x6b",
+"0x6d",
+"0x70",
+"0x74",
+"0x77",
+"0x7c",
+"0x7f",
+"0x82",
+"0x87",
+"0x8b",
+"0x8c",
+"0x8e",
+"0x90",
+"0x91"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0xcd","0xd0","0xd4","0xd7","0xdc","0xdf","0xe2"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9"],
+["0xd","0x14","0x17"],
+["0x1c","0x23","0x26"],
+["0x2b","0x30","0x35","0x38","0x3b","0x40"],
+["0x44","0x48","0x4b"],
+["0x50","0x54","0x57"],
+["0x5c","0x63","0x66"],
+[
+"0x6b",
+"0x6f",
+"0x76",
+"0x79",
+"0x7c",
+"0x81",
+"0x85",
+"0x88",
+"0x8d",
+"0x90",
+"0x93",
+"0x9a",
+"0x9d",
+"0xa2",
+"0xa5",
+"0xa8",
+"0xab",
+"0xae",
+"0xb1",
+"0xb4",
+"0xb7",
+"0xba",
+"0xbf",
+"0xc3",
+"0xc6"],
+["0xcb"],
+["0xcd","0xd0","0xd4","0xd7","0xdc","0xdf","0xe2"],
+["0xe7","0xeb","0xec","0xee","0xf0","0xf1"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{"calls":{"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x13(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"fauna1":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":16},
+"Pes":{"fields":{},"members":{},"size":16},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":8,"type":"char[8]"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":16}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":[],
+"offsets":[
+["0x0","0x1","0x4","0x8"],
+["0xc","0x10","0x14","0x17","0x1e","0x21"],
+["0x26","0x2a","0x2d","0x30","0x34","0x37","0x39","0x3c","0x3f","0x41"],
+["0x43","0x4a","0x4d","0x54","0x57"],
+["0x5c","0x60","0x63","0x66","0x6a","0x6d","0x6f","0x72","0x75","0x77"],
+["0x79","0x80","0x83","0x8a","0x8d"],
+["0x92","0x96","0x99","0x9c","0xa0","0xa3","0xa5","0xa8","0xab","0xad"],
+["0xaf","0xb6","0xb9","0xc0","0xc3"],
+["0xc8","0xcd","0xd4","0xd7"],
+["0xdc","0xdd","0xde"]],
+"strings":{
+"<_IO_stdin_used+0x14>":" mnouka",
+"<_IO_stdin_used+0x4>":" nezname",
+"<_IO_stdin_used+0xd>":" steka"}},
+"main":{
+"cleanup":[],
+"offsets":[
+["0x0","0x1","0x4"],
+["0x8","0xc","0xf"],
+["0x14","0x18","0x1b"],
+["0x20","0x24","0x27"],
+["0x2c","0x30","0x33"],
+["0x38","0x3c","0x3f"],
+["0x44","0x48","0x4b"],
+["0x50"],
+["0x55"],
+["0x5a","0x5b"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna1/zvire.h","void Tisk() const"],
+["fauna1/zvire.h","std::cout << jmeno;"],
+["fauna1/zvire.h","if (Zvuky() == 10)"],
+["fauna1/zvire.h","std::cout << \" nezname\";"],
+["fauna1/zvire.h","if (Zvuky() == 11)"],
+["fauna1/zvire.h","std::cout << \" steka\";"],
+["fauna1/zvire.h","if (Zvuky() == 12)"],
+["fauna1/zvire.h","std::cout << \" mnouka\";"],
+["fauna1/zvire.h","std::cout << '\\n';"],
+["fauna1/zvire.h","}"]],
+"main":[
+["fauna1/fauna1.cpp","{"],
+["fauna1/fauna1.cpp","Pes pes;"],
+["fauna1/fauna1.cpp","Kocka kocka;"],
+["fauna1/fauna1.cpp","pes.Inicializuj();"],
+["fauna1/fauna1.cpp","pes.Tisk();"],
+["fauna1/fauna1.cpp","kocka.Inicializuj();"],
+["fauna1/fauna1.cpp","kocka.Tisk();"],
+["fauna1/fauna1.cpp","std::getchar();"],
+["fauna1/fauna1.cpp","return 0;"],
+["fauna1/fauna1.cpp","}"]]},
+"optimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov (%rbx),%rax","pointer","%rax"],
+["mov %rbx,%rdi","this","%rdi"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":5}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
 "Kocka":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c40",
 "copies":1,
 "identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":16,
-"slots":["Kocka::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Kocka"],
-["[0]","Kocka::Zvuky() const"]]}},
-"Pes":{
-"fields":{},
-"members":{},
-"size":40,
-"table":{
-"address":"9c58",
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x8(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rdx","slot","%rdx"],
+["mov -0x8(%rbp),%rax","again","%rax"],
+["mov %rax,%rdi","this","%rdi"],
+["call *%rdx","call","*%rdx"]],
+"what":"0"}],
+"table":{"0":3}},
+"main":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":2},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
 "copies":1,
-"identity":"typeinfo for Pes",
+"identity":"typeinfo for Kocka",
 "offset":0,
 "pointer_at":16,
-"slots":["Pes::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Pes"],
-["[0]","Pes::Zvuky() const"]]}},
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
 "Zvire":{
-"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
-"members":{"_vptr.Zvire":0,"jmeno":8},
-"size":40,
-"table":{
-"address":"9c70",
 "copies":1,
 "identity":"typeinfo for Zvire",
 "offset":0,
 "pointer_at":16,
-"slots":["Zvire::Zvuky() const"],
-"words":[
-["offset to the whole object","0"],
-["type's identity","typeinfo for Zvire"],
-["[0]","Zvire::Zvuky() const"]]}}}}}}}}
-);
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"main":[]}},
+"fauna_b":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":32},
+"Pes":{"fields":{},"members":{},"size":32},
+"Zvire":{"fields":{"jmeno":{"size":32,"type":"std::string"}},"members":{"jmeno":0},"size":32}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x6d","0x70","0x74","0x77","0x7c","0x7f","0x82"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9","0xd"],
+["0x11","0x15","0x19","0x1c","0x1f"],
+[
+"0x24",
+"0x28",
+"0x2b",
+"0x30",
+"0x33",
+"0x36",
+"0x3a",
+"0x3d",
+"0x42",
+"0x45",
+"0x48",
+"0x4b",
+"0x4e",
+"0x51",
+"0x54",
+"0x57",
+"0x5a"],
+[
+"0x5f",
+"0x63",
+"0x66",
+"0x6b",
+"0x6d",
+"0x70",
+"0x74",
+"0x77",
+"0x7c",
+"0x7f",
+"0x82",
+"0x87",
+"0x8b",
+"0x8c",
+"0x8e",
+"0x90",
+"0x91"]],
+"strings":{}},
+"tri_zvirata()":{
+"cleanup":["0xcd","0xd0","0xd4","0xd7","0xdc","0xdf","0xe2"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9"],
+["0xd","0x14","0x17"],
+["0x1c","0x23","0x26"],
+["0x2b","0x30","0x35","0x38","0x3b","0x40"],
+["0x44","0x48","0x4b"],
+["0x50","0x54","0x57"],
+["0x5c","0x63","0x66"],
+[
+"0x6b",
+"0x6f",
+"0x76",
+"0x79",
+"0x7c",
+"0x81",
+"0x85",
+"0x88",
+"0x8d",
+"0x90",
+"0x93",
+"0x9a",
+"0x9d",
+"0xa2",
+"0xa5",
+"0xa8",
+"0xab",
+"0xae",
+"0xb1",
+"0xb4",
+"0xb7",
+"0xba",
+"0xbf",
+"0xc3",
+"0xc6"],
+["0xcb"],
+["0xcd","0xd0","0xd4","0xd7","0xdc","0xdf","0xe2"],
+["0xe7","0xeb","0xec","0xee","0xf0","0xf1"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["fauna/zvire.h","void Tisk() const"],
+["fauna/zvire.h","const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal"],
+["fauna/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["fauna/zvire.h","}"]],
+"tri_zvirata()":[
+["fauna/beh.cpp","{"],
+["fauna/beh.cpp","pes.Inicializuj();"],
+["fauna/beh.cpp","pes.Tisk();"],
+["fauna/beh.cpp","Zvire *zvire = new Zvire;"],
+["fauna/beh.cpp","zvire->Inicializuj();"],
+["fauna/beh.cpp","zvire->Tisk();"],
+["fauna/beh.cpp","kocka.Inicializuj();"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"],
+["fauna/beh.cpp","rtl::write_line(kocka.jmeno, kocka.Zvuky());"],
+["fauna/beh.cpp","}"]]},
+"optimized":{
+"calls":{
+"main::{lambda()#1}":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}},
+"tri_zvirata()":{"devirtualized":{},"direct":{},"excerpts":[],"table":{}}},
+"entries":{}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{"Zvire::Zvuky() const":1},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Zvuky() const>","call",""]],"what":"Zvire::Zvuky() const"}],
+"table":{}},
+"main::{lambda()#1}":{
+"devirtualized":{},
+"direct":{"Zvire::Tisk() const":1},
+"excerpts":[{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"}],
+"table":{}},
+"tri_zvirata()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":2},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{}},
+"words":{
+"main::{lambda()#1}":[["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],["movl $0x656d616e,0x13(%rsp)","name","nezname"]],
+"tri_zvirata()":[
+["movl $0x6e7a656e,0x10(%rsp)","nezn","nezname"],
+["movl $0x656d616e,0x13(%rsp)","name","nezname"],
+["movl $0x756f6e6d,0x10(%rsp)","mnou","mnouka"]]}},
+"xfauna1x":{
+"imports":{"optimized":[],"unoptimized":["libc.so.6","libgcc_s.so.1","libstdc++.so.6"]},
+"layout":{
+"Kocka":{"fields":{},"members":{},"size":40},
+"Pes":{"fields":{},"members":{},"size":40},
+"Zvire":{
+"fields":{"_vptr.Zvire":{"size":8,"type":"function * *"},"jmeno":{"size":32,"type":"std::string"}},
+"members":{"_vptr.Zvire":0,"jmeno":8},
+"size":40}},
+"listing_details":{
+"Zvire::Tisk() const":{
+"cleanup":["0x78","0x7b","0x7f","0x82","0x87","0x8a","0x8d"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9","0xd"],
+["0x11","0x15","0x18","0x1b","0x1f","0x23","0x26","0x29"],
+[
+"0x2b",
+"0x2f",
+"0x32",
+"0x37",
+"0x3a",
+"0x3d",
+"0x41",
+"0x45",
+"0x48",
+"0x4d",
+"0x50",
+"0x53",
+"0x56",
+"0x59",
+"0x5c",
+"0x5f",
+"0x62",
+"0x65"],
+[
+"0x6a",
+"0x6e",
+"0x71",
+"0x76",
+"0x78",
+"0x7b",
+"0x7f",
+"0x82",
+"0x87",
+"0x8a",
+"0x8d",
+"0x92",
+"0x96",
+"0x97",
+"0x99",
+"0x9b",
+"0x9c"]],
+"strings":{}},
+"beh()":{
+"cleanup":["0xbe","0xc1","0xc5","0xc8","0xcd","0xd0","0xd3"],
+"offsets":[
+["0x0","0x1","0x4","0x6","0x8","0x9"],
+["0xd","0x14","0x17","0x1c","0x1f"],
+["0x24","0x29","0x2c","0x31","0x34"],
+["0x39","0x40","0x43","0x48"],
+[
+"0x4c",
+"0x50",
+"0x54",
+"0x57",
+"0x5a",
+"0x5f",
+"0x63",
+"0x66",
+"0x6b",
+"0x6e",
+"0x71",
+"0x75",
+"0x79",
+"0x7c",
+"0x81",
+"0x84",
+"0x87",
+"0x8a",
+"0x8d",
+"0x90",
+"0x93",
+"0x96",
+"0x99",
+"0x9e",
+"0xa2",
+"0xa5"],
+["0xaa","0xaf","0xb2"],
+["0xb7"],
+["0xbc"],
+["0xbe","0xc1","0xc5","0xc8","0xcd","0xd0","0xd3"],
+["0xd8","0xdc","0xdd","0xdf","0xe1","0xe2"]],
+"strings":{}}},
+"listings":{
+"Zvire::Tisk() const":[
+["xfauna1x/zvire.h","void Tisk() const"],
+[
+"xfauna1x/zvire.h",
+"const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire"],
+["xfauna1x/zvire.h","rtl::write_line(jmeno, zvuk);"],
+["xfauna1x/zvire.h","}"]],
+"beh()":[
+["xfauna1x/xfauna1x.cpp","{"],
+["xfauna1x/xfauna1x.cpp","Pes::Inicializuj(misto_pro_psa).Tisk();"],
+["xfauna1x/xfauna1x.cpp","Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"],
+["xfauna1x/xfauna1x.cpp","const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","Kocka::Inicializuj()->Tisk();"],
+["xfauna1x/xfauna1x.cpp","rtl::skip_line();"],
+["xfauna1x/xfauna1x.cpp","}"],
+["xfauna1x/xfauna1x.cpp","rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"],
+["xfauna1x/xfauna1x.cpp","}"]]},
+"optimized":{
+"calls":{
+"beh()":{
+"devirtualized":{"Pes::Zvuky() const":1},
+"direct":{},
+"excerpts":[
+{
+"kind":"devirtualized",
+"lines":[["call <Pes::Zvuky() const>","call",""]],
+"what":"Pes::Zvuky() const"},
+{
+"kind":"table",
+"lines":[
+["mov %rbx,%rsi","this","%rsi"],
+["mov %r12,%rdi","return slot","%rdi"],
+["movb $0x0,0x7(%rax)","other","0x7(%rax)"],
+["mov (%rbx),%rax","pointer","%rax"],
+["call *(%rax)","call","*(%rax)"]],
+"what":"0"}],
+"table":{"0":2}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"unoptimized":{
+"calls":{
+"Zvire::Tisk() const":{
+"devirtualized":{},
+"direct":{},
+"excerpts":[
+{
+"kind":"table",
+"lines":[
+["mov -0x48(%rbp),%rax","object","%rax"],
+["mov (%rax),%rax","pointer","%rax"],
+["mov (%rax),%rcx","slot","%rcx"],
+["lea -0x40(%rbp),%rax","local","%rax"],
+["mov -0x48(%rbp),%rdx","again","%rdx"],
+["mov %rdx,%rsi","this","%rsi"],
+["mov %rax,%rdi","return slot","%rdi"],
+["call *%rcx","call","*%rcx"]],
+"what":"0"}],
+"table":{"0":1}},
+"beh()":{
+"devirtualized":{},
+"direct":{"Kocka::Zvuky() const":1,"Zvire::Tisk() const":3},
+"excerpts":[
+{"kind":"direct","lines":[["call <Zvire::Tisk() const>","call",""]],"what":"Zvire::Tisk() const"},
+{"kind":"direct","lines":[["call <Kocka::Zvuky() const>","call",""]],"what":"Kocka::Zvuky() const"}],
+"table":{}}},
+"entries":{
+"Kocka":{
+"copies":1,
+"identity":"typeinfo for Kocka",
+"offset":0,
+"pointer_at":16,
+"slots":["Kocka::Zvuky() const"]},
+"Pes":{"copies":1,"identity":"typeinfo for Pes","offset":0,"pointer_at":16,"slots":["Pes::Zvuky() const"]},
+"Zvire":{
+"copies":1,
+"identity":"typeinfo for Zvire",
+"offset":0,
+"pointer_at":16,
+"slots":["Zvire::Zvuky() const"]}}},
+"words":{"beh()":[["movl $0x756f6e6d,0x20(%rsp)","mnou","mnouka"]]}}},
+"remarks":["xfauna1x.cpp:21: Inlining virtual std::string Kocka::Zvuky() const into void {anonymous}::beh()."],
+"sources":{
+"fauna":{
+"beh.cpp":[
+"// beh.cpp: the animals and the wait that fauna and fauna_b share.",
+"#include \"beh.h\"",
+"",
+"#include \"zvire.h\"",
+"",
+"namespace {",
+"",
+"Pes pes;",
+"Kocka kocka;",
+"",
+"}  // namespace",
+"",
+"void tri_zvirata()",
+"{",
+"    pes.Inicializuj();",
+"    pes.Tisk();",
+"",
+"    Zvire *zvire = new Zvire;",
+"    zvire->Inicializuj();",
+"    zvire->Tisk();",
+"",
+"    kocka.Inicializuj();",
+"    rtl::write_line(kocka.jmeno, kocka.Zvuky());",
+"}",
+"",
+"void cekej() { rtl::skip_line(); }"],
+"fauna.cpp":[
+"// fauna: a dog, a general animal and a cat, their sounds bound early.",
+"#include \"beh.h\"",
+"#include \"rtl.h\"",
+"",
+"int main()",
+"{",
+"    return rtl::run(\"fauna\", [] {",
+"        tri_zvirata();",
+"        cekej();",
+"    });",
+"}"],
+"zvire.h":[
+"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
+"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
+"#pragma once",
+"",
+"#include <string>",
+"",
+"#include \"rtl.h\"",
+"",
+"class Zvire {",
+"public:",
+"    std::string jmeno;",
+"",
+"    void Inicializuj() { jmeno = \"Zvire  \"; }",
+"    std::string Zvuky() const { return \"nezname\"; }",
+"",
+"    void Tisk() const",
+"    {",
+"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
+"        rtl::write_line(jmeno, zvuk);",
+"    }",
+"};",
+"",
+"// The dog has no sound of its own: it keeps Zvire's.",
+"class Pes : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Pes   \"; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Kocka   \"; }",
+"    std::string Zvuky() const { return \"mnouka\"; }",
+"};"]},
+"fauna1":{
+"fauna1.cpp":[
+"// fauna1: a dog and a cat tell their sounds through late binding of a numeric sound code.",
+"#include <cstdio>",
+"",
+"#include \"zvire.h\"",
+"",
+"int main()",
+"{",
+"    Pes pes;",
+"    Kocka kocka;",
+"",
+"    pes.Inicializuj();",
+"    pes.Tisk();",
+"    kocka.Inicializuj();",
+"    kocka.Tisk();",
+"",
+"    std::getchar();",
+"    return 0;",
+"}"],
+"zvire.h":[
+"// zvire.h: the animals of fauna1. The one late-bound operation, Zvuky, answers with a sound",
+"// code; Tisk, written once in Zvire, turns the code into a word as it prints.",
+"#pragma once",
+"",
+"#include <cstring>",
+"#include <iostream>",
+"",
+"class Zvire {",
+"public:",
+"    char jmeno[8];",
+"",
+"    // Not virtual: the one that runs is that of the type the caller sees.",
+"    void Inicializuj() { std::strcpy(jmeno, \"zvire\"); }",
+"",
+"    virtual int Zvuky() const { return 10; }",
+"",
+"    void Tisk() const",
+"    {",
+"        std::cout << jmeno;",
+"        if (Zvuky() == 10)",
+"            std::cout << \" nezname\";",
+"        if (Zvuky() == 11)",
+"            std::cout << \" steka\";",
+"        if (Zvuky() == 12)",
+"            std::cout << \" mnouka\";",
+"        std::cout << '\\n';",
+"    }",
+"};",
+"",
+"class Pes : public Zvire {",
+"public:",
+"    void Inicializuj() { std::strcpy(jmeno, \"pes\"); }",
+"    int Zvuky() const override { return 11; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    void Inicializuj() { std::strcpy(jmeno, \"kocka\"); }",
+"    int Zvuky() const override { return 12; }",
+"};"]},
+"fauna_b":{
+"beh.cpp":[
+"// beh.cpp: the animals and the wait that fauna and fauna_b share.",
+"#include \"beh.h\"",
+"",
+"#include \"zvire.h\"",
+"",
+"namespace {",
+"",
+"Pes pes;",
+"Kocka kocka;",
+"",
+"}  // namespace",
+"",
+"void tri_zvirata()",
+"{",
+"    pes.Inicializuj();",
+"    pes.Tisk();",
+"",
+"    Zvire *zvire = new Zvire;",
+"    zvire->Inicializuj();",
+"    zvire->Tisk();",
+"",
+"    kocka.Inicializuj();",
+"    rtl::write_line(kocka.jmeno, kocka.Zvuky());",
+"}",
+"",
+"void cekej() { rtl::skip_line(); }"],
+"fauna_b.cpp":[
+"// fauna_b: fauna, and then one more general animal, kept in static storage.",
+"#include \"beh.h\"",
+"#include \"rtl.h\"",
+"#include \"zvire.h\"",
+"",
+"namespace {",
+"",
+"Zvire zvire;",
+"",
+"}  // namespace",
+"",
+"int main()",
+"{",
+"    return rtl::run(\"fauna_b\", [] {",
+"        tri_zvirata();",
+"        zvire.Inicializuj();",
+"        zvire.Tisk();",
+"        cekej();",
+"    });",
+"}"],
+"zvire.h":[
+"// zvire.h: the animals of fauna and fauna_b. Nothing here is bound late: which Zvuky runs is",
+"// fixed where it is called, so Tisk, written once in Zvire, always reports Zvire's sound.",
+"#pragma once",
+"",
+"#include <string>",
+"",
+"#include \"rtl.h\"",
+"",
+"class Zvire {",
+"public:",
+"    std::string jmeno;",
+"",
+"    void Inicializuj() { jmeno = \"Zvire  \"; }",
+"    std::string Zvuky() const { return \"nezname\"; }",
+"",
+"    void Tisk() const",
+"    {",
+"        const std::string zvuk = Zvuky();  // always Zvire's, whatever the animal",
+"        rtl::write_line(jmeno, zvuk);",
+"    }",
+"};",
+"",
+"// The dog has no sound of its own: it keeps Zvire's.",
+"class Pes : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Pes   \"; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    void Inicializuj() { jmeno = \"Kocka   \"; }",
+"    std::string Zvuky() const { return \"mnouka\"; }",
+"};"]},
+"xfauna1x":{
+"xfauna1x.cpp":[
+"// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by",
+"// late binding, so every animal answers with its own word.",
+"#include \"rtl.h\"",
+"#include \"zvire.h\"",
+"",
+"namespace {",
+"",
+"// Room for the global dog and cat: all zeros, and so without any binding, until their",
+"// constructors run on it.",
+"rtl::Storage<Pes> misto_pro_psa;",
+"rtl::Storage<Kocka> misto_pro_kocku;",
+"",
+"void beh()",
+"{",
+"    Pes::Inicializuj(misto_pro_psa).Tisk();",
+"",
+"    Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();",
+"",
+"    // The cat's own Zvuky, called directly and bound early, gives the same word as Tisk would.",
+"    const Kocka &kocka = Kocka::Inicializuj(misto_pro_kocku);",
+"    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());",
+"",
+"    Kocka::Inicializuj()->Tisk();",
+"",
+"    rtl::skip_line();",
+"}",
+"",
+"}  // namespace",
+"",
+"int main() { return rtl::run(\"xfauna1x\", beh); }"],
+"zvire.h":[
+"// zvire.h: the animals of xfauna1x. The one late-bound operation, Zvuky, answers with the",
+"// sound word itself; Tisk, written once in Zvire, prints whatever the object's own type says.",
+"#pragma once",
+"",
+"#include <new>",
+"#include <string>",
+"",
+"#include \"rtl.h\"",
+"",
+"class Zvire {",
+"public:",
+"    std::string jmeno;",
+"",
+"    // The constructor, in its two forms: in place, on storage that already exists, or",
+"    // allocating, on new zero-filled heap storage. Each binds the object to its own type's",
+"    // operations and then sets its name.",
+"    static Zvire &Inicializuj(rtl::Storage<Zvire> &misto) { return postav(misto, \"Zvire  \"); }",
+"    static Zvire *Inicializuj() { return &Inicializuj(rtl::allocate<Zvire>()); }",
+"",
+"    virtual std::string Zvuky() const { return \"nezname\"; }",
+"",
+"    void Tisk() const",
+"    {",
+"        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire",
+"        rtl::write_line(jmeno, zvuk);",
+"    }",
+"",
+"protected:",
+"    template <class Typ>",
+"    static Typ &postav(rtl::Storage<Typ> &misto, const char *text)",
+"    {",
+"        Typ *zvire = new (misto.bytes) Typ;  // binds it: from here on, Zvuky is Typ's",
+"        zvire->jmeno = text;",
+"        return *zvire;",
+"    }",
+"};",
+"",
+"class Pes : public Zvire {",
+"public:",
+"    static Pes &Inicializuj(rtl::Storage<Pes> &misto) { return postav(misto, \"Pes    \"); }",
+"    static Pes *Inicializuj() { return &Inicializuj(rtl::allocate<Pes>()); }",
+"",
+"    std::string Zvuky() const override { return \"steka\"; }",
+"};",
+"",
+"class Kocka : public Zvire {",
+"public:",
+"    static Kocka &Inicializuj(rtl::Storage<Kocka> &misto) { return postav(misto, \"Kocka  \"); }",
+"    static Kocka *Inicializuj() { return &Inicializuj(rtl::allocate<Kocka>()); }",
+"",
+"    std::string Zvuky() const override { return \"mnouka\"; }",
+"};"]}},
+"toolchain":{
+"binutils":"GNU objdump (GNU Binutils for Debian) 2.40",
+"compiler":"c++ (Debian 12.2.0-14+deb12u1) 12.2.0",
+"gdb":"GNU gdb (Debian 13.1-3) 13.1",
+"target":"x86_64-linux-gnu",
+"version":"12.2.0"},
+"walkthrough":{
+"lines":[
+"(gdb) break Zvire::Tisk",
+"Breakpoint 1 at 0x…: file xfauna1x/zvire.h, line 24.",
+"(gdb) run < /dev/null > /dev/null",
+"",
+"Breakpoint 1, Zvire::Tisk (this=0x… <(anonymous namespace)::misto_pro_psa>) at xfauna1x/zvire.h:24",
+"24\t        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire",
+"(gdb) p *this",
+"$1 = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = \"Pes    \"}",
+"(gdb) info vtbl this",
+"vtable for 'Zvire' @ 0x… (subobject @ 0x…):",
+"[0]: 0x… <Pes::Zvuky[abi:cxx11]() const>",
+"(gdb) set print object on",
+"(gdb) p *this",
+"$2 = (Pes) {<Zvire> = {_vptr.Zvire = 0x… <vtable for Pes+16>, jmeno = \"Pes    \"}, <No data fields>}",
+"(gdb) set print object off",
+"(gdb) bt",
+"#0  Zvire::Tisk (this=0x… <(anonymous namespace)::misto_pro_psa>) at xfauna1x/zvire.h:24",
+"#1  0x… in (anonymous namespace)::beh () at xfauna1x/xfauna1x.cpp:15",
+"#2  0x… in rtl::run (program=0x… \"xfauna1x\", body=0x… <(anonymous namespace)::beh()>) at rtl/rtl.cpp:55",
+"#3  0x… in main () at xfauna1x/xfauna1x.cpp:30",
+"(gdb) continue",
+"",
+"Breakpoint 1, Zvire::Tisk (this=0x…) at xfauna1x/zvire.h:24",
+"24\t        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire",
+"(gdb) p *this",
+"$3 = {_vptr.Zvire = 0x… <vtable for Zvire+16>, jmeno = \"Zvire  \"}",
+"(gdb) info vtbl this",
+"vtable for 'Zvire' @ 0x… (subobject @ 0x…):",
+"[0]: 0x… <Zvire::Zvuky[abi:cxx11]() const>",
+"(gdb) bt",
+"#0  Zvire::Tisk (this=0x…) at xfauna1x/zvire.h:24",
+"#1  0x… in (anonymous namespace)::beh () at xfauna1x/xfauna1x.cpp:17",
+"#2  0x… in rtl::run (program=0x… \"xfauna1x\", body=0x… <(anonymous namespace)::beh()>) at rtl/rtl.cpp:55",
+"#3  0x… in main () at xfauna1x/xfauna1x.cpp:30",
+"(gdb) continue",
+"",
+"Breakpoint 1, Zvire::Tisk (this=0x…) at xfauna1x/zvire.h:24",
+"24\t        const std::string zvuk = Zvuky();  // the object's own type answers, not Zvire",
+"(gdb) p *this",
+"$4 = {_vptr.Zvire = 0x… <vtable for Kocka+16>, jmeno = \"Kocka  \"}",
+"(gdb) info vtbl this",
+"vtable for 'Zvire' @ 0x… (subobject @ 0x…):",
+"[0]: 0x… <Kocka::Zvuky[abi:cxx11]() const>",
+"(gdb) kill"],
+"trimmed":[
+"Using host libthread_db library \"/lib/x86_64-linux-gnu/libthread_db.so.1\".",
+"[Inferior N (process N) killed]",
+"[Thread debugging using libthread_db enabled]"]},
+"where_tisk_is":{
+"gdb":"Line 17 of \"fauna1/zvire.h\" starts at address 0x… <_ZNK5Zvire4TiskEv> and ends at 0x… <_ZNK5Zvire4TiskEv+12>.",
+"objdump_l":["fauna1/fauna1.cpp"]}}}};

@@ -5,11 +5,11 @@
                                 operations and what is in it, the objects' sizes, and how the
                                 unoptimized Tisk reaches Zvuky.
   page --build B --out D        reads the facts of build B's platform into D and fails when
-                                the committed facts (docs/binding/<platform>.json and the
-                                platform's part of docs/explorer/facts.js), or the pages made
-                                from them (the lesson docs/binding.md, docs/binding/reference.md,
-                                its picture docs/binding/picture.svg and the explorer's
-                                facts.js), no longer show them. A
+                                the committed facts (the platform's part of
+                                docs/explorer/facts.js), or the pages made from them (the
+                                lesson docs/binding.md, docs/binding/reference.md, its picture
+                                docs/binding/picture.svg and the explorer's facts.js), no
+                                longer show them. A
                                 build whose toolchain is not the one that the page records is
                                 not compared: it would differ in what no edit of the code caused.
                                 It names first what the pages say that no longer holds and
@@ -71,7 +71,7 @@ def pins(program, facts):
     late = program in LATE
     rules = []
     for build in ("optimized", "unoptimized"):
-        tables = facts[build]["tables"]
+        tables = {t: e["slots"] for t, e in facts[build]["entries"].items()}
         if late:
             for typ, slots in tables.items():
                 own = [f"{typ}::Zvuky() const"]
@@ -79,7 +79,7 @@ def pins(program, facts):
         else:
             rules.append((f"{build}: no animal has a table", not tables, sorted(tables)))
     if late:
-        found = sorted(facts["unoptimized"]["tables"])
+        found = sorted(facts["unoptimized"]["entries"])
         rules.append(("unoptimized: Zvire, Pes and Kocka each have a table", found == sorted(TYPES), found))
     sizes = {typ: facts["layout"].get(typ, {}).get("size") for typ in TYPES}
     same = sizes["Zvire"] is not None and sizes["Pes"] == sizes["Zvire"] == sizes["Kocka"]
@@ -222,10 +222,7 @@ def page_check(args):
         return SKIPPED
     platform = build["platform"]
     docs = os.path.join(build["source_dir"], "docs")
-    committed_path, _ = facts.paths(docs, platform)
-    with open(committed_path) as f:
-        committed_text = f.read()
-    recorded = json.loads(committed_text)["toolchain"]
+    recorded = page.committed_facts(docs)[platform]["toolchain"]
     found = binaries.toolchain(build)
     if found != recorded:
         changed = [k for k in sorted(set(found) | set(recorded)) if found.get(k) != recorded.get(k)]
@@ -251,27 +248,21 @@ def explain(docs, platform, fresh, out, source_dir, left=None):
     and pages go into out."""
     left = left or {}
     os.makedirs(out, exist_ok=True)
-    # The facts in their two homes: the pages' part, and the platform's part of facts.js.
-    text, explorer_text = facts.texts(fresh)
-    for name, made in ((f"{platform}.json", text), (f"{platform}.explorer.js", explorer_text)):
-        with open(os.path.join(out, name), "w") as f:
-            f.write(made)
-    committed_path, explorer_path = facts.paths(docs, platform)
-    with open(committed_path) as f:
-        committed_text = f.read()
-    stored, _ = facts.read_stored(docs)
-    committed_explorer = facts.platform_lines(platform, stored[platform]) if platform in stored else ""
+    # The platform's part of facts.js, as this build gives it.
+    text = facts.platform_text(platform, fresh)
+    with open(os.path.join(out, f"{platform}.js"), "w") as f:
+        f.write(text)
+    committed = page.committed_facts(docs)
+    committed_text = facts.platform_text(platform, committed[platform]) if platform in committed else ""
     # The whole diff goes to a file: shifted lines and the explorer's data make it thousands of
     # lines long, and what broke must be the first thing that the terminal shows.
-    whole = diff(without_line_numbers(committed_text), without_line_numbers(text), committed_path, "what this build gives")
-    whole += diff(without_line_numbers(committed_explorer), without_line_numbers(explorer_text),
-                  f"{explorer_path}, its part for {platform}", "what this build gives")
+    whole = diff(without_line_numbers(committed_text), without_line_numbers(text),
+                 f"{facts.path(docs)}, its part for {platform}", "what this build gives")
     said, mend = [], []
-    committed = page.committed_facts(docs)
     if whole:
         parts = changed_parts(committed[platform], fresh)
-        said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/binding/{platform}.json"
-                    f" and docs/explorer/facts.js) in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
+        said.append(f"binding page: this build's {platform} facts differ from the committed ones (docs/explorer/facts.js)"
+                    f" in {', '.join(parts[:6])}{' and more' if len(parts) > 6 else ''}")
         said += [f"binding page: could not build the experiment {name}: {why[-1].split(': ', 1)[-1]}" for name, why in left.items()]
         said += [f"binding page: the experiment {name} is built from your tree as it is: {', '.join(f'{file} has `{text}` already' for file, text in r['already'])}"
                  for name, r in fresh.get("experiments", {}).items() if r.get("already")]
@@ -328,12 +319,10 @@ def lose_the_class_dump(f):
 
 
 def calls_of(name, build, function, **kinds):
-    """Plants calls into a build of an experiment, where the reader puts them: its view, and the
-    experiment's facts of that build, which are read from the view."""
+    """Plants calls into a build of an experiment, where the reader puts them: the experiment's
+    facts of that build, which its view in the explorer shows too."""
     def plant(f):
-        calls = f["explorer"]["views"][f"{name}/{build}"]["calls"][function]
-        calls.update(kinds)
-        f["experiments"][name][build]["calls"][function] = copy.deepcopy(calls)
+        f["experiments"][name][build]["calls"][function].update(kinds)
     return plant
 
 
@@ -758,7 +747,7 @@ def reader_check(args):
     # The -O0 fauna1 without its line table, and a tree of the sources to write the page into.
     tree = os.path.join(args.out, "no line table")
     shutil.rmtree(tree, ignore_errors=True)
-    os.makedirs(os.path.join(tree, "docs", "binding"))
+    os.makedirs(os.path.join(tree, "docs"))
     for folder in sorted(set(FOLDER.values())) + ["rtl", "tools"]:
         os.symlink(os.path.join(build["source_dir"], folder), os.path.join(tree, folder))
     stripped = os.path.join(tree, "fauna1_unoptimized")
@@ -770,7 +759,7 @@ def reader_check(args):
         json.dump(broken_build, f)
     said = subprocess.run([sys.executable, os.path.join(tree, "tools", "binding", "page.py"), "facts", "--build", os.path.join(tree, "build.json")],
                           capture_output=True, text=True)
-    written = os.listdir(os.path.join(tree, "docs", "binding"))
+    written = os.listdir(os.path.join(tree, "docs"))
     holds = said.returncode != 0 and f"{stripped} has no line table" in said.stderr and not written
     print(f"binding {'ok  ' if holds else 'FAIL'} reader, a program without its line table stops the page writer, named, with no page written"
           + ("" if holds else f": status {said.returncode}, wrote {written}, said {said.stderr.strip()[-300:]!r}"))

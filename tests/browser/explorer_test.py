@@ -40,6 +40,7 @@ from selenium.webdriver.support.ui import Select
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "binding"))
 import binaries  # noqa: E402  (the toolchain that a page records, as binding.page reads it)
+import facts  # noqa: E402  (the page's facts.js, as the pages' tools read it)
 from names import EXPLORER, FOLDER, NATIVE, PLATFORMS, TISK  # noqa: E402  (the project's names: tools/names.json)
 
 # The view that the explorer opens with.
@@ -1847,9 +1848,7 @@ def watch_rows(runner, watch, checks, cores):
 def toolchain_gate(build, page):
     """None where this machine's toolchain is the one that recorded the page, else what differs:
     the checks against nm and the line table need the binaries that the page was read from."""
-    facts = os.path.join(os.path.dirname(page), "..", "binding", f"{build['platform']}.json")
-    with open(facts) as f:
-        recorded = json.load(f)["toolchain"]
+    recorded = facts.read(os.path.join(os.path.dirname(page), "facts.js"))["platforms"][build["platform"]]["toolchain"]
     found = binaries.toolchain(build)
     if found == recorded:
         return None

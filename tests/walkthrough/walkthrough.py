@@ -348,7 +348,7 @@ def explorer_of_the_edit(run, walk):
         problems.append(f"its last line is {last!r}, not the address of {page}")
     try:
         data = (walk.tree / folder / "facts.js").read_text()
-        facts = json.loads(data[data.rindex("})(") + 3 : data.rindex(");")])["platforms"]["x86-64"]
+        facts = explorer_data(data)
     except (OSError, ValueError, KeyError) as error:
         return problems + [f"no explorer's data in {folder}: {error}"]
     file, klass, lines = edit()
@@ -359,18 +359,23 @@ def explorer_of_the_edit(run, walk):
             problems.append(f"the explorer's {file} has no line {line!r}: it shows {shown}")
     claim(README, r"(fauna's `Tisk` still calls `Zvire::Zvuky`)", *change)
     for build in ("optimized", "unoptimized"):
-        view = facts["views"][f"{program}/{build}"]
+        view = facts["explorer"]["views"][f"{program}/{build}"]
         if any(name.startswith(f"{klass}::Zvuky") for name in view["functions"]):
             problems.append(f"the explorer finds {klass}::Zvuky in {program} ({build}); the README says it is not in the program at all")
     # Optimized, Tisk is inlined into its callers: its own call stands in the -O0 build.
-    tisk = facts["views"][f"{program}/unoptimized"]["calls"].get("Zvire::Tisk() const", {}).get("direct", {})
+    tisk = facts["programs"][program]["unoptimized"]["calls"].get("Zvire::Tisk() const", {}).get("direct", {})
     if "Zvire::Zvuky() const" not in tisk:
         problems.append(f"in the explorer {program}'s -O0 Tisk calls {tisk}; the README says it still calls Zvire::Zvuky")
     experiment = facts["experiments"].get(experiment_named(title), {})
-    dog = [line for line in experiment.get("prints", []) if line.startswith("Pes")]
+    dog = [line for line in experiment.get("edited", []) if line.startswith("Pes")]
     if [line.split()[-1] for line in dog] != [barks]:
         problems.append(f"in the explorer's experiment \"{title}\" the dog prints {dog}; the README says it barks")
     return problems
+
+
+def explorer_data(text):
+    """The x86-64 facts of an explorer's facts.js: JSON between its head and its semicolon."""
+    return json.loads(text[text.index("window.FACTS = ") + len("window.FACTS = ") : text.rindex(";")])["platforms"]["x86-64"]
 
 
 def runs_as_explored(run, walk):
@@ -379,7 +384,7 @@ def runs_as_explored(run, walk):
     problems = succeeds(run, walk)
     name = Path(shlex.split(run.command)[0]).name
     data = (walk.tree / "build/default/explorer/facts.js").read_text()
-    prints = json.loads(data[data.rindex("})(") + 3 : data.rindex(");")])["platforms"]["x86-64"]["experiments"][name]["prints"]
+    prints = explorer_data(data)["experiments"][name]["edited"]
     wanted = "".join(line + "\r\n" for line in prints).encode()
     if run.stdout != wanted:
         problems.append(f"printed {run.stdout!r}; the explorer shows {wanted!r}")

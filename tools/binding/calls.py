@@ -274,10 +274,10 @@ def program_facts(program, paths, tools):
         binary = binary_at(paths[build], tools)
         calls = run_calls(binary, program)
         entries = binary.table_entries()
-        facts[build] = dict(tables={t: e["slots"] for t, e in entries.items()}, entries=entries, calls=calls)
+        facts[build] = dict(entries=entries, calls=calls)
         if build == "unoptimized":
             facts["layout"] = binary.layout()
-    in_tables = {f for slots in facts["optimized"]["tables"].values() for f in slots}
+    in_tables = {f for e in facts["optimized"]["entries"].values() for f in e["slots"]}
     for function, calls in facts["optimized"]["calls"].items():
         unoptimized = facts["unoptimized"]["calls"].get(function, {}).get("direct", {})
         for target in [t for t in calls["direct"] if t in in_tables]:

@@ -16,6 +16,7 @@ import urllib.parse
 
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
+from facts import kept_code
 from names import BUILDS, EXPLORER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
 from writing import NUMBERS, PAGE_WORDS, Unmet
@@ -145,14 +146,6 @@ def fauna1_role(facts, build, platform, role):
 def first_table_call(facts, platform, build):
     """The call instruction of the first call through the table in fauna1's Tisk."""
     return excerpt(facts, "fauna1", build, platform=platform)["lines"][-1][0]
-
-
-def explorer_function(facts, program, build, function):
-    """A function of a native build as the explorer shows it, whole (not a part of it)."""
-    views = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"]
-    found = next((f for f in views if f["name"] == function and not f["part"]), None)
-    must(found is not None)
-    return found
 
 
 def registers(facts):
@@ -432,18 +425,17 @@ def explorer_view(facts, program, build, function, instruction, walk=None):
     source line of the listing's last instruction and that instruction, and for a call that a
     walk makes, the walk and the step at the instruction."""
     explorer = facts[NATIVE]["explorer"]
-    code = explorer_function(facts, program, build, function)["code"]
-    row = next((r for r in code if r["t"] == instruction and r.get("at")), None)
+    row = next(((a, at) for a, t, at in code_of(facts, program, build, function) if t == instruction and at), None)
     must(row is not None)
     # The line is the innermost of the program's own (an experiment's program's): code inlined
     # from the library shows under the program's line that it was inlined into.
     files = facts[NATIVE]["sources"][EXPERIMENTS[program]["program"] if program in EXPERIMENTS else program]
-    own = next((place for place in row["at"] if place[0] in files), None)
+    own = next((place for place in row[1] if place.rsplit(":", 1)[0] in files), None)
     must(own is not None)
-    view = dict(platform=NATIVE, program=program, build=build, fn=function, line="{}:{}".format(*own), ins=row["a"])
+    view = dict(platform=NATIVE, program=program, build=build, fn=function, line=own, ins=row[0])
     if walk is not None:
         stepper = explorer["steppers"][walk]
-        steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row["a"]]
+        steps = [i for i, step in enumerate(stepper["steps"]) if step["a"] == row[0]]
         must(stepper["program"] == program and len(steps) == 1)
         # Counted from 1, as the explorer's stepper counts its steps.
         view.update(walk=walk, step=steps[0] + 1)
@@ -513,12 +505,12 @@ def no_table(facts):
     no_zvire_table(facts)
     for f in facts.values():
         fauna1 = f["programs"]["fauna1"]
-        must(sorted(fauna1["optimized"]["tables"]) == ["Kocka", "Pes"] and sorted(fauna1["unoptimized"]["tables"]) == sorted(TYPES))
-        must(all("Zvire" in f["programs"]["xfauna1x"][b]["tables"] for b in BUILDS))
+        must(sorted(fauna1["optimized"]["entries"]) == ["Kocka", "Pes"] and sorted(fauna1["unoptimized"]["entries"]) == sorted(TYPES))
+        must(all("Zvire" in f["programs"]["xfauna1x"][b]["entries"] for b in BUILDS))
     made = [m.group(1) for line in facts[NATIVE]["sources"]["fauna1"]["fauna1.cpp"]
             for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
     must(made == ["Pes", "Kocka"])
-    tables = len(native(facts, "fauna1")["optimized"]["tables"])
+    tables = len(native(facts, "fauna1")["optimized"]["entries"])
     return {"tables": SPELLED[tables], "types": SPELLED[len(TYPES)]}
 
 
@@ -622,15 +614,19 @@ def early_call(facts):
     """fauna's -O0 Tisk calls Zvuky with the instructions that the lesson explains, each with its note."""
     line = zvuky_line(native(facts, "fauna")["listings"][TISK])
     notes = []
-    for ins in line[2]:
+    for ins in line_code(facts, NATIVE, "fauna", TISK, line):
         role = next((role for pattern, role in EARLY_ROLES if re.match(pattern, ins)), None)
         must(role is not None)
         notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
-    code = explorer_function(facts, "fauna", "unoptimized", TISK)["code"]
-    call = next((r for r in code if r["t"] == notes[-1][0]), None)
-    must(call and call.get("j") == explorer_function(facts, "fauna", "unoptimized", "Zvire::Zvuky() const")["a"])
+    kept = facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
+    call = next((r for g in kept[TISK]["code"] for r in g["code"].values() if isinstance(r, dict) and r["t"] == notes[-1][0]), None)
+    target = kept.get("Zvire::Zvuky() const")
+    must(call and target and "j" in call)
+    # A jump names its target by its offset into the function that it is in (facts.py).
+    call = dict(call, j=f"{int(kept[TISK]['a'], 16) + int(call['j'], 16):x}")
+    must(call["j"] == target["a"])
     tagged = "Zvire::Zvuky[abi:cxx11]() const"
     must(any(tagged in line for line in facts[NATIVE]["walkthrough"]["lines"]))
     return {"source": source(line), "block": block(notes), "printed": f"`call {call['j']} <{tagged}>`", "address": f"`{call['j']}`",
@@ -643,11 +639,11 @@ def key(facts):
     """The key to reading an instruction, each row an instruction of the programs' own: where the
     row says what the instruction does, the claim reads it from the instruction's operands."""
     role = {r: text for text, r, _ in excerpt(facts, "xfauna1x", "unoptimized")["lines"]}
-    arm_tisk = [ins for _, _, code in facts[A64]["programs"]["fauna1"]["listings"][TISK] for ins in code]
+    arm_tisk = list(listing_code(facts, A64, "fauna1", TISK).values())
     arm_opt = excerpt(facts, "fauna1", "optimized", platform=A64)["lines"]
     fauna1_call = first_table_call(facts, NATIVE, "optimized")
     heap = excerpt(facts, "xfauna1x", "optimized", "beh()")["lines"]
-    early = zvuky_line(native(facts, "fauna")["listings"][TISK])[2][-1]
+    early = line_code(facts, NATIVE, "fauna", TISK, zvuky_line(native(facts, "fauna")["listings"][TISK]))[-1]
     copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
     load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
     loaded = re.fullmatch(r"ldr (x\d+), \[(x\d+)\]", load)
@@ -782,9 +778,31 @@ def devirtualized(facts):
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
 
 
+def code_of(facts, program, build, function):
+    """A function's instructions as the explorer shows them, on the native platform, each as its
+    address, its text and its source places ("file:line")."""
+    kept = facts[NATIVE]["explorer"]["views"][f"{program}/{build}"]["functions"].get(function)
+    must(kept is not None)
+    return [(f"{int(kept['a'], 16) + int(at, 16):x}", text, places) for at, text, places in kept_code(kept)]
+
+
+def listing_code(facts, platform, program, function):
+    """The instructions of a listing (a program's -O0 function), by their offset as the listing
+    names them: those of the explorer's view."""
+    kept = facts[platform]["explorer"]["views"][f"{program}/unoptimized"]["functions"][function]
+    return {at.lstrip("+"): text for at, text, _ in kept_code(kept)}
+
+
+def line_code(facts, platform, program, function, line):
+    """The instructions of one line of a listing, in order."""
+    listing, details = facts[platform]["programs"][program]["listings"][function], facts[platform]["programs"][program]["listing_details"][function]
+    code = listing_code(facts, platform, program, function)
+    return [code[at] for at in details["offsets"][listing.index(line)]]
+
+
 def run_code(facts, program="xfauna1x", build="optimized", function="beh()"):
     """The instructions of a function as the explorer shows them, on the native platform."""
-    return [row["t"] for row in explorer_function(facts, program, build, function)["code"]]
+    return [text for _, text, _ in code_of(facts, program, build, function)]
 
 
 @lesson
@@ -1083,13 +1101,13 @@ def tisk_file(facts):
 @reference
 def one_slot(facts):
     must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in LATE
-             for build in BUILDS for typ, slots in f["programs"][program][build]["tables"].items()))
+             for build in BUILDS for typ, slots in ((t, e["slots"]) for t, e in f["programs"][program][build]["entries"].items())))
     return SPELLED[1]
 
 
 @reference
 def no_zvire_table(facts):
-    must(all("Zvire" not in f["programs"]["fauna1"]["optimized"]["tables"] and "Zvire" in f["programs"]["fauna1"]["unoptimized"]["tables"]
+    must(all("Zvire" not in f["programs"]["fauna1"]["optimized"]["entries"] and "Zvire" in f["programs"]["fauna1"]["unoptimized"]["entries"]
              for f in facts.values()))
     return ""
 
@@ -1098,8 +1116,8 @@ def no_zvire_table(facts):
 def no_tables(facts):
     """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
     own classes have theirs: the facts hold the animals' tables alone."""
-    must(all(not f["programs"][prog][b]["tables"] for f in facts.values() for prog in EARLY for b in BUILDS))
-    must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["tables"]))
+    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in EARLY for b in BUILDS))
+    must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["entries"]))
     must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
@@ -1168,10 +1186,9 @@ def cleanup_marked(facts):
     native = [facts[NATIVE]["programs"][prog] for prog in PROGRAMS]
     details = [d for prog in native for d in prog["listing_details"].values()]
     must(any(clean_up(d, offsets) for d in details for offsets in d["offsets"]))
-    resume = {re.sub(r"@plt$", "", m) for prog in native for f, listing in prog["listings"].items()
-              for (_, _, instructions), offsets in zip(listing, prog["listing_details"][f]["offsets"])
-              for ins, at in zip(instructions, offsets) if at in prog["listing_details"][f]["cleanup"]
-              for m in re.findall(r"^call <(_Unwind_Resume\S*)>$", ins)}
+    resume = {re.sub(r"@plt$", "", m) for prog in PROGRAMS for f, d in facts[NATIVE]["programs"][prog]["listing_details"].items()
+              for code in [listing_code(facts, NATIVE, prog, f)] for at in d["cleanup"]
+              for m in re.findall(r"^call <(_Unwind_Resume\S*)>$", code[at])}
     return f"`{same(resume)}`"
 
 
@@ -1221,9 +1238,9 @@ def call_shapes(facts):
 @reference
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first."""
-    tisk = facts[A64]["programs"]["fauna1"]["listings"][TISK]
-    must(tisk and tisk[0][2][0].startswith("stp x29, x30,"))
-    return tisk[0][2][0]
+    tisk = kept_code(facts[A64]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
+    must(tisk and tisk[0][1].startswith("stp x29, x30,"))
+    return tisk[0][1]
 
 
 @reference
@@ -1231,7 +1248,7 @@ def same_everywhere(facts):
     """Every platform has the same tables and binds every call alike."""
     def binding(p, prog, b, f):
         calls = facts[p]["programs"][prog][b]["calls"].get(f, {})
-        return [calls.get(k) for k in ("table", "direct", "devirtualized")], facts[p]["programs"][prog][b]["tables"]
+        return [calls.get(k) for k in ("table", "direct", "devirtualized")], {t: e["slots"] for t, e in facts[p]["programs"][prog][b]["entries"].items()}
     must(all(binding(p, prog, b, f) == binding(NATIVE, prog, b, f)
              for p in PLATFORMS for prog in PROGRAMS for b in BUILDS for f in [TISK] + RUNS[prog]))
     return {"platforms": SPELLED[len(PLATFORMS)], "wide": {2: BOTH}[len(WIDE)]}
@@ -1359,7 +1376,7 @@ def fauna1_counts(facts):
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
     # The source's calls of Zvuky, one on each line that tests its answer.
-    tests = [text for _, text, _ in fauna1["listings"][TISK] if "Zvuky()" in text]
+    tests = [text for _, text in fauna1["listings"][TISK] if "Zvuky()" in text]
     must(len(tests) == source and all(t.startswith("if (") and t.count("Zvuky()") == 1 for t in tests))
     # The first call stays in one path; each of the others is copied into two.
     paths = (optimized - 1) // (source - 1)
@@ -1389,7 +1406,7 @@ def call_values(facts):
 
     role = functools.partial(fauna1_role, facts)
     call_shapes(facts)
-    must(role("optimized", A64, "call") == role("unoptimized", A64, "call"))
+    must(role('optimized', A64, "call") == role('unoptimized', A64, "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts))
     must(link)
     return {

@@ -34,7 +34,7 @@ SENTENCES = ("title", "edit", "question", "short", "says")
 
 def tables(r):
     """The tables of the experiment, where both its builds have the same ones; None where not."""
-    found = [r[build]["tables"] for build in BUILDS]
+    found = [{t: e["slots"] for t, e in r[build]["entries"].items()} for build in BUILDS]
     return found[0] if all(t == found[0] for t in found) else None
 
 

@@ -1,7 +1,7 @@
 """explorer.py: what the explorer page shows (its data is docs/explorer/facts.js). From a build,
 by way of binaries.py and the recorder: for every program (and experiment) and build, the
 functions that make the calls of Zvuky, instruction by instruction, each with its address, its
-source places and the note of its part in a call; the animals' objects and tables; the sources;
+source places and the note of its part in a call; where the animals' tables are;
 and a real run of one late-bound and one early-bound call under the debugger (record.py). These
 go into the committed facts, which facts.py writes.
 """
@@ -16,8 +16,9 @@ import claims
 import compiler
 import record
 import experiments as experiments_module
+import facts
 from experiments import EXPERIMENTS
-from names import BUILDS, FILES, FOLDER, PLATFORMS, TISK, TYPES, WALKS, ZVUKY
+from names import BUILDS, FILES, FOLDER, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
 from sources import changed_lines, compared, shown_path, sources
 
@@ -91,20 +92,10 @@ def view(binary, build, folder, files, compiled, devirtualized, wanted):
     return functions
 
 
-def objects(binary, layout):
-    """The animals as the picture draws them: each type's size and members, and its table."""
-    entries = binary.table_entries()
-    types = {}
-    for typ in TYPES:
-        found = binary.named(lambda n: n == f"vtable for {typ}")
-        table = entries.get(typ)
-        if table:
-            table = dict(table, address=hexa(found[0]["address"]), words=[
-                ["offset to the whole object", str(table["offset"])],
-                ["type's identity", table["identity"]],
-            ] + [[f"[{i}]", slot] for i, slot in enumerate(table["slots"])])
-        types[typ] = dict(layout.get(typ, {}), table=table)
-    return types
+def table_at(binary):
+    """Where each animal type's table is (explorer.js draws the tables from the program's entries,
+    calls.program_facts, and these)."""
+    return {t: hexa(found[0]["address"]) for t in TYPES for found in [binary.named(lambda n, t=t: n == f"vtable for {t}")] if found}
 
 
 def describe(binary, value, bias):
@@ -255,10 +246,10 @@ def call_text(call):
 
 
 def platform_facts(build, programs, experiments):
-    """What the explorer shows of one build, beside the facts of its programs and experiments
-    that the pages are made from."""
-    platform = build["platform"]
-    result = dict(label=PLATFORMS[platform], views={}, steppers={}, experiments={})
+    """What the explorer alone shows of one build, beside the facts of its programs and experiments
+    that the pages are made from and that it shows too: each view's functions kept as facts.py
+    keeps them."""
+    result = dict(views={}, steppers={}, experiments={})
     if binaries.CACHE is not None:
         # Every listing compiled at once, side by side, into the cache that the reads below take
         # them from.
@@ -286,9 +277,8 @@ def platform_facts(build, programs, experiments):
                              devirtualized_by_symbol(devirtualized), wanted_of(program))
             result["views"][f"{name}/{key}"] = dict(
                 functions=functions,
-                types=objects(binary, said["layout"]),
+                table_at=table_at(binary),
                 library=binary.library(),
-                calls=said[key]["calls"],
                 pairs=paired_calls(result["views"][f"{program}/{key}"]["functions"], functions, numbers),
             )
         changed = changed_lines(original_folder, folder, FILES[program])
@@ -299,32 +289,27 @@ def platform_facts(build, programs, experiments):
             # The sources as a difference from the program's: only the files of the edit.
             sources={n: lines for n, lines in sources(folder, FILES[program]).items() if n in changed},
             changed=changed,
-            prints=said["edited"],
-            original_prints=said["program"],
-            sizes=binaries.global_sizes(binaries.Binary(experiment["optimized"], build)),
-            original_sizes=binaries.global_sizes(binaries.Binary(build["programs"][program]["optimized"], build)),
         )
-        if experiment.get("already"):
-            result["experiments"][name]["already"] = experiment["already"]
+    for v in result["views"].values():
+        v["functions"] = facts.store_functions(v["functions"])
     return result
 
 
-def program_views(build, program, facts):
+def program_views(build, program, read):
     """The explorer's two views of one program, optimized and -O0, by their key ("fauna/optimized"),
-    from the facts of the program that calls.program_facts reads."""
+    beside the facts of the program that calls.program_facts reads."""
     folder = os.path.join(build["source_dir"], FOLDER[program])
     compiled = compiled_folder(build, folder)
     wanted = wanted_of(program)
     views = {}
     for key in BUILDS:
         binary = binaries.Binary(build["programs"][program][key], build)
-        devirtualized = {f: c["devirtualized"] for f, c in facts[key]["calls"].items()}
+        devirtualized = {f: c["devirtualized"] for f, c in read[key]["calls"].items()}
         views[f"{program}/{key}"] = dict(
             functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
                            devirtualized_by_symbol(devirtualized), wanted),
-            types=objects(binary, facts["layout"]),
+            table_at=table_at(binary),
             library=binary.library(),
-            calls=facts[key]["calls"],
         )
     return views
 
@@ -355,7 +340,9 @@ MANGLED = re.compile(r'"(_{0,2}Z(?:N|K|L|St|\d)\w*)"')
 def demangled_labels(facts):
     """Stops the explorer's data at a label that a learner would read mangled."""
     for platform, f in facts.items():
-        found = MANGLED.search(json.dumps(f["explorer"], ensure_ascii=False))
+        # Its own part, and the calls and tables of the builds that it draws.
+        shown = [f["explorer"]] + [r[b] for r in [*f["programs"].values(), *f.get("experiments", {}).values()] for b in BUILDS]
+        found = MANGLED.search(json.dumps(shown, ensure_ascii=False))
         if found:
             raise SystemExit(f"explorer: the {platform} facts name {found.group(1)} mangled: the reader"
                              f" (tools/binding/binaries.py) must demangle it, then read the facts again")

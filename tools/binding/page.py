@@ -8,9 +8,8 @@ lesson's picture docs/binding/picture.svg (picture.py). Each sentence that expla
 show is checked against them first: when the programs no longer do what the text says, no page
 is written.
 
-  facts --build B [--out D]   reads the facts of build B's platform into docs/ (or the folder
-                     D): docs/binding/<platform>.json, and its part of the explorer's data,
-                     docs/explorer/facts.js (facts.py).
+  facts --build B [--out D]   reads the facts of build B's platform into their part of
+                     docs/explorer/facts.js (facts.py), or alone into D/explorer/facts.js.
   render             writes the pages from the facts of every platform.
   explorer --facts F --out D  writes the explorer page into folder D, from the facts that
                      page.py facts --out F wrote
@@ -52,8 +51,8 @@ from writing import fill
 def experiments(build):
     """What each experiment prints, next to what its program prints, with standard input at its
     end; its two builds, each read as a program's two builds are (calls.program_facts): its
-    tables and calls, optimized and at -O0; and the size of the program's global animals with and
-    without the edit."""
+    tables and calls, optimized and at -O0; and the size of the program's global animals (and
+    their rooms) with and without the edit."""
     found = {}
     for name, experiment in build["experiments"].items():
         program = build["programs"][experiment["program"]]["optimized"]
@@ -63,11 +62,11 @@ def experiments(build):
         found[name] = dict(
             program=record.prints(program),
             edited=record.prints(experiment["optimized"]),
-            sizes=binaries.global_sizes(original, ("pes", "kocka")),
-            edited_sizes=binaries.global_sizes(edited, ("pes", "kocka")),
+            sizes=binaries.global_sizes(original),
+            edited_sizes=binaries.global_sizes(edited),
             words=calls.run_words(edited, experiment["program"]),
             layout=read["layout"],
-            **{b: dict(tables=read[b]["tables"], entries=read[b]["entries"], calls=read[b]["calls"]) for b in BUILDS},
+            **{b: read[b] for b in BUILDS},
         )
         if experiment.get("already"):
             # Built from the learner's tree as it is: the edit, or part of it, was there already.
@@ -118,7 +117,8 @@ def platform_facts(build):
 
 
 def committed_facts(docs=facts.DOCS):
-    return facts.committed(docs)
+    """The facts of every platform as they are committed under docs/."""
+    return facts.read(facts.path(docs))["platforms"]
 
 
 def render(found):
@@ -137,7 +137,7 @@ def render(found):
         os.path.join("binding", "reference.html"): webpage.render(full, "binding/reference.md", twins, narrow),
         os.path.join("binding", "picture.svg"): picture.render(found),
         os.path.join("binding", "picture-narrow.svg"): picture.render(found, narrow=True),
-        os.path.join("explorer", "facts.js"): facts.js_text({p: facts.store(f)[1] for p, f in found.items()}, claims.reasons(found)),
+        os.path.join("explorer", "facts.js"): facts.text(found, claims.reasons(found)),
     }
     return pages
 
@@ -151,7 +151,7 @@ def facts_command(args):
     binaries.CACHE = os.path.join(build["binary_dir"], "binding-cache")
     # Read first, then write: a failed read leaves the committed facts as they were.
     read = platform_facts(build)
-    facts.write(read, args.out or os.path.join(build["source_dir"], "docs"))
+    facts.write(read, facts.path(args.out or os.path.join(build["source_dir"], "docs")), alone=bool(args.out))
     return 0
 
 
@@ -164,8 +164,8 @@ def explorer_command(args):
     for name in ("index.html", "explorer.js"):
         with open(os.path.join(pages, name), "rb") as f:
             written_whole(os.path.join(args.out, name), f.read())
-    platforms, _ = facts.read_stored(args.facts)
-    written_whole(os.path.join(args.out, "facts.js"), facts.js_text(platforms, claims.reasons(committed_facts())))
+    platforms = facts.read(facts.path(args.facts))["platforms"]
+    written_whole(os.path.join(args.out, "facts.js"), facts.text(platforms, claims.reasons(committed_facts())))
     return 0
 
 
@@ -193,21 +193,23 @@ def views_command(args):
     if args.sources_only:
         return 0
     js = os.path.join(args.out, "facts.js")
-    with open(js) as f:
-        data = facts.read_js(f.read())
+    data = facts.read(js)
     kept = data["platforms"][build["platform"]]
 
     def views_of(program):
-        return explorer.program_views(build, program, calls.program_facts(program, build["programs"][program], build))
+        read = calls.program_facts(program, build["programs"][program], build)
+        return program, read, explorer.program_views(build, program, read)
 
-    # The programs are read side by side.
+    # The programs are read side by side; the explorer draws their calls, tables and objects from
+    # the programs' facts, beside its views.
     with concurrent.futures.ThreadPoolExecutor(len(args.programs)) as pool:
-        for views in pool.map(views_of, args.programs):
+        for program, read, views in pool.map(views_of, args.programs):
+            kept["programs"][program].update(read)
             for key, shown in views.items():
                 shown["functions"] = facts.store_functions(shown["functions"])
-                kept["views"][key] = shown
+                kept["explorer"]["views"][key] = shown
     kept["sources"] = sources.sources_of(build)
-    written_whole(js, facts.js_text(data["platforms"], data["reasons"]))
+    written_whole(js, facts.text(data["platforms"], data["reasons"]))
     return 0
 
 

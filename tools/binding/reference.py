@@ -250,15 +250,17 @@ def listings(facts):
         for function in [TISK] + RUNS[program]:
             if function in native["listings"]:
                 out += [f"<details><summary>{program}: {run_label(function)}</summary>", "", "```"]
-                out += listing(native["listings"][function], native["listing_details"][function])
+                out += listing(native["listings"][function], native["listing_details"][function],
+                               claims.listing_code(facts, NATIVE, program, function))
                 out += ["```", "", "</details>", ""]
     return "\n".join(out).rstrip("\n")
 
 
-def listing(lines, detail):
+def listing(lines, detail, code):
     out = []
     cleanup = set(detail["cleanup"])
-    for (file, text, instructions), offsets in zip(lines, detail["offsets"]):
+    for (file, text), offsets in zip(lines, detail["offsets"]):
+        instructions = [code[o] for o in offsets]
         rest = claims.clean_up(detail, offsets)
         head = f"// {file}: {text}" if text else f"// {SAY['no_source_line']}"
         out.append(head + (f"   {SAY['clean_up_line']}" if rest else ""))

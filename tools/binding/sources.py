@@ -12,17 +12,17 @@ from names import FILES, FOLDER
 
 
 def listing(binary, symbol, folders):
-    """A function's instructions grouped under the source line each came from, as the line
-    table pairs them: [[file, text of the line, [instructions]]], a file looked for in the
-    folders in turn (the program's own, then the run-time layer's); and what a reader needs
-    to follow them: each instruction's offset in the function, group by group (a jump names
-    its target by offset); the offsets of the exception clean-up code; and the text that an
-    instruction's address names, where it names a zero-ended text."""
+    """A function's source lines, each above the instructions that came from it as the line
+    table pairs them: [[file, text of the line]], a file looked for in the folders in turn (the
+    program's own, then the run-time layer's), and each line's instructions by their offset in
+    the function (their texts are the explorer's -O0 view's); the offsets of the exception
+    clean-up code; and the text that an instruction's address names, where it names a
+    zero-ended text."""
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     groups, offsets = [], []
     for (file, number), run in itertools.groupby(code, lambda ins: (binary.line_at(ins.address) or ("", "", None))[1:]):
         run = list(run)
-        groups.append([*source_line(binary, file, number, folders), [ins.text for ins in run]])
+        groups.append(list(source_line(binary, file, number, folders)))
         offsets.append([f"{ins.address - symbol['address']:#x}" for ins in run])
     at = {}
     for ins in code:
