@@ -5,7 +5,9 @@ function of the facts of every platform that checks what the sentence says and g
 text (a dict of texts for a sentence with several values, "" for a sentence whose words are all in
 the template). When the facts no longer say it, the claim is unmet and writing.fill names the slot
 and its sentence. Where the lesson and the reference state the same fact, both take the same
-function here.
+function here. The words that a claim gives around its values (a table's cells, the notes of an
+instruction, the explorer's reasons) are the "claims" section of tools/binding/words.json: a
+claim gives values and verdicts, its messages to a developer alone are written here.
 """
 
 import functools
