@@ -284,10 +284,6 @@ def program_lines(facts, program):
 cause = marked("cause")
 
 
-def prefixed(values, prefix):
-    return {f"{prefix}_{k}": v for k, v in values.items()}
-
-
 @lesson
 @cause
 def late_dog(facts):
@@ -295,8 +291,9 @@ def late_dog(facts):
     return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
 
 
-def pick(values, *parts):
-    return {part: values[part] for part in parts}
+def pick(values, *parts, prefix=""):
+    """The parts of values, each as prefix_part where a prefix is given."""
+    return {f"{prefix}_{part}" if prefix else part: values[part] for part in parts}
 
 
 @lesson
@@ -306,9 +303,9 @@ def early_dog(facts):
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
     removes both and the dog barks."""
     alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
-    return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
-            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
-            "reasons": SPELLED[len(alone)]}
+    both = ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes")
+    return {**pick(alone[0], "experiment", "after", prefix="virtual"), **pick(alone[1], "experiment", "after", prefix="own"),
+            **pick(both, "experiment", "after", prefix="both"), "reasons": SPELLED[len(alone)]}
 
 
 @lesson
@@ -944,7 +941,7 @@ def devirtualized_binding(facts):
     must(late["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
     must(late["unoptimized"]["entries"]["Pes"]["slots"] == ["Pes::Zvuky() const"])
     must(native(facts, "fauna")["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
-    return prefixed(pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after"), "named")
+    return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after", prefix="named")
 
 
 @lesson
