@@ -985,20 +985,16 @@ def platforms(facts):
     def size(program):
         return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
-    role = functools.partial(fauna1_role, facts, "optimized")
-    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
+    # The calls and registers that the reference states too (call_values), by the lesson's names.
+    calls = call_values(facts)
+    must(calls["x86_optimized"] == "`call *(%rax)`" and calls["arm_call"] == "`blr x1`")
+    named = dict(windows_this="this_win", windows_slot="slot_win", windows_beside="beside_win", arm_slot="slot_arm",
+                 arm_this="beside_arm", x86_call="x86_optimized", arm_load="arm_load", arm_call="arm_call")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this[WINDOWS]}`",
-        "windows_slot": f"`{slot[WINDOWS]}`",
-        "windows_beside": f"`{moved[WINDOWS]}`",
-        "arm_slot": f"`{slot[A64]}`",
-        "arm_this": f"`{moved[A64]}`",
-        "x86_call": f"`{role(NATIVE, 'call')}`",
-        "arm_load": f"`{role(A64, 'slot')}`",
-        "arm_call": f"`{role(A64, 'call')}`",
+        **{name: calls[theirs] for name, theirs in named.items()},
         "pointer": row(lambda p: SAY["bytes"].format(size=pointer[p])),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
