@@ -108,7 +108,7 @@ def stepper(build, program, kind):
     """A real run of the call of Zvuky in the -O0 Tisk of the first animal, recorded."""
     platform = build["platform"]
     path = build["programs"][program]["unoptimized"]
-    binary = binaries.Binary(path, build)
+    binary = binaries.binary_at(path, build)
     tisk = binary.named(lambda n: n == TISK)[0]
     start, end = tisk["address"], binary.end_of(tisk)
     code = binary.instructions(start, end)
@@ -271,7 +271,7 @@ def platform_facts(build, programs, experiments):
         numbers = base_lines(original_folder, folder, FILES[program])
         said = experiments[name]
         for key in BUILDS:
-            binary = binaries.Binary(experiment[key], build)
+            binary = binaries.binary_at(experiment[key], build)
             devirtualized = {f: c["devirtualized"] for f, c in said[key]["calls"].items()}
             functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
                              devirtualized_by_symbol(devirtualized), wanted_of(program))
@@ -303,7 +303,7 @@ def program_views(build, program, read):
     wanted = wanted_of(program)
     views = {}
     for key in BUILDS:
-        binary = binaries.Binary(build["programs"][program][key], build)
+        binary = binaries.binary_at(build["programs"][program][key], build)
         devirtualized = {f: c["devirtualized"] for f, c in read[key]["calls"].items()}
         views[f"{program}/{key}"] = dict(
             functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,

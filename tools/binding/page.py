@@ -56,8 +56,8 @@ def experiments(build):
     found = {}
     for name, experiment in build["experiments"].items():
         program = build["programs"][experiment["program"]]["optimized"]
-        edited = binaries.Binary(experiment["optimized"], build)
-        original = binaries.Binary(program, build)
+        edited = binaries.binary_at(experiment["optimized"], build)
+        original = binaries.binary_at(program, build)
         read = calls.program_facts(experiment["program"], experiment, build)
         found[name] = dict(
             program=record.prints(program),
@@ -87,7 +87,7 @@ def platform_facts(build):
     )
     for program, paths in build["programs"].items():
         found["programs"][program] = calls.program_facts(program, paths, build)
-        binary = binaries.Binary(paths["unoptimized"], build)
+        binary = binaries.binary_at(paths["unoptimized"], build)
         folders = [os.path.join(build["source_dir"], FOLDER[program])]
         folders.append(os.path.join(build["source_dir"], "rtl"))
         listings, details = {}, {}
@@ -99,7 +99,7 @@ def platform_facts(build):
                 details[function] = listing
         found["programs"][program]["listings"] = listings
         found["programs"][program]["listing_details"] = details
-        found["programs"][program]["words"] = calls.run_words(binaries.Binary(paths["optimized"], build), program)
+        found["programs"][program]["words"] = calls.run_words(binaries.binary_at(paths["optimized"], build), program)
         found["programs"][program]["imports"] = binaries.imports(build, program)
     if build["experiments"]:
         found["experiments"] = experiments(build)
