@@ -337,7 +337,7 @@ def puzzle(facts):
     and the line: every printing statement of the run, in order, as many as the program prints;
     those through Tisk as many as the -O0 run's calls of Tisk; the lines what the program prints
     (what its experiments recorded of it, and what names.json says, which its tests hold it to)."""
-    rows, prints, through, say = [], {}, {}, SAY["puzzle"]
+    rows, prints, say = [], {}, SAY["puzzle"]
     for program, (file, animals) in ANIMALS.items():
         found = printing_lines(facts, program, file)
         must([text for _, text in found] == [statement for _, _, statement in animals])
@@ -351,7 +351,7 @@ def puzzle(facts):
         tisk = sum(text.endswith("Tisk();") for _, _, text in placed)
         calls = sum(native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0) for run in RUNS[program])
         must(tisk == calls)
-        prints[program], through[program] = lines, (tisk, len(lines))
+        prints[program] = lines
         # fauna_b's row says only what it prints after fauna's lines.
         shown = list(zip(own + animals, placed, lines))[len(own) :]
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
