@@ -1321,13 +1321,12 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
     offsets = {e["offset"] for f in facts.values() for _, e in table_entries(f)}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
+    return {"pointer64": str(same(pointer[p] for p in WIDE)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in WIDE)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
+            "string64": str(same(string[p] for p in WIDE)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
