@@ -19,9 +19,9 @@ import urllib.parse
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from facts import kept_code
-from names import BUILDS, EXPLORER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, FOLDER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import NUMBERS, PAGE_WORDS, Unmet
+from writing import NUMBERS, PAGE_WORDS, Unmet, typed
 
 # The words that the claims give beside their values: tools/binding/words.json's.
 SAY = PAGE_WORDS["claims"]
@@ -224,7 +224,78 @@ def experiment(facts, name, sentence, **values):
     for build in set(row["calls"]) - named:
         raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
-    return experiments_module.sentence(row, sentence, **values)
+    # A sentence that a claim of the pages shows false, said in the row.
+    for claim in LESSON.values():
+        for pattern, why in getattr(claim, "refutes", ()):
+            said = next((m for key in experiments_module.SENTENCES for m in [re.search(pattern, row[key])] if m), None)
+            if said and stands(claim, facts):
+                raise Unmet(f"the experiment {name} of {TABLE} says {said.group(0)!r}, which the claim {claim.__name__} shows"
+                            f" false ({why})")
+    r = facts[NATIVE]["experiments"][name]
+    # The title and the edit are shown as they are written, and the explorer fills the question
+    # with the builds' words alone: the facts fill only the short and the says.
+    for key, kept in (("title", ()), ("edit", ()), ("question", BUILDS)):
+        for field in (f for f in re.findall(r"\{(\w+)\}", row[key]) if f not in kept):
+            raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{field}}} in its {key}, which the"
+                        f" facts do not fill there: only its short and says take them")
+    for key in experiments_module.SENTENCES:
+        for _, what, kind in experiment_typed(row, key, r):
+            raise Unmet(f"the experiment {name} of {TABLE} types {what!r} ({kind}) in its {key}: make it a placeholder"
+                        f" that claims.experiment_values fills from the facts, or say in tools/binding/untyped.md why it is"
+                        f" no fact of the programs")
+    filled = {**experiment_values(r), **values}
+    try:
+        return experiments_module.sentence(row, sentence, **filled)
+    except KeyError as missing:
+        raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{missing.args[0]}}} in its {sentence},"
+                    f" which its facts do not fill")
+
+
+def experiment_typed(row, key, r):
+    """What a sentence of an experiment's row types where a placeholder belongs, by the templates'
+    rule (writing.typed), its placeholders left out. Two things more are its own and no typed
+    fact: its edit (the files that it edits, in its program's folder, and the texts that it
+    writes), and the words of the lines that it and its program print, which its holds check.
+    A platform, which a template may name, is a fact here: the experiments are built on one."""
+    text = re.sub(r"\{\w+\}", lambda m: " " * len(m.group(0)), row[key])
+    files = {f"{FOLDER[row['program']]}/{file}" for file, _, _, _ in row["edits"]}
+    written = [new for _, _, new, _ in row["edits"]]
+    printed = {w.lower() for line in r["program"] + r["edited"] for w in line.split()}
+    found = []
+    for at, what, kind in typed(text):
+        span = what.strip("`")
+        if what.startswith("`") and (span in files or any(span in new for new in written)):
+            continue
+        if kind == "what a program prints" and what.lower() in printed:
+            continue
+        found.append((at, what, kind))
+    # A platform, which a template may name: an experiment is built on one alone, which its
+    # sentence names by its placeholder.
+    found += [(m.start(), m.group(0), "a platform: the experiments are built on one, {platform}") for m in PLATFORM_WORD.finditer(text)]
+    return sorted(found)
+
+
+# The words that name a platform, or its word or system: each platform's name and label.
+PLATFORM_WORD = re.compile(r"(?<![\w-])(?:" + "|".join(sorted({re.escape(w) for p in PLATFORM for w in [p, *PLATFORMS[p].split()]},
+                                                              key=len, reverse=True)) + r")(?![\w-])")
+
+
+def experiment_values(r):
+    """The facts that an experiment's sentences state, by their placeholders: the platform that
+    the experiments are built on; its animals' size, before and with the edit, where every
+    animal has the same; the place of the one line that the edit changes, and of the last line; how many tables
+    it has, where both builds have the same."""
+    values = {"platform": NATIVE, "last_line": PLACES.get(len(r["edited"]), "")}
+    tables = experiments_module.tables(r)
+    if tables:
+        values["tables"] = SPELLED[len(tables)]
+    before, after = set(r.get("sizes", {}).values()), set(r.get("edited_sizes", {}).values())
+    if len(before) == len(after) == 1:
+        values.update(size=str(before.pop()), edited_size=str(after.pop()))
+    changed = [i for i, (old, new) in enumerate(zip(r["program"], r["edited"])) if old != new]
+    if len(changed) == 1 and changed[0] + 1 in PLACES:
+        values["changed"] = PLACES[changed[0] + 1]
+    return {k: v for k, v in values.items() if v}
 
 
 def experiment_broken(name, r):
@@ -233,6 +304,15 @@ def experiment_broken(name, r):
     row = EXPERIMENTS[name]
     broken = [] if passes(row["holds"], r) else ["both builds"]
     return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not passes(check, r[build]["calls"])]
+
+
+def stands(claim, facts):
+    """A claim of the pages that the facts bear out."""
+    try:
+        claim(facts)
+    except Unmet:
+        return False
+    return True
 
 
 def passes(check, value):
@@ -304,7 +384,8 @@ def early_dog(facts):
     removes both and the dog barks."""
     alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
     both = ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes")
-    return {**pick(alone[0], "experiment", "after", prefix="virtual"), **pick(alone[1], "experiment", "after", prefix="own"),
+    return {**pick(alone[0], "experiment", "after", prefix="virtual"),
+            **pick(alone[1], "experiment", "after", prefix="own"),
             **pick(both, "experiment", "after", prefix="both"), "reasons": SPELLED[len(alone)]}
 
 
@@ -364,7 +445,8 @@ def puzzle(facts):
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
     return {"table": "\n".join(say["header"] + rows),
-            "cat_line": say["cat_line"].format(line=cat), "cat_nth": PLACES[nth], "cat_call": f"`{statement.rstrip(';')}`",
+            "cat_line": say["cat_line"].format(line=cat), "cat_nth": PLACES[nth],
+            "cat_call": f"`{statement.rstrip(';')}`",
             "programs": SPELLED[len(ANIMALS)].capitalize(), "classes": SPELLED[len(TYPES)]}
 
 
@@ -392,6 +474,8 @@ def rtl_virtual():
 
 @lesson
 @refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"(?i:\bnothing is) `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"No table is made", "the run-time layer's tables are in every build of fauna: only its animals have none"),
          (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
@@ -468,7 +552,9 @@ def dog_table(facts):
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
-    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
+    # The sizes are the native platform's: another platform's dog is of another size.
+    must(any(facts[p]["programs"]["xfauna1x"]["layout"]["Pes"]["size"] != layout["Pes"]["size"] for p in PLATFORMS))
+    return {"platform": PLATFORMS[NATIVE], "jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
             "slot_at": str(pes["pointer_at"]), "entries": SPELLED[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
             "slots": SPELLED[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
@@ -667,6 +753,25 @@ def key(facts):
         named=named.group(1), into=int(named.group(1), 16))
 
 
+# What objdump prints that the lesson's listings and quotes leave out: an address before the
+# name that objdump gives it, and the name's ABI tag.
+RAW_ADDRESS = re.compile(r"\b[0-9a-f]+ <|\[abi:")
+
+
+@lesson
+def listing_forms(facts):
+    """The lesson's instructions are in the page's form: each name that objdump gives an address
+    stands alone in the address's place, with no tag; where the address is an offset from %rip,
+    the name is written in the offset's place, before (%rip)."""
+    listings = {late_call: ("block",), early_call: ("block",), devirtualized: ("dog", "heap"),
+                cat_inlined: ("words",), dog_copy: ("store", "size")}
+    shown = [claim(facts)[part] for claim, parts in listings.items() for part in parts] + [key(facts)]
+    must(not any(RAW_ADDRESS.search(text) for text in shown))
+    rip = re.fullmatch(r"`movl \$0x[0-9a-f]+,<[^>]+>\((%rip)\)`", dog_copy(facts)["store"])
+    must(rip)
+    return {"rip": f"`{rip.group(1)}`"}
+
+
 @lesson
 def number(facts):
     """The optimized xfauna1x writes "mnou" as a number, whose bytes, little end first, are the letters."""
@@ -812,6 +917,8 @@ def dog_dump(facts):
 
 
 @lesson
+@refutes((r"unnamed member of `std::string`, which changes", "the dump's last line of the dog names the dog's Zvire part"
+          " by such a number too, not a member of std::string"))
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
@@ -827,6 +934,12 @@ def dog_copy(facts):
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
     size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
     must(size and at - string_at == 2 * POINTER[NATIVE])
+    # The call's line passes the dog's one unnamed field: a Pes declares no member and is as big
+    # as a Zvire, so that field is its Zvire part.
+    call = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line][-1]
+    layout = native(facts, "xfauna1x")["layout"]
+    must(re.fullmatch(r"zvuk = Pes::Zvuky \(&MEM\[\(struct Pes \*\)&misto_pro_psa\]\.D\.…\); \[return slot optimization\]", call))
+    must(not layout["Pes"]["members"] and layout["Pes"]["size"] == layout["Zvire"]["size"])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
             "length_at": str(string_at + POINTER[NATIVE]), "stored": SPELLED[stored], "unnamed": "`D.…`"}
@@ -877,7 +990,13 @@ def heap_zvire(facts):
                 store=lines[at_store], buffer_line=lines[at_buffer], copies=copies)
 
 
+# The overlapping branch's length is a variable of the dump, the optimizer's account: said of the
+# program as it runs, it is not what the machine code does there.
+VARIABLE_LENGTH = "the length is a variable of the compiler's dump, not a length of the program as it runs"
+
+
 @lesson
+@refutes((r"a length known only when the program runs", VARIABLE_LENGTH))
 def heap_name(facts):
     """The heap Zvire's lines of the dump, named as the lesson reads them line by line; the
     machine code stores the name's length as a constant."""
@@ -918,10 +1037,30 @@ def no_name(facts):
     no_name = outcome(facts, "xfauna1x_no_name")
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
-    converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
-    inlined = next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
+    return {"build": BUILD_WORDS[build], **no_name_remarks(facts)}
+
+
+def no_name_remarks(facts):
+    """The remarks of xfauna1x_no_name on the heap Zvire's call: made direct, then inlined."""
+    remarks = facts[NATIVE]["experiments"]["xfauna1x_no_name"]["remarks"]
+    converted = next((line for line in remarks if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
+    inlined = next((line for line in remarks if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
     must(converted and inlined)
-    return {"build": BUILD_WORDS[build], "converted": converted, "inlined": inlined}
+    return {"converted": converted, "inlined": inlined}
+
+
+# A remark of GCC's as the pages quote it, abridged: the file and the line, and what it says,
+# without the folder, the column, the kind of remark, the numbers after its functions' names and
+# an inlining's tail.
+ABRIDGED_REMARK = re.compile(r"^[\w.]+:\d+: (?!optimized:)(?!.*(?<=[\w)])/\d)(?!.*which now has).*[^.]$")
+
+
+@lesson
+def remark_form(facts):
+    """Every remark that the lesson quotes is abridged, as the lesson says."""
+    shown = [no_name_remarks(facts)[part] for part in ("converted", "inlined")] + [cat_inlined(facts)["remark"]]
+    must(all(ABRIDGED_REMARK.match(remark) for remark in shown))
+    return {"kind": "`optimized:`"}
 
 
 @lesson
@@ -985,11 +1124,13 @@ def platforms(facts):
     def size(program):
         return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
-    # The calls and registers that the reference states too (call_values), by the lesson's names.
+    # The calls and registers that the reference states too (call_values, which holds that ARM
+    # calls the register in every build, the load before it differing), by the lesson's names.
     calls = call_values(facts)
     must(calls["x86_optimized"] == "`call *(%rax)`" and calls["arm_call"] == "`blr x1`")
     named = dict(windows_this="this_win", windows_slot="slot_win", windows_beside="beside_win", arm_slot="slot_arm",
-                 arm_this="beside_arm", x86_call="x86_optimized", arm_load="arm_load", arm_call="arm_call")
+                 arm_this="beside_arm", x86_call="x86_optimized", arm_load_optimized="arm_load_optimized",
+                 arm_load_unoptimized="arm_load_unoptimized", arm_call="arm_call")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
@@ -1211,6 +1352,7 @@ def between(facts):
 
 
 @reference
+@refutes((r"on that path it copies a length that is not a constant", VARIABLE_LENGTH))
 def heap_copy_seen(facts):
     heap_copy(facts[NATIVE]["dump"])
     return ""
@@ -1231,11 +1373,18 @@ def call_shapes(facts):
 
 
 @reference
+@refutes((r"\(the `-O0` `Tisk` begins", "each program's -O0 Tisk makes its own frame: the instruction is fauna1's"))
 def arm_return(facts):
-    """ARM's -O0 Tisk saves the return address first."""
-    tisk = kept_code(facts[A64]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
-    must(tisk and tisk[0][1].startswith("stp x29, x30,"))
-    return tisk[0][1]
+    """ARM's -O0 Tisk saves the return address first: fauna1's, whose instruction the page
+    shows, and every other program's, each with its own frame's size."""
+    firsts = {}
+    for prog in PROGRAMS:
+        tisk = kept_code(facts[A64]["explorer"]["views"][f"{prog}/unoptimized"]["functions"][TISK])
+        must(tisk)
+        firsts[prog] = tisk[0][1]
+    must(all(first.startswith("stp x29, x30,") for first in firsts.values()))
+    must(any(first != firsts["fauna1"] for first in firsts.values()))
+    return {"program": "fauna1", "first": firsts["fauna1"]}
 
 
 @reference
@@ -1356,7 +1505,38 @@ def exe_names(facts):
     return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
+# An x86 instruction that writes memory: a push, or one whose last operand is a place in memory
+# (a compare or test only reads it).
+WRITES_MEMORY = re.compile(r"^push\b|^(?!cmp|test)\w+ .*\)$")
+CALL = re.compile(r"^call\b")
+
+
+def before_reread(tisk, at):
+    """The instructions on each path that reaches the instruction at index at of a listing, back
+    to the call before it on that path: None where a path reaches the function's start first."""
+    offsets = {line[0]: i for i, line in enumerate(tisk)}
+    paths, seen, todo = [], set(), [(at, [])]
+    while todo:
+        i, path = todo.pop()
+        jumps = [j for j, line in enumerate(tisk) if re.fullmatch(r"j\w+ <Zvire::Tisk\(\) const\+(0x[0-9a-f]+)>", line[1])
+                 and offsets.get("0x" + line[1].rsplit("+0x", 1)[1][:-1]) == i]
+        falls = [i - 1] if i > 0 and not re.match(r"^(jmp|ret)\b", tisk[i - 1][1]) else []
+        if i == 0:
+            return None
+        for j in falls + jumps:
+            if (j, i) in seen:
+                continue
+            seen.add((j, i))
+            if CALL.match(tisk[j][1]):
+                paths.append(path)
+            else:
+                todo.append((j, path + [tisk[j][1]]))
+    return paths
+
+
 @reference
+@refutes((r"the write before it might", "no write stands between the call before a call through the table and its"
+          " read of the table pointer: the call before it is the reason"))
 def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
@@ -1367,6 +1547,12 @@ def fauna1_counts(facts):
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
+    # Each read of the table pointer again follows a call on every path, with no write between:
+    # the call before it is what might have changed the object, as far as the optimizer knows.
+    for i, line in enumerate(tisk):
+        if line[2] is not None:
+            paths = before_reread(tisk, i - 2)
+            must(paths and all(not any(WRITES_MEMORY.match(text) for text in path) for path in paths))
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
     # The source's calls of Zvuky, one on each line that tests its answer.
@@ -1400,13 +1586,14 @@ def call_values(facts):
 
     role = functools.partial(fauna1_role, facts)
     call_shapes(facts)
-    must(role('optimized', A64, "call") == role('unoptimized', A64, "call"))
-    link = re.search(r"stp x29, (x\d+),", arm_return(facts))
+    must(role("optimized", A64, "call") == role("unoptimized", A64, "call"))
+    link = re.search(r"stp x29, (x\d+),", arm_return(facts)["first"])
     must(link)
     return {
-        "x86_optimized": f"`{role('optimized', NATIVE, 'call')}`", "win_optimized": f"`{role('optimized', WINDOWS, 'call')}`",
-        "x86_unoptimized": f"`{role('unoptimized', NATIVE, 'call')}`", "win_unoptimized": f"`{role('unoptimized', WINDOWS, 'call')}`",
-        "arm_load": f"`{role('optimized', A64, 'slot')}`", "arm_call": f"`{role('optimized', A64, 'call')}`",
+        **{f"{short}_{build}": f"`{role(build, p, 'call')}`" for p, short in ((NATIVE, "x86"), (WINDOWS, "win"))
+           for build in BUILDS},
+        **{f"arm_load_{build}": f"`{role(build, A64, 'slot')}`" for build in BUILDS},
+        "arm_call": f"`{role('optimized', A64, 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
