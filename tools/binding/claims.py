@@ -1377,11 +1377,7 @@ def call_shapes(facts):
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first: fauna1's, whose instruction the page
     shows, and every other program's, each with its own frame's size."""
-    firsts = {}
-    for prog in PROGRAMS:
-        tisk = kept_code(facts[A64]["explorer"]["views"][f"{prog}/unoptimized"]["functions"][TISK])
-        must(tisk)
-        firsts[prog] = tisk[0][1]
+    firsts = {prog: next(iter(listing_code(facts, A64, prog, TISK).values()), "") for prog in PROGRAMS}
     must(all(first.startswith("stp x29, x30,") for first in firsts.values()))
     must(any(first != firsts["fauna1"] for first in firsts.values()))
     return {"program": "fauna1", "first": firsts["fauna1"]}
