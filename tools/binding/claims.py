@@ -1586,8 +1586,8 @@ def call_values(facts):
     link = re.search(r"stp x29, (x\d+),", arm_return(facts)["first"])
     must(link)
     return {
-        **{f"{short}_{build}": f"`{role(build, p, 'call')}`" for p, short in ((NATIVE, "x86"), (WINDOWS, "win"))
-           for build in BUILDS},
+        **{f"{short}_{build}": f"`{role(build, p, 'call')}`" for p, short in SHORT.items()
+           if p != A64 for build in BUILDS},
         **{f"arm_load_{build}": f"`{role(build, A64, 'slot')}`" for build in BUILDS},
         "arm_call": f"`{role('optimized', A64, 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
