@@ -476,6 +476,7 @@ def rtl_virtual():
 @refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
          (r"(?i:\bnothing is) `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
          (r"No table is made", "the run-time layer's tables are in every build of fauna: only its animals have none"),
+         (r"no table is left|has no table left", "the run-time layer's tables are in every program: an edit leaves no table of the animals"),
          (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
