@@ -176,7 +176,7 @@ def unmet(facts, platform, left=()):
             if said is not None and said not in of_experiments:
                 found.append((f"the {page_name}'s claim {name}{': ' + said if said else ''}",
                               ["tools/binding/claims.py", f"tools/binding/{template}"]))
-    for reason, (_, _, backed) in claims.REASONS.items():
+    for reason, (_, backed) in claims.REASONS.items():
         for claim in backed:
             said = failure(lambda: claim(facts))
             if said is not None and said not in of_experiments:

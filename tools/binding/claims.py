@@ -5,7 +5,9 @@ function of the facts of every platform that checks what the sentence says and g
 text (a dict of texts for a sentence with several values, "" for a sentence whose words are all in
 the template). When the facts no longer say it, the claim is unmet and writing.fill names the slot
 and its sentence. Where the lesson and the reference state the same fact, both take the same
-function here.
+function here. The words that a claim gives around its values (a table's cells, the notes of an
+instruction, the explorer's reasons) are the "claims" section of tools/binding/words.json: a
+claim gives values and verdicts, its messages to a developer alone are written here.
 """
 
 import functools
@@ -17,11 +19,17 @@ import urllib.parse
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from facts import kept_code
-from names import BUILDS, EXPLORER, FOLDER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, FOLDER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import NUMBERS, Unmet, typed
+from writing import NUMBERS, PAGE_WORDS, Unmet, typed
 
-
+# The words that the claims give beside their values: tools/binding/words.json's.
+SAY = PAGE_WORDS["claims"]
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 def platform_where(**values):
     """The one platform whose row in tools/names.json has these values: where a sentence speaks of
@@ -44,11 +52,18 @@ THIS_BESIDE_SLOT = {p: row["registers"]["this_beside_return_slot"] for p, row in
 # A pointer's size, and where in the table slot [0] starts.
 POINTER = {p: row["word"] for p, row in PLATFORM.items()}
 SLOT_AT = {p: row["table_pointer_at"] for p, row in PLATFORM.items()}
+# The programs whose Zvuky is not virtual, beside those whose is (LATE).
+EARLY = tuple(p for p in PROGRAMS if p not in LATE)
 # The name's copy into a heap animal in the compiler's dump: its length is a variable.
 VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 
 # The lesson's slots by name: each function marked @lesson below.
 LESSON = {}
+
+
+def spoken(items):
+    """items as a sentence lists them: a, b and c."""
+    return SAY["and"].join(filter(None, [", ".join(items[:-1]), items[-1]]))
 
 
 def must(holds):
@@ -87,19 +102,22 @@ def outcome(facts, name):
     return facts[NATIVE]["experiments"].get(name)
 
 
-def refutes(*said):
-    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
-    (writing.fill)."""
+def marked(attribute, value=True):
+    """A claim marked for writing.fill, by the attribute that it reads."""
     def mark(function):
-        function.refutes = said
+        setattr(function, attribute, value)
         return function
     return mark
 
 
-def asks(function):
-    """The claim whose values are the experiments' questions, one for each by its name."""
-    function.asks = True
-    return function
+def refutes(*said):
+    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    (writing.fill)."""
+    return marked("refutes", said)
+
+
+# The claim whose values are the experiments' questions, one for each by its name.
+asks = marked("asks")
 
 
 # What both pages claim.
@@ -109,10 +127,27 @@ def first(excerpts, kind):
     return next((e for e in excerpts if e["kind"] == kind), None)
 
 
+def excerpt(facts, program, build, function=TISK, kind="table", platform=NATIVE):
+    """The first call of this kind (through the table, by default) that function makes."""
+    return first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], kind)
+
+
 def passed(facts, platform, program, build, function, role):
     """The registers or places where the first call through the table in function passes role."""
-    lines = first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], "table")["lines"]
+    lines = excerpt(facts, program, build, function, platform=platform)["lines"]
     return [where.lstrip("*") for _, r, where in lines if r == role]
+
+
+def fauna1_role(facts, build, platform, role):
+    """The one instruction that plays role in the first call through the table in fauna1's Tisk."""
+    found = [text for text, r, _ in excerpt(facts, "fauna1", build, platform=platform)["lines"] if r == role]
+    must(len(found) == 1)
+    return found[0]
+
+
+def first_table_call(facts, platform, build):
+    """The call instruction of the first call through the table in fauna1's Tisk."""
+    return excerpt(facts, "fauna1", build, platform=platform)["lines"][-1][0]
 
 
 def registers(facts):
@@ -126,13 +161,17 @@ def registers(facts):
     return THIS, RETURN_SLOT, THIS_BESIDE_SLOT
 
 
+def table_entries(f):
+    """Each type's entries of its table in every build of the late-bound programs, on one platform."""
+    return [(t, e) for prog in LATE for b in BUILDS for t, e in f["programs"][prog][b]["entries"].items()]
+
+
 def table_sizes(facts):
     """A pointer's size, the offset of jmeno after the table pointer, and where slot [0] starts."""
     for p in PLATFORMS:
         programs = facts[p]["programs"]
         must(programs["fauna1"]["layout"]["Zvire"]["members"]["jmeno"] == POINTER[p])
-        must({e["pointer_at"] for prog in ("fauna1", "xfauna1x") for b in ("unoptimized", "optimized")
-              for e in programs[prog][b]["entries"].values()} == {SLOT_AT[p]})
+        must({e["pointer_at"] for _, e in table_entries(facts[p])} == {SLOT_AT[p]})
     return POINTER, SLOT_AT
 
 
@@ -321,18 +360,13 @@ def program_lines(facts, program):
     return facts[NATIVE]["experiments"][name]["program"]
 
 
-def cause(function):
-    """A claim that names the experiment that removes a cause the page gives (writing.caused)."""
-    function.cause = True
-    return function
+# A claim that names the experiment that removes a cause the page gives (writing.fill).
+cause = marked("cause")
 
 
-def prefixed(values, prefix):
-    return {f"{prefix}_{k}": v for k, v in values.items()}
-
-
-def pick(values, *parts):
-    return {part: values[part] for part in parts}
+def pick(values, *parts, prefix=""):
+    """The parts of values, each as prefix_part where a prefix is given."""
+    return {f"{prefix}_{part}" if prefix else part: values[part] for part in parts}
 
 
 @lesson
@@ -344,25 +378,16 @@ def early_dog(facts):
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
     removes both and the dog barks."""
     alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
-    return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
-            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
-            "reasons": SPELLED_COUNT[len(alone)]}
+    both = ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes")
+    return {**pick(alone[0], "experiment", "after", prefix="virtual"),
+            **pick(alone[1], "experiment", "after", prefix="own"),
+            **pick(both, "experiment", "after", prefix="both"), "reasons": SPELLED[len(alone)]}
 
 
-# The animals of each program, in the order in which its run prints them: what the page calls
-# the animal, where it lives, and the statement of the run that prints its line. fauna_b is
-# fauna's run and then one more animal.
-FAUNA = [("a dog", "global", "pes.Tisk();"), ("a `Zvire`", "the heap", "zvire->Tisk();"),
-         ("a cat", "global", "rtl::write_line(kocka.jmeno, kocka.Zvuky());")]
-ANIMALS = {
-    "fauna1": ("fauna1.cpp", [("a dog", "`main`'s frame", "pes.Tisk();"), ("a cat", "`main`'s frame", "kocka.Tisk();")]),
-    "xfauna1x": ("xfauna1x.cpp", [("a dog", "global, `misto_pro_psa`", "Pes::Inicializuj(misto_pro_psa).Tisk();"),
-                                  ("a `Zvire`", "the heap", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"),
-                                  ("the global cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
-                                  ("the heap cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
-    "fauna": ("beh.cpp", FAUNA),
-    "fauna_b": ("fauna_b.cpp", [("fauna's, and then one more `Zvire`", "global", "zvire.Tisk();")]),
-}
+# The animals of each program, in the order in which its run prints them (words.json): its file,
+# and for each animal what the page calls it, where it lives, and the statement of the run that
+# prints its line. fauna_b is fauna's run and then one more animal.
+ANIMALS = SAY["animals"]
 # How a statement of a run prints a line: through Tisk, or by the run's own call.
 PRINTING = re.compile(r"(?:\.|->)Tisk\(\);$|^rtl::write_line\(")
 
@@ -380,39 +405,36 @@ def puzzle(facts):
     and the line: every printing statement of the run, in order, as many as the program prints;
     those through Tisk as many as the -O0 run's calls of Tisk; the lines what the program prints
     (what its experiments recorded of it, and what names.json says, which its tests hold it to)."""
-    rows, prints, through = [], {}, {}
+    rows, prints, say = [], {}, SAY["puzzle"]
     for program, (file, animals) in ANIMALS.items():
         found = printing_lines(facts, program, file)
         must([text for _, text in found] == [statement for _, _, statement in animals])
         lines = [line.decode() for line in PRINTS[program]]
         if program != "fauna_b":
             must(program_lines(facts, program) == lines)
-        own = FAUNA if program == "fauna_b" else []
+        own = ANIMALS["fauna"][1] if program == "fauna_b" else []
         placed = [("beh.cpp", n, text) for n, text in printing_lines(facts, "fauna", "beh.cpp")] if own else []
         placed += [(file, n, text) for n, text in found]
         must(len(placed) == len(lines))
         tisk = sum(text.endswith("Tisk();") for _, _, text in placed)
         calls = sum(native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0) for run in RUNS[program])
         must(tisk == calls)
-        prints[program], through[program] = lines, (tisk, len(lines))
+        prints[program] = lines
         # fauna_b's row says only what it prints after fauna's lines.
         shown = list(zip(own + animals, placed, lines))[len(own) :]
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
-            by = "`Tisk`" if text.endswith("Tisk();") else "the run itself"
-            said = f"fauna's lines, then `{line}`" if own else f"`{line}`"
-            rows.append(f"| {program if i == 0 else ''} | {said} | {name} | {where} | {by}: `{f}:{n}` `{text}` |")
+            by = say["by_tisk" if text.endswith("Tisk();") else "by_run"]
+            said = say["after" if own else "line"].format(line=line)
+            rows.append(say["row"].format(program=program if i == 0 else "", said=said, animal=name, where=where, by=by,
+                                          file=f, n=n, text=text))
     must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
-    header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
-    return {"table": "\n".join(header + rows),
-            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
-            "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
-
-
-SPELLED_NTH = {1: "first", 2: "second", 3: "third", 4: "fourth"}
-SPELLED_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+    return {"table": "\n".join(say["header"] + rows),
+            "cat_line": say["cat_line"].format(line=cat), "cat_nth": PLACES[nth],
+            "cat_call": f"`{statement.rstrip(';')}`",
+            "programs": SPELLED[len(ANIMALS)].capitalize(), "classes": SPELLED[len(TYPES)]}
 
 
 def class_body(lines, name):
@@ -441,6 +463,7 @@ def rtl_virtual():
 @refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
          (r"(?i:\bnothing is) `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
          (r"No table is made", "the run-time layer's tables are in every build of fauna: only its animals have none"),
+         (r"no table is left|has no table left", "the run-time layer's tables are in every program: an edit leaves no table of the animals"),
          (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
@@ -458,7 +481,7 @@ def differences(facts):
     # A declaration as the page shows it: without its body, whose word is what the program prints.
     declared = {p: line.split(" {")[0] for p, line in {**zvuky, "dog": own[0]}.items()}
     return {"late_zvuky": f"`{declared['xfauna1x']}`", "early_zvuky": f"`{declared['fauna']}`", "dog_zvuky": f"`{declared['dog']}`",
-            "none": "", "places": SPELLED_COUNT[2]}
+            "none": "", "places": SPELLED[2]}
 
 
 # The lesson's own.
@@ -520,9 +543,9 @@ def dog_table(facts):
     # The sizes are the native platform's: another platform's dog is of another size.
     must(any(facts[p]["programs"]["xfauna1x"]["layout"]["Pes"]["size"] != layout["Pes"]["size"] for p in PLATFORMS))
     return {"platform": PLATFORMS[NATIVE], "jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+            "slot_at": str(pes["pointer_at"]), "entries": SPELLED[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
-            "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
+            "slots": SPELLED[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
 
 
 # What reads the two entries of a table before its slots: the offset to the whole object and the
@@ -537,15 +560,12 @@ def table_head(facts):
     them (no dynamic_cast, typeid, throw or catch), and the table pointer points past them at
     slot [0], the one entry that a call reads."""
     for p in PLATFORMS:
-        for prog in ("fauna1", "xfauna1x"):
-            for b in BUILDS:
-                for t, e in facts[p]["programs"][prog][b]["entries"].items():
-                    must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
-    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts[NATIVE]["sources"][prog].values()
+        for t, e in table_entries(facts[p]):
+            must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
+    used = sorted({m.group(1) for prog in LATE for lines in facts[NATIVE]["sources"][prog].values()
                    for line in lines for m in [READS_TABLE_HEAD.search(line.split("//")[0])] if m})
     must(not used)
-    late = native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]
-    must(first(late["excerpts"], "table")["what"] == "0")
+    must(excerpt(facts, "xfauna1x", "unoptimized")["what"] == "0")
     return ""
 
 
@@ -564,8 +584,7 @@ def no_table(facts):
             for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
     must(made == ["Pes", "Kocka"])
     tables = len(native(facts, "fauna1")["optimized"]["entries"])
-    spelled = {1: "one", 2: "two", 3: "three"}
-    return {"tables": spelled[tables], "types": spelled[len(TYPES)]}
+    return {"tables": SPELLED[tables], "types": SPELLED[len(TYPES)]}
 
 
 @lesson
@@ -614,16 +633,16 @@ def source(line):
 def late_call(facts):
     """xfauna1x's -O0 Tisk: the three reads and the call through slot [0], with this beside the
     return slot."""
-    excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    must(excerpt is not None)
-    must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
-    role = {r: text for text, r, _ in excerpt["lines"]}
+    late = excerpt(facts, "xfauna1x", "unoptimized")
+    must(late is not None)
+    must([role for _, role, _ in late["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    role = {r: text for text, r, _ in late["lines"]}
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
-    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(late)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
-            "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
-            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
+            "reads": SPELLED[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
+            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, late["lines"][-1][0], walk="late")}
 
 
 # The native platform's calling convention: where the first arguments go, in order, and the result.
@@ -640,7 +659,7 @@ def convention(facts):
     tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
-    return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+    return {"arguments": spoken([f"`{r}`" for r in ARGUMENTS]), "result": f"`{RESULT}`",
             "low": f"`%e{RESULT[2:]}`",
             "compare": f"`{after[0]}`"}
 
@@ -651,13 +670,15 @@ def return_slot(facts):
     return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
+# Where fauna's native -O0 Tisk passes this and the return slot to Zvuky.
+EARLY_PASSED = {"this": THIS_BESIDE_SLOT[NATIVE], "return slot": RETURN_SLOT[NATIVE]}
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape: its
+# note in words.json by this name.
 EARLY_ROLES = [
-    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
-    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
-    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
-    (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
+    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "buffer"),
+    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "frame"),
+    *((rf"^mov %(\w+),{where}$", role) for role, where in EARLY_PASSED.items()),
+    (r"^call <Zvire::Zvuky\(\) const>$", "call"),
 ]
 
 
@@ -667,9 +688,9 @@ def early_call(facts):
     line = zvuky_line(native(facts, "fauna")["listings"][TISK])
     notes = []
     for ins in line_code(facts, NATIVE, "fauna", TISK, line):
-        note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
-        must(note is not None)
-        notes.append((ins, note))
+        role = next((role for pattern, role in EARLY_ROLES if re.match(pattern, ins)), None)
+        must(role is not None)
+        notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
     kept = facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
@@ -686,21 +707,15 @@ def early_call(facts):
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
 
 
-def all_instructions(facts, platform, program, build=None):
-    """Every instruction of a program's listings (its -O0 Tisk and run), in order."""
-    return [ins for function in facts[platform]["programs"][program]["listings"] for ins in listing_code(facts, platform, program, function).values()]
-
-
 @lesson
 def key(facts):
     """The key to reading an instruction, each row an instruction of the programs' own: where the
     row says what the instruction does, the claim reads it from the instruction's operands."""
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    role = {r: text for text, r, _ in late}
-    arm_tisk = list(listing_code(facts, "aarch64-linux", "fauna1", TISK).values())
-    arm_opt = first(facts["aarch64-linux"]["programs"]["fauna1"]["optimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    fauna1_call = first(native(facts, "fauna1")["optimized"]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
-    heap = first(native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"]
+    role = {r: text for text, r, _ in excerpt(facts, "xfauna1x", "unoptimized")["lines"]}
+    arm_tisk = list(listing_code(facts, A64, "fauna1", TISK).values())
+    arm_opt = excerpt(facts, "fauna1", "optimized", platform=A64)["lines"]
+    fauna1_call = first_table_call(facts, NATIVE, "optimized")
+    heap = excerpt(facts, "xfauna1x", "optimized", "beh()")["lines"]
     early = line_code(facts, NATIVE, "fauna", TISK, zvuky_line(native(facts, "fauna")["listings"][TISK]))[-1]
     copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
     load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
@@ -715,26 +730,15 @@ def key(facts):
     must(copy and loaded and frame and arm_frame and lea and byte and constant and arm_constant and named)
     must(role["call"] == "call *%rcx" and fauna1_call == "call *(%rax)" and arm_opt[-1][0] == f"blr {loaded.group(1)}")
     must(early == "call <Zvire::Zvuky() const>")
-    deref = re.search(r"\(%\w+\)", fauna1_call).group(0)
-    rows = [
-        (f"`{role['this']}`", f"x86: **source first, destination last**: copy `{copy.group(1)}` into `{copy.group(2)}`"),
-        (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
-        (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
-        (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
-         f" ({POINTER[NATIVE]} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
-        (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
-         " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
-        (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
-        (f"`{role['call']}`, `{fauna1_call}`, ARM `{arm_opt[-1][0]}`", f"an **indirect** call: to the address in `{role['call'][6:]}`,"
-         f" or the address stored at `{deref}`"),
-        (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
-         " address before its name, which this page leaves out)"),
-        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
-            str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
-        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"the name of an address, {int(named.group(1), 16)} bytes"
-         " into `misto_pro_psa`: objdump prints the address, then the name; the listings here show the name alone"),
-    ]
-    return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
+    constants = dict.fromkeys(str(int(c.group(1), 16)) for c in (constant, arm_constant))
+    return "\n".join(SAY["key"]).format(
+        this=role["this"], source=copy.group(1), destination=copy.group(2), load=load, loaded=loaded.group(1),
+        base=loaded.group(2), result=RESULT, argument=ARGUMENTS[0], low=f"%e{RESULT[2:]}",
+        deref=re.search(r"\(%\w+\)", fauna1_call).group(0), pointer=POINTER[NATIVE], byte=byte, frame=frame.group(1),
+        arm_frame=arm_frame.group(0), local=role["local"], offset=lea.group(1), address=lea.group(2), call=role["call"],
+        fauna1_call=fauna1_call, arm_call=arm_opt[-1][0], called=role["call"][len("call *") :], early=early,
+        constant=constant.group(1), arm_constant=arm_constant.group(1), constants=spoken(list(constants)),
+        named=named.group(1), into=int(named.group(1), 16))
 
 
 # What objdump prints that the lesson's listings and quotes leave out: an address before the
@@ -777,16 +781,15 @@ def experiments(facts):
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
         # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        # Its anchor at the start of its title, which the lesson's answers link back to.
-        out[name] = "\n".join([f"**<a id=\"{name}\"></a>{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
-                               "", f"{ANSWER} {printed(facts, name)}: {short}."])
+        out[name] = SAY["experiment"].format(title=e["title"], name=name, view=view, edit=e["edit"], question=question,
+                                             answer=ANSWER, printed=printed(facts, name), short=short)
     must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return out
 
 
 # What an experiment's answer starts with: the lesson for the browser folds each such paragraph
 # (tools/binding/webpage.py), so that the learner answers first.
-ANSWER = "**Answer.**"
+ANSWER = SAY["answer"]
 
 
 def printed(facts, name):
@@ -794,13 +797,14 @@ def printed(facts, name):
     r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
-        return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
+        return SAY["same_lines"].format(program=program, lines=", ".join(f"`{line}`" for line in r["program"]))
     must(len(r["edited"]) == len(r["program"]))
     # Every line changed: the lines, then the program's, as two lists read side by side.
     if all(old != new for old, new in zip(r["program"], r["edited"])):
-        return ("It prints " + ", ".join(f"`{line}`" for line in r["edited"]) + f", where {program} prints "
-                + ", ".join(f"`{line}`" for line in r["program"]))
-    return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
+        return SAY["every_line_changed"].format(lines=", ".join(f"`{line}`" for line in r["edited"]), program=program,
+                                                before=", ".join(f"`{line}`" for line in r["program"]))
+    return SAY["changed_lines"].format(lines="; ".join(SAY["changed_line"].format(new=new, program=program, old=old)
+                                                       for old, new in zip(r["program"], r["edited"]) if old != new))
 
 
 @lesson
@@ -832,7 +836,8 @@ def virtual_dog(facts):
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
-    steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
+    steka = [(text, SAY["part_of"].format(part=part, word=word))
+             for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
     explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
@@ -842,7 +847,7 @@ def virtual_dog(facts):
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    late = excerpt(facts, "xfauna1x", "unoptimized")
     must(table is not None and late is not None and [t for t, _, _ in table["lines"]] == [t for t, _, _ in late["lines"]])
     return {"experiment": f"`{name}`", "unoptimized": BUILD_WORDS["unoptimized"], "optimized": BUILD_WORDS["optimized"],
             "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`",
@@ -852,8 +857,7 @@ def virtual_dog(facts):
 @lesson
 def devirtualized(facts):
     xfauna1x_devirtualized(facts)
-    excerpts = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"]
-    dog, heap = first(excerpts, "devirtualized"), first(excerpts, "table")
+    dog, heap = (excerpt(facts, "xfauna1x", "optimized", "beh()", kind) for kind in ("devirtualized", "table"))
     return {"dog": block(annotate(dog)), "heap": block(annotate(heap)),
             "dog_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", dog["lines"][-1][0]),
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
@@ -919,7 +923,7 @@ def dog_copy(facts):
     must(not layout["Pes"]["members"] and layout["Pes"]["size"] == layout["Zvire"]["size"])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
+            "length_at": str(string_at + POINTER[NATIVE]), "stored": SPELLED[stored], "unnamed": "`D.…`"}
 
 
 def heap_zvire(facts):
@@ -980,10 +984,9 @@ def heap_name(facts):
     h = heap_zvire(facts)
     length = next((t for t in run_code(facts) if re.fullmatch(rf"movq \${h['length']:#x},0x10\(%rbx\)", t)), None)
     must(length)
-    spelled = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
     return {"obj": f"`{h['obj']}`", "this": f"`{h['this']}`", "into": f"`{h['buffer']}`", "table": f"`{h['table']}`",
             "slot": f"`{h['slot']}`", "mangled": f"`{h['mangled']}`", "slot_at": f"`+ {h['slot_at']}B`",
-            "fixed": spelled[len(h["fixed"])], "copies": spelled[len(h["into"])], "all": spelled[len(h["copies"])],
+            "fixed": SPELLED[len(h["fixed"])], "copies": SPELLED[len(h["into"])], "all": SPELLED[len(h["copies"])],
             "length": str(h["length"]), "nleft": f"`{h['variable'].group(3)}`", "other": f"`{h['other'].group(0)}`",
             "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`", "through": "`OBJ_TYPE_REF`", "table_name": "`vtable for Zvire`"}
 
@@ -1056,7 +1059,7 @@ def fauna1_tisk(facts):
     fauna1_calls(facts)
     fauna1 = native(facts, "fauna1")
     return {"source": str(fauna1["unoptimized"]["calls"][TISK]["table"]["0"]), "optimized": str(fauna1["optimized"]["calls"][TISK]["table"]["0"]),
-            "main": {1: "once", 2: "twice"}[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
+            "main": TIMES[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
 
 
 @lesson
@@ -1097,7 +1100,7 @@ def runs(facts):
     more = len(PRINTS["fauna_b"]) - len(PRINTS["fauna"])
     must(PRINTS["fauna_b"][:-more] == PRINTS["fauna"] and PRINTS["fauna_b"][-1].startswith(b"Zvire "))
     return {**{program: f"`{RUNS[program][0].removesuffix('()')}`" for program in ("fauna1", "xfauna1x", "fauna")},
-            "more": SPELLED_COUNT[more]}
+            "more": SPELLED[more]}
 
 
 @lesson
@@ -1107,7 +1110,7 @@ def cat_inlined(facts):
     remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
-    mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
+    mnouka = [(text, SAY["part_of"].format(part=part, word=word)) for text, part, word in words if word == "mnouka"]
     return {"words": block(mnouka), "remark": remark.rstrip("."),
             "view": explorer_view(facts, "xfauna1x", "optimized", "beh()", mnouka[-1][0])}
 
@@ -1115,7 +1118,7 @@ def cat_inlined(facts):
 @lesson
 def early_inlined(facts):
     must(all(not calls.get("table") and not calls.get("direct")
-             for f in facts.values() for p in ("fauna", "fauna_b")
+             for f in facts.values() for p in EARLY
              for calls in f["programs"][p]["optimized"]["calls"].values() if calls))
     return ""
 
@@ -1125,48 +1128,35 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    windows = excerpt(facts, "xfauna1x", "optimized", "beh()", platform=WINDOWS)["lines"]
+    windows_slot = [text for text, r, _ in windows if r == "return slot"]
     must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
-
-    def call(p, build):
-        return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
     def row(cell):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
 
     def size(program):
-        return row(lambda p: f"{facts[p]['programs'][program]['layout']['Pes']['size']} bytes")
+        return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
-    def role(p, r, build="optimized"):
-        lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
-        found = [text for text, rr, _ in lines if rr == r]
-        must(len(found) == 1)
-        return found[0]
-
-    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
-    # ARM calls the register in every build; the load before it differs.
-    must(role(A64, "call") == role(A64, "call", "unoptimized"))
+    # The calls and registers that the reference states too (call_values, which holds that ARM
+    # calls the register in every build, the load before it differing), by the lesson's names.
+    calls = call_values(facts)
+    must(calls["x86_optimized"] == "`call *(%rax)`" and calls["arm_call"] == "`blr x1`")
+    named = dict(windows_this="this_win", windows_slot="slot_win", windows_beside="beside_win", arm_slot="slot_arm",
+                 arm_this="beside_arm", x86_call="x86_optimized", arm_load_optimized="arm_load_optimized",
+                 arm_load_unoptimized="arm_load_unoptimized", arm_call="arm_call")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this[WINDOWS]}`",
-        "windows_slot": f"`{slot[WINDOWS]}`",
-        "windows_beside": f"`{moved[WINDOWS]}`",
-        "arm_slot": f"`{slot[A64]}`",
-        "arm_this": f"`{moved[A64]}`",
-        "x86_call": f"`{role(NATIVE, 'call')}`",
-        # ARM's load of the slot differs by build: its register and the table pointer's.
-        "arm_load_optimized": f"`{role(A64, 'slot')}`",
-        "arm_load_unoptimized": f"`{role(A64, 'slot', 'unoptimized')}`",
-        "arm_call": f"`{role(A64, 'call')}`",
-        "pointer": row(lambda p: f"{pointer[p]} bytes"),
+        **{name: calls[theirs] for name, theirs in named.items()},
+        "pointer": row(lambda p: SAY["bytes"].format(size=pointer[p])),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
         "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
-        "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
-        "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
+        "optimized": row(lambda p: f"`{first_table_call(facts, p, 'optimized')}`"),
+        "unoptimized": row(lambda p: f"`{first_table_call(facts, p, 'unoptimized')}`"),
     }
 
 
@@ -1182,15 +1172,14 @@ def gdb(facts):
     # The stops after the first, in their order: the table that each object's pointer names, and
     # the animal of xfauna1x that Tisk prints next.
     tables = re.findall(r"^\$\d+ = \{_vptr\.Zvire = 0x… <vtable for (\w+)\+\d+>", "\n".join(lines), re.M)
-    printed_by_tisk = [name for name, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
+    printed_by_tisk = [statement for _, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
     must(len(tables) == len(printed_by_tisk) and tables[0] == "Pes")
-    heap = {"Zvire": "the heap `Zvire`", "Kocka": "the heap cat"}
-    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the heap cat"])
+    must(printed_by_tisk[1:] == ["Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();", "Kocka::Inicializuj()->Tisk();"])
     table = re.match(r"vtable for '\w+'", shown[3])
     must(table and "{_vptr.Zvire = " in shown[1])
     return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`", "table": f"`{table.group(0)}`",
             "field": "`_vptr.Zvire`",
-            "then": ", then to ".join(heap[t] for t in tables[1:])}
+            "then": SAY["then_to"].join(SAY["heap"][t] for t in tables[1:])}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it
@@ -1203,11 +1192,9 @@ def reference(function):
     return function
 
 
-def inline(function):
-    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
-    page keeps the template's lines (writing.fill)."""
-    function.inline = True
-    return function
+# A claim of a word or a name, whose paragraph the template lays out with it in place: the page
+# keeps the template's lines (writing.fill).
+inline = marked("inline")
 
 
 def sentence(check):
@@ -1235,7 +1222,7 @@ def twins_linked(facts):
     imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
     must(imported == ["KERNEL32.dll", "msvcrt.dll"])
     must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
-    return " and ".join(f"`{dll}`" for dll in imported)
+    return spoken([f"`{dll}`" for dll in imported])
 
 
 @reference
@@ -1263,7 +1250,7 @@ def tisk_file(facts):
 
 @reference
 def one_slot(facts):
-    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
+    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in LATE
              for build in BUILDS for typ, slots in ((t, e["slots"]) for t, e in f["programs"][program][build]["entries"].items())))
     return SPELLED[1]
 
@@ -1279,9 +1266,9 @@ def no_zvire_table(facts):
 def no_tables(facts):
     """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
     own classes have theirs: the facts hold the animals' tables alone."""
-    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
+    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in EARLY for b in BUILDS))
     must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["entries"]))
-    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1293,14 +1280,14 @@ def zvire(facts, platform, program):
 def vptr(facts):
     """The table pointer's name in the debug information: the one member of a late-bound Zvire
     that is not jmeno."""
-    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    name = same(m for p in PLATFORMS for prog in LATE for m in zvire(facts, p, prog)["members"] if m != "jmeno")
     return f"`{name}`"
 
 
 @reference
 def vptr_first(facts):
-    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
-    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in LATE))
+    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1312,7 +1299,7 @@ def no_data(facts):
 
 @reference
 def late_objects(facts):
-    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
+    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in LATE))
     return ""
 
 
@@ -1337,7 +1324,7 @@ def early_calls(facts):
     """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, as the lesson says
     too, nothing is left to call."""
     for f in facts.values():
-        for program in ("fauna", "fauna_b"):
+        for program in EARLY:
             tisk = f["programs"][program]["unoptimized"]["calls"][TISK]
             must(not tisk["table"] and tisk["direct"] == {"Zvire::Zvuky() const": 1})
     return early_inlined(facts)
@@ -1364,7 +1351,7 @@ def shared_cat_table(facts):
 @reference
 def one_table(facts):
     """Every table of a late-bound program is one symbol in each build."""
-    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
+    return SPELLED[same(e["copies"] for f in facts.values() for _, e in table_entries(f))]
 
 
 @reference
@@ -1393,10 +1380,6 @@ def direct_in_dump(facts):
     return "`Pes::Zvuky (...)`"
 
 
-def first_table_call(facts, platform, build):
-    return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
-
-
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
          == {NATIVE: {"call *(%rax)", "call *%rdx"}, WINDOWS: {"call *(%eax)", "call *%edx"}, A64: {"blr x1"}})
@@ -1408,11 +1391,7 @@ def call_shapes(facts):
 def arm_return(facts):
     """ARM's -O0 Tisk saves the return address first: fauna1's, whose instruction the page
     shows, and every other program's, each with its own frame's size."""
-    firsts = {}
-    for prog in PROGRAMS:
-        tisk = kept_code(facts[A64]["explorer"]["views"][f"{prog}/unoptimized"]["functions"][TISK])
-        must(tisk)
-        firsts[prog] = tisk[0][1]
+    firsts = {prog: next(iter(listing_code(facts, A64, prog, TISK).values()), "") for prog in PROGRAMS}
     must(all(first.startswith("stp x29, x30,") for first in firsts.values()))
     must(any(first != firsts["fauna1"] for first in firsts.values()))
     return {"program": "fauna1", "first": firsts["fauna1"]}
@@ -1486,11 +1465,6 @@ def three_stops(facts):
 
 # The reference's values: each number, register and instruction that its sentences state.
 SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
-# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
-SPELLED = dict(enumerate(NUMBERS["counts"]))
-TIMES = dict(enumerate(NUMBERS["times"], 1))
-PLACES = dict(enumerate(NUMBERS["places"], 2))
-BOTH = NUMBERS["others"][0]
 
 
 def same(values):
@@ -1506,14 +1480,12 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
-    offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
-               for e in f["programs"][prog][b]["entries"].values()}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
+    offsets = {e["offset"] for f in facts.values() for _, e in table_entries(f)}
+    return {"pointer64": str(same(pointer[p] for p in WIDE)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in WIDE)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
+            "string64": str(same(string[p] for p in WIDE)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
@@ -1611,7 +1583,7 @@ def fauna1_counts(facts):
 @reference
 def mnemonics(facts):
     """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
-    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    arm = excerpt(facts, "fauna", "unoptimized", kind="direct", platform=A64)
     must(arm)
     return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
             "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
@@ -1622,18 +1594,16 @@ def call_values(facts):
     """The calls through the table of fauna1's Tisk on each platform, and the registers of a call."""
     this, slot, moved = registers(facts)
 
-    def role(p, build, r):
-        return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
-
+    role = functools.partial(fauna1_role, facts)
     call_shapes(facts)
-    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
+    must(role("optimized", A64, "call") == role("unoptimized", A64, "call"))
     link = re.search(r"stp x29, (x\d+),", arm_return(facts)["first"])
     must(link)
     return {
-        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
-        "arm_load_optimized": f"`{role(A64, 'optimized', 'slot')}`",
-        "arm_load_unoptimized": f"`{role(A64, 'unoptimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
+        **{f"{short}_{build}": f"`{role(build, p, 'call')}`" for p, short in SHORT.items()
+           if p != A64 for build in BUILDS},
+        **{f"arm_load_{build}": f"`{role(build, A64, 'slot')}`" for build in BUILDS},
+        "arm_call": f"`{role('optimized', A64, 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
@@ -1659,31 +1629,21 @@ def direct_not_virtual(facts):
 
 
 REASONS = {
-    "table_tisk": ("Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
-                   "two-calls", (fauna1_calls,)),
-    "table_run": ("The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its"
-                  " name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads"
-                  " the pointer again.", "proof", (xfauna1x_devirtualized, heap_dump)),
-    "devirtualized": ("The object sits in the program's own storage, and the optimizer saw the table pointer stored into"
-                      " it: it names that table's function directly.", "proof", (xfauna1x_devirtualized, dog_dump)),
-    "inlined": ("The called function's body was copied into the caller, so no call of it is left there.",
-                "inlined", (cat_inlined, early_inlined)),
-    "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",
-               "two-calls", (early_call, fauna_dog, direct_not_virtual)),
+    "table_tisk": ("two-calls", (fauna1_calls,)),
+    "table_run": ("proof", (xfauna1x_devirtualized, heap_dump)),
+    "devirtualized": ("proof", (xfauna1x_devirtualized, dog_dump)),
+    "inlined": ("inlined", (cat_inlined, early_inlined)),
+    "direct": ("two-calls", (early_call, fauna_dog, direct_not_virtual)),
 }
 
 
-# What became of a call of the program in an experiment, as the explorer's calls panel says it:
-# each call of a build beside the same call of the same build of the edited one
-# (explorer.paired_calls).
-CHANGES = {
-    "unchanged": "the same call as in the program",
-    "became direct": "the edited program names the function in the call",
-    "another function, called the same way": "the edited program makes the same kind of call, to another function",
-    "became late-bound": "the edited program reads the object's table to find the function",
-    "inlined": "no call is left: the function's body stands in the caller",
-    "gone": "no call is left, and no code of it",
-}
+# What became of a call of the program in an experiment, as the explorer's calls panel says it
+# (words.json): each call of a build beside the same call of the same build of the edited one
+# (explorer.paired_calls). same: the same call as in the program; function: the same kind of call,
+# to another function; direct: the edited program names the function in the call; late: it reads
+# the object's table to find the function; inlined: no call is left, the function's body stands
+# in the caller; gone: no call is left, and no code of it.
+CHANGES = SAY["changes"]
 
 
 def change(was, now, code_left):
@@ -1691,27 +1651,26 @@ def change(was, now, code_left):
     edited program has code at the call's place."""
     if was is not None and now is not None:
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
-            found = "unchanged"
+            found = "same"
         elif was[0] == now[0]:
-            found = "another function, called the same way"
+            found = "function"
         else:
-            found = "became late-bound" if now[0] == "table" else "became direct"
+            found = "late" if now[0] == "table" else "direct"
     elif now is not None:
-        found = "became late-bound" if now[0] == "table" else "became direct"
+        found = "late" if now[0] == "table" else "direct"
     else:
         found = "inlined" if code_left else "gone"
-    assert found in CHANGES
-    return found
+    return CHANGES[found]
 
 
 def reasons(facts):
     """The explorer's reasons by name, each its sentence and its anchor in the lesson. A claim
     that no longer holds stops the page, naming the reason and its sentence."""
-    for name, (text, _, backed) in REASONS.items():
+    for name, (_, backed) in REASONS.items():
         for claim in backed:
             try:
                 claim(facts)
             except Unmet:
                 raise SystemExit(f"explorer: this no longer holds: the claim {claim.__name__} of the reason {name},"
-                                 f" mend tools/binding/claims.py:\n{text}")
-    return {name: dict(text=text, anchor=anchor) for name, (text, anchor, _) in REASONS.items()}
+                                 f" mend tools/binding/claims.py:\n{SAY['reasons'][name]}")
+    return {name: dict(text=SAY["reasons"][name], anchor=anchor) for name, (anchor, _) in REASONS.items()}
