@@ -10,6 +10,7 @@ import re
 
 from binaries import base_name, binary_at
 from names import RUNS, TISK, WORDS, ZVUKY
+from writing import PAGE_WORDS
 
 CALLED = f"{ZVUKY}|{re.escape(TISK)}"
 
@@ -331,12 +332,8 @@ def between_store_and_call(build):
             continue
         first, store = pointer_store(binary, code, chain)
         seen, met = path_between(binary, code, store, i)
-        notes = {
-            first: "the address of the table's slot [0]",
-            store: "the table pointer, stored into the new object",
-            chain["pointer"]: "the table pointer, read again",
-            i: "the call through the table",
-        }
+        said = PAGE_WORDS["calls"]["between"]
+        notes = {first: said["first"], store: said["store"], chain["pointer"]: said["pointer"], i: said["call"]}
         named = re.findall(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(first - 1, store + 1)))
         return dict(
             lines=[[code[j].text, notes.get(j, "")] for j in range(first, i + 1)],

@@ -21,6 +21,9 @@ from experiments import EXPERIMENTS
 from names import BUILDS, FILES, FOLDER, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
 from sources import changed_lines, compared, shown_path, sources
+from writing import PAGE_WORDS
+
+SAY = PAGE_WORDS["explorer"]
 
 # The program whose Tisk each walk steps through, by walk.
 STEPPED = {program: walk for walk, program in WALKS.items()}
@@ -142,7 +145,7 @@ def stepper(build, program, kind):
                 reads.append([r, *describe(binary, before[r], bias)])
             else:
                 saved.add(before[r])
-                reads.append([r, None, SAVED])
+                reads.append([r, None, SAY["saved"]])
         writes = [[r, *describe(binary, after[r], bias)] for r in isa.general if after[r] != before[r]]
         destination = isa.full(isa.written(ins))
         if destination and all(w[0] != destination for w in writes):
@@ -167,8 +170,8 @@ def stepper(build, program, kind):
             if value is not None:
                 writes.append([f"[{hexa(after[sp])}]", *describe(binary, value, bias)])
         callers = {before[r] for r in isa.reads(ins) if r not in kept and r not in set_in_walk}
-        writes = [[w, None, SAVED] if w.startswith("[") and v is not None and int(v, 16) in callers else [w, v, n]
-                  for w, v, n in writes]
+        writes = [[w, None, SAY["saved"]] if w.startswith("[") and v is not None and int(v, 16) in callers
+                  else [w, v, n] for w, v, n in writes]
         set_in_walk |= {w[0] for w in writes if not w[0].startswith("[")}
         row = dict(steps[i], reads=reads, writes=writes)
         if step.get("over"):
@@ -179,9 +182,6 @@ def stepper(build, program, kind):
                   tables={t: [describe(binary, w, bias) for w in words] for t, words in run["tables"].items()},
                   table_addresses={t: hexa(a + bias) for t, a in tables.items()})
     return result
-
-
-SAVED = "the caller's value, saved for it: no part of the call"
 
 
 def base_lines(original, edited, names):
@@ -242,7 +242,7 @@ def call_text(call):
     if call is None:
         return None
     kind, what = call
-    return "through the table" if kind == "table" else f"direct: {what}"
+    return SAY["table"] if kind == "table" else SAY["direct"].format(what=what)
 
 
 def platform_facts(build, programs, experiments):
