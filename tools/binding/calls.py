@@ -8,7 +8,7 @@ words that an inlined Zvuky left behind. From these, what one program's two buil
 
 import re
 
-from binaries import base_name, binary_at
+from binaries import ANONYMOUS, base_name, binary_at, unscoped
 from names import RUNS, TISK, WORDS, ZVUKY
 from writing import PAGE_WORDS
 
@@ -258,7 +258,7 @@ def words(binary, code, words):
 def run_of(program, name):
     """The function of the run that a symbol belongs to, or None. A lambda's parts (its body,
     and the plain function that rtl::run is given) count as one."""
-    name = name.replace("(anonymous namespace)::", "")
+    name = unscoped(name)
     for function in RUNS[program]:
         if name == function or (function.endswith("}") and name.startswith(function + "::")):
             return function
@@ -324,7 +324,7 @@ def between_store_and_call(build):
     the instructions from the making of its table pointer to the call, and every call met on any
     path from the table pointer's store to the call."""
     binary = binary_at(build["programs"]["xfauna1x"]["optimized"], build)
-    symbol = binary.named(lambda n: n == "(anonymous namespace)::beh()")[0]
+    symbol = binary.named(lambda n: n == ANONYMOUS + RUNS["xfauna1x"][0])[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):
         chain = binary.isa.indirect(ins) and through_table(binary, code, i)

@@ -56,7 +56,7 @@ ARGUMENTS = re.compile(r"<[^<>]*(?:<[^<>]*(?:<[^<>]*>[^<>]*)*>[^<>]*)*>")
 def inlined_name(name):
     """The function that code was inlined from, as the explorer names it: without the run's file
     scope and without template arguments, which the source place beside it makes plain."""
-    return None if name is None else ARGUMENTS.sub("<…>", name.replace("(anonymous namespace)::", ""))
+    return None if name is None else ARGUMENTS.sub("<…>", binaries.unscoped(name))
 
 
 def view(binary, build, folder, files, compiled, devirtualized, wanted):
@@ -89,9 +89,9 @@ def view(binary, build, folder, files, compiled, devirtualized, wanted):
             rows.append(row)
         # The symbol's own name tells a part that the optimizer split off from its function: it is
         # the function's name in the facts (facts.py), and the explorer shows the name and "part".
-        functions.append(dict(name=binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", ""),
+        functions.append(dict(name=binaries.unscoped(binaries.base_name(symbol["name"])),
                               part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows,
-                              symbol=symbol["name"].replace("(anonymous namespace)::", "")))
+                              symbol=binaries.unscoped(symbol["name"])))
     return functions
 
 
@@ -330,7 +330,7 @@ def wanted_of(program):
 def devirtualized_by_symbol(devirtualized):
     """The devirtualized calls, by the function of the run that they are in; the run's functions
     are named without their namespace, as calls.run_of names them."""
-    return {**devirtualized, **{f"(anonymous namespace)::{f}": c for f, c in devirtualized.items()}}
+    return {**devirtualized, **{binaries.ANONYMOUS + f: c for f, c in devirtualized.items()}}
 
 
 # A mangled C++ name, with or without the underscore that a PE file's objdump strips.

@@ -92,7 +92,7 @@ def platform_facts(build):
         folders.append(os.path.join(build["source_dir"], "rtl"))
         listings, details = {}, {}
         for function in [TISK] + RUNS[program]:
-            symbols = binary.named(lambda n: n.replace("(anonymous namespace)::", "") == function)
+            symbols = binary.named(lambda n: binaries.unscoped(n) == function)
             if symbols:
                 listing = sources.listing(binary, symbols[0], folders)
                 listings[function] = listing.pop("groups")
