@@ -131,8 +131,7 @@ def base_name(name):
     return re.sub(r" \[clone [^]]*\]", "", name)
 
 
-# The scope of a name in an unnamed namespace, as the demangler writes it: the runs' functions and
-# the global animals are in one, and the names table, the pages and the explorer leave it off.
+# The unnamed namespace of the runs' functions and global animals, which the names table leaves off.
 ANONYMOUS = "(anonymous namespace)::"
 
 

@@ -257,7 +257,8 @@ def platform_facts(build, programs, experiments):
         folders += [e["sources"] for e in build["experiments"].values()]
         compiler.compiled_with_lines(build, [os.path.join(d, n) for d in folders for n in os.listdir(d) if n.endswith(".cpp")])
     for program in build["programs"]:
-        result["views"].update(program_views(build, program, programs[program]))
+        views = program_views(build, program, programs[program])
+        result["views"].update({f"{program}/{key}": shown for key, shown in views.items()})
         if program in STEPPED:
             result["steppers"][STEPPED[program]] = stepper(build, program, STEPPED[program])
     # An experiment is viewed as a program is, in both its builds, each beside the same build of
@@ -265,22 +266,11 @@ def platform_facts(build, programs, experiments):
     for name, experiment in build["experiments"].items():
         program = experiment["program"]
         folder = experiment["sources"]
-        files = [os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".cpp")]
-        compiled = compiler.compiled_with_lines(build, files)
         original_folder = os.path.join(build["source_dir"], FOLDER[program])
         numbers = base_lines(original_folder, folder, FILES[program])
-        said = experiments[name]
-        for key in BUILDS:
-            binary = binaries.binary_at(experiment[key], build)
-            devirtualized = {f: c["devirtualized"] for f, c in said[key]["calls"].items()}
-            functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
-                             devirtualized_by_symbol(devirtualized), wanted_of(program))
-            result["views"][f"{name}/{key}"] = dict(
-                functions=functions,
-                table_at=table_at(binary),
-                library=binary.library(),
-                pairs=paired_calls(result["views"][f"{program}/{key}"]["functions"], functions, numbers),
-            )
+        for key, shown in program_views(build, program, experiments[name], experiment, folder).items():
+            shown["pairs"] = paired_calls(result["views"][f"{program}/{key}"]["functions"], shown["functions"], numbers)
+            result["views"][f"{name}/{key}"] = shown
         changed = changed_lines(original_folder, folder, FILES[program])
         result["experiments"][name] = dict(
             program=program,
@@ -295,22 +285,19 @@ def platform_facts(build, programs, experiments):
     return result
 
 
-def program_views(build, program, read):
-    """The explorer's two views of one program, optimized and -O0, by their key ("fauna/optimized"),
-    beside the facts of the program that calls.program_facts reads."""
-    folder = os.path.join(build["source_dir"], FOLDER[program])
+def program_views(build, program, read, paths=None, folder=None):
+    """The explorer's two views of one program, optimized and -O0, by build, beside the facts of the
+    program that calls.program_facts reads; of an experiment of it, from the experiment's builds
+    (paths) and its copy of the program's folder."""
+    folder = folder or os.path.join(build["source_dir"], FOLDER[program])
     compiled = compiled_folder(build, folder)
-    wanted = wanted_of(program)
     views = {}
     for key in BUILDS:
-        binary = binaries.binary_at(build["programs"][program][key], build)
+        binary = binaries.binary_at((paths or build["programs"][program])[key], build)
         devirtualized = {f: c["devirtualized"] for f, c in read[key]["calls"].items()}
-        views[f"{program}/{key}"] = dict(
-            functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
-                           devirtualized_by_symbol(devirtualized), wanted),
-            table_at=table_at(binary),
-            library=binary.library(),
-        )
+        functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
+                         devirtualized_by_symbol(devirtualized), wanted_of(program))
+        views[key] = dict(functions=functions, table_at=table_at(binary), library=binary.library())
     return views
 
 

@@ -207,7 +207,7 @@ def views_command(args):
             kept["programs"][program].update(read)
             for key, shown in views.items():
                 shown["functions"] = facts.store_functions(shown["functions"])
-                kept["explorer"]["views"][key] = shown
+                kept["explorer"]["views"][f"{program}/{key}"] = shown
     kept["sources"] = sources.sources_of(build)
     written_whole(js, facts.text(data["platforms"], data["reasons"]))
     return 0

@@ -40,8 +40,7 @@ from experiments import EXPERIMENTS, TABLE
 from names import FOLDER
 from writing import PAGE_WORDS
 
-# The status lines that the open page shows (explorer.js: "The watch is …"); what only the
-# terminal reads is written here, beside the code.
+# The status lines that the open page shows ("The watch is …"); the terminal's stay here.
 SAY = PAGE_WORDS["watch"]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
