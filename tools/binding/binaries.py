@@ -559,9 +559,9 @@ def inline_listing(objdump, path, start=None, end=None):
     return found
 
 
-def global_sizes(binary, names=GLOBALS):
+def global_sizes(binary):
     """The size of each of the run's global animals (and their rooms) that the program has."""
-    wanted = {ANONYMOUS + n for n in names}
+    wanted = {ANONYMOUS + n for n in GLOBALS}
     return {unscoped(s["name"]): s["size"] for s in binary.named(lambda n: n in wanted)}
 
 

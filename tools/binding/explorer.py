@@ -197,30 +197,28 @@ def base_lines(original, edited, names):
     return found
 
 
+def places(fn, row, lines):
+    """Each place of an instruction of a view's function: (the function, the source line, the line
+    of the caller's own that it was inlined into), in the original's numbers, the innermost first."""
+    at = [f"{file}:{(lines or {}).get(file, {}).get(n, n)}" for file, n in row.get("at", [])]
+    return [(fn["name"], inner, at[-1] if len(at) > 1 else "") for inner in at]
+
+
 def calls_by_place(functions, lines=None):
-    """Each call of Zvuky or Tisk in a view's functions by its place: the function, the source
-    line of the call and the line of the caller's own that it was inlined into, in the original's
-    numbers; several calls at one place in their order."""
+    """Each call of Zvuky or Tisk in a view's functions by its innermost place; several calls at
+    one place in their order."""
     found = {}
     for fn in functions:
         for row in fn["code"]:
-            if row.get("role") != "call" or not row.get("at"):
-                continue
-            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row["at"]]
-            key = (fn["name"], "{}:{}".format(*at[0]), "{}:{}".format(*at[-1]) if len(at) > 1 else "")
-            found.setdefault(key, []).append(("table", None) if row["kind"] == "table" else ("direct", row["what"]))
+            if row.get("role") == "call" and row.get("at"):
+                found.setdefault(places(fn, row, lines)[0], []).append(
+                    ("table", None) if row["kind"] == "table" else ("direct", row["what"]))
     return found
 
 
-def places_with_code(functions, lines=None):
-    """Every (function, source line, caller's line) that some instruction of a view stands for."""
-    found = set()
-    for fn in functions:
-        for row in fn["code"]:
-            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row.get("at", [])]
-            for inner in at:
-                found.add((fn["name"], "{}:{}".format(*inner), "{}:{}".format(*at[-1]) if len(at) > 1 else ""))
-    return found
+def places_with_code(functions, lines):
+    """Every place that some instruction of a view stands for."""
+    return {place for fn in functions for row in fn["code"] for place in places(fn, row, lines)}
 
 
 def paired_calls(base, edited, lines):
