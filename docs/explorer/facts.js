@@ -7626,7 +7626,7 @@ null],
 "old":[21],
 "was":["    rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"]}]},
 "program":"xfauna1x",
-"question":"What does the third line that it prints say now?",
+"question":"What does the line of its global cat say now?",
 "sources":{
 "xfauna1x.cpp":[
 "// xfauna1x: a dog, a general animal and two cats; the sound that Tisk reports is chosen by",

@@ -176,7 +176,7 @@ def unmet(facts, platform, left=()):
             if said is not None and said not in of_experiments:
                 found.append((f"the {page_name}'s claim {name}{': ' + said if said else ''}",
                               ["tools/binding/claims.py", f"tools/binding/{template}"]))
-    for reason, (_, _, backed) in claims.REASONS.items():
+    for reason, (_, backed) in claims.REASONS.items():
         for claim in backed:
             said = failure(lambda: claim(facts))
             if said is not None and said not in of_experiments:
@@ -551,8 +551,53 @@ def typed_check(args):
             problems.append("a strict template's offenders listed, not stopped")
         print(f"binding {'ok  ' if not problems else 'FAIL'} typed, {label}" + (f": {'; '.join(problems)}:\n{said}" if problems else ""))
         broken += bool(problems)
+    broken += experiment_words_check()
     print(f"binding typed: {broken} rule(s) broken")
     return 1 if broken else 0
+
+
+# An experiment's words held to the same rule, over the committed facts: each row a sentence of a
+# row of tools/experiments.json changed (old text to new), and what the lesson's answer, its
+# short, or its stop must then say.
+EXPERIMENT_WORDS = [
+    ("the sizes as the row has them", "fauna_virtual_zvuky", "short", None, None, ["grow from 32 to 40 bytes"]),
+    ("a size typed", "fauna_virtual_zvuky", "short", "{size} to {edited_size}", "32 to 40", ["types '32' (a count) in its short"]),
+    ("a platform typed", "fauna_virtual_zvuky", "says", "{platform}", "x86-64", ["types 'x86-64' (a platform"]),
+    ("a place in words", "xfauna1x_base_zvuky", "short", "{changed}", "third", ["types 'third' (a count) in its short"]),
+    ("an instruction in code", "fauna_dog_zvuky", "short", "it names", "it names `call *%rcx`", ["types '`call *%rcx`'"]),
+    ("the edit's own text in code", "xfauna1x_no_name", "short", "the names are empty", "`static_cast<void>(text);` leaves the names empty",
+     ["`static_cast<void>(text);` leaves the names empty"]),
+    ("a placeholder that the facts do not fill", "fauna_dog_zvuky", "short", "the dog still", "the {changed} dog still",
+     ["has the placeholder {changed} in its short, which its facts do not fill"]),
+    ("a facts' placeholder in the question", "xfauna1x_base_zvuky", "question", "What does", "What {changed} does",
+     ["has the placeholder {changed} in its question"]),
+    ("a refuted sentence", "fauna_dog_zvuky", "short", "a `Zvuky` in `Pes`", "nothing is `virtual`, and a `Zvuky` in `Pes`",
+     ["says 'nothing is `virtual`', which the claim differences shows false"]),
+]
+
+
+def experiment_words_check():
+    """Each row of EXPERIMENT_WORDS: the lesson's sentence of the changed row, or its stop."""
+    found, broken = page.committed_facts(), 0
+    for label, name, key, old, new, wanted in EXPERIMENT_WORDS:
+        row = claims.EXPERIMENTS[name]
+        kept = dict(row)
+        if old is not None:
+            if old not in row[key]:
+                raise SystemExit(f"binding typed: the row {name} no longer has {old!r} in its {key}: mend EXPERIMENT_WORDS")
+            row[key] = row[key].replace(old, new, 1)
+        try:
+            said = claims.experiment(found, name, "short")
+        except writing.Unmet as unmet:
+            said = str(unmet)
+        finally:
+            row.clear()
+            row.update(kept)
+        problems = [f"no {w!r}" for w in wanted if w not in said]
+        print(f"binding {'ok  ' if not problems else 'FAIL'} typed, the experiment's words: {label}"
+              + (f": {'; '.join(problems)}:\n{said}" if problems else ""))
+        broken += bool(problems)
+    return broken
 
 
 # The learner's fauna/zvire.h, as a learner may leave it, and what the experiment's copy and

@@ -5,7 +5,9 @@ function of the facts of every platform that checks what the sentence says and g
 text (a dict of texts for a sentence with several values, "" for a sentence whose words are all in
 the template). When the facts no longer say it, the claim is unmet and writing.fill names the slot
 and its sentence. Where the lesson and the reference state the same fact, both take the same
-function here.
+function here. The words that a claim gives around its values (a table's cells, the notes of an
+instruction, the explorer's reasons) are the "claims" section of tools/binding/words.json: a
+claim gives values and verdicts, its messages to a developer alone are written here.
 """
 
 import functools
@@ -17,11 +19,17 @@ import urllib.parse
 import experiments as experiments_module
 from experiments import BUILD_WORDS, EXPERIMENTS, TABLE
 from facts import kept_code
-from names import BUILDS, EXPLORER, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
+from names import BUILDS, EXPLORER, FOLDER, LATE, NATIVE, PLATFORM, PLATFORMS, PRINTS, PROGRAMS, RUNS, TISK, TYPES
 from notes import annotate
-from writing import NUMBERS, Unmet
+from writing import NUMBERS, PAGE_WORDS, Unmet, typed
 
-
+# The words that the claims give beside their values: tools/binding/words.json's.
+SAY = PAGE_WORDS["claims"]
+# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
+SPELLED = dict(enumerate(NUMBERS["counts"]))
+TIMES = dict(enumerate(NUMBERS["times"], 1))
+PLACES = dict(enumerate(NUMBERS["places"], 2))
+BOTH = NUMBERS["others"][0]
 
 def platform_where(**values):
     """The one platform whose row in tools/names.json has these values: where a sentence speaks of
@@ -44,11 +52,18 @@ THIS_BESIDE_SLOT = {p: row["registers"]["this_beside_return_slot"] for p, row in
 # A pointer's size, and where in the table slot [0] starts.
 POINTER = {p: row["word"] for p, row in PLATFORM.items()}
 SLOT_AT = {p: row["table_pointer_at"] for p, row in PLATFORM.items()}
+# The programs whose Zvuky is not virtual, beside those whose is (LATE).
+EARLY = tuple(p for p in PROGRAMS if p not in LATE)
 # The name's copy into a heap animal in the compiler's dump: its length is a variable.
 VARIABLE_COPY = r"__builtin_memcpy \(.*, [A-Za-z_]\w*\);$"
 
 # The lesson's slots by name: each function marked @lesson below.
 LESSON = {}
+
+
+def spoken(items):
+    """items as a sentence lists them: a, b and c."""
+    return SAY["and"].join(filter(None, [", ".join(items[:-1]), items[-1]]))
 
 
 def must(holds):
@@ -87,19 +102,22 @@ def outcome(facts, name):
     return facts[NATIVE]["experiments"].get(name)
 
 
-def refutes(*said):
-    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
-    (writing.fill)."""
+def marked(attribute, value=True):
+    """A claim marked for writing.fill, by the attribute that it reads."""
     def mark(function):
-        function.refutes = said
+        setattr(function, attribute, value)
         return function
     return mark
 
 
-def asks(function):
-    """The claim whose values are the experiments' questions, one for each by its name."""
-    function.asks = True
-    return function
+def refutes(*said):
+    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    (writing.fill)."""
+    return marked("refutes", said)
+
+
+# The claim whose values are the experiments' questions, one for each by its name.
+asks = marked("asks")
 
 
 # What both pages claim.
@@ -109,10 +127,27 @@ def first(excerpts, kind):
     return next((e for e in excerpts if e["kind"] == kind), None)
 
 
+def excerpt(facts, program, build, function=TISK, kind="table", platform=NATIVE):
+    """The first call of this kind (through the table, by default) that function makes."""
+    return first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], kind)
+
+
 def passed(facts, platform, program, build, function, role):
     """The registers or places where the first call through the table in function passes role."""
-    lines = first(facts[platform]["programs"][program][build]["calls"][function]["excerpts"], "table")["lines"]
+    lines = excerpt(facts, program, build, function, platform=platform)["lines"]
     return [where.lstrip("*") for _, r, where in lines if r == role]
+
+
+def fauna1_role(facts, build, platform, role):
+    """The one instruction that plays role in the first call through the table in fauna1's Tisk."""
+    found = [text for text, r, _ in excerpt(facts, "fauna1", build, platform=platform)["lines"] if r == role]
+    must(len(found) == 1)
+    return found[0]
+
+
+def first_table_call(facts, platform, build):
+    """The call instruction of the first call through the table in fauna1's Tisk."""
+    return excerpt(facts, "fauna1", build, platform=platform)["lines"][-1][0]
 
 
 def registers(facts):
@@ -126,13 +161,17 @@ def registers(facts):
     return THIS, RETURN_SLOT, THIS_BESIDE_SLOT
 
 
+def table_entries(f):
+    """Each type's entries of its table in every build of the late-bound programs, on one platform."""
+    return [(t, e) for prog in LATE for b in BUILDS for t, e in f["programs"][prog][b]["entries"].items()]
+
+
 def table_sizes(facts):
     """A pointer's size, the offset of jmeno after the table pointer, and where slot [0] starts."""
     for p in PLATFORMS:
         programs = facts[p]["programs"]
         must(programs["fauna1"]["layout"]["Zvire"]["members"]["jmeno"] == POINTER[p])
-        must({e["pointer_at"] for prog in ("fauna1", "xfauna1x") for b in ("unoptimized", "optimized")
-              for e in programs[prog][b]["entries"].values()} == {SLOT_AT[p]})
+        must({e["pointer_at"] for _, e in table_entries(facts[p])} == {SLOT_AT[p]})
     return POINTER, SLOT_AT
 
 
@@ -185,7 +224,78 @@ def experiment(facts, name, sentence, **values):
     for build in set(row["calls"]) - named:
         raise Unmet(f"the experiment {name} of {TABLE} checks the calls of its {build} build, which no"
                     f" sentence of it names")
-    return experiments_module.sentence(row, sentence, **values)
+    # A sentence that a claim of the pages shows false, said in the row.
+    for claim in LESSON.values():
+        for pattern, why in getattr(claim, "refutes", ()):
+            said = next((m for key in experiments_module.SENTENCES for m in [re.search(pattern, row[key])] if m), None)
+            if said and stands(claim, facts):
+                raise Unmet(f"the experiment {name} of {TABLE} says {said.group(0)!r}, which the claim {claim.__name__} shows"
+                            f" false ({why})")
+    r = facts[NATIVE]["experiments"][name]
+    # The title and the edit are shown as they are written, and the explorer fills the question
+    # with the builds' words alone: the facts fill only the short and the says.
+    for key, kept in (("title", ()), ("edit", ()), ("question", BUILDS)):
+        for field in (f for f in re.findall(r"\{(\w+)\}", row[key]) if f not in kept):
+            raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{field}}} in its {key}, which the"
+                        f" facts do not fill there: only its short and says take them")
+    for key in experiments_module.SENTENCES:
+        for _, what, kind in experiment_typed(row, key, r):
+            raise Unmet(f"the experiment {name} of {TABLE} types {what!r} ({kind}) in its {key}: make it a placeholder"
+                        f" that claims.experiment_values fills from the facts, or say in tools/binding/untyped.md why it is"
+                        f" no fact of the programs")
+    filled = {**experiment_values(r), **values}
+    try:
+        return experiments_module.sentence(row, sentence, **filled)
+    except KeyError as missing:
+        raise Unmet(f"the experiment {name} of {TABLE} has the placeholder {{{missing.args[0]}}} in its {sentence},"
+                    f" which its facts do not fill")
+
+
+def experiment_typed(row, key, r):
+    """What a sentence of an experiment's row types where a placeholder belongs, by the templates'
+    rule (writing.typed), its placeholders left out. Two things more are its own and no typed
+    fact: its edit (the files that it edits, in its program's folder, and the texts that it
+    writes), and the words of the lines that it and its program print, which its holds check.
+    A platform, which a template may name, is a fact here: the experiments are built on one."""
+    text = re.sub(r"\{\w+\}", lambda m: " " * len(m.group(0)), row[key])
+    files = {f"{FOLDER[row['program']]}/{file}" for file, _, _, _ in row["edits"]}
+    written = [new for _, _, new, _ in row["edits"]]
+    printed = {w.lower() for line in r["program"] + r["edited"] for w in line.split()}
+    found = []
+    for at, what, kind in typed(text):
+        span = what.strip("`")
+        if what.startswith("`") and (span in files or any(span in new for new in written)):
+            continue
+        if kind == "what a program prints" and what.lower() in printed:
+            continue
+        found.append((at, what, kind))
+    # A platform, which a template may name: an experiment is built on one alone, which its
+    # sentence names by its placeholder.
+    found += [(m.start(), m.group(0), "a platform: the experiments are built on one, {platform}") for m in PLATFORM_WORD.finditer(text)]
+    return sorted(found)
+
+
+# The words that name a platform, or its word or system: each platform's name and label.
+PLATFORM_WORD = re.compile(r"(?<![\w-])(?:" + "|".join(sorted({re.escape(w) for p in PLATFORM for w in [p, *PLATFORMS[p].split()]},
+                                                              key=len, reverse=True)) + r")(?![\w-])")
+
+
+def experiment_values(r):
+    """The facts that an experiment's sentences state, by their placeholders: the platform that
+    the experiments are built on; its animals' size, before and with the edit, where every
+    animal has the same; the place of the one line that the edit changes, and of the last line; how many tables
+    it has, where both builds have the same."""
+    values = {"platform": NATIVE, "last_line": PLACES.get(len(r["edited"]), "")}
+    tables = experiments_module.tables(r)
+    if tables:
+        values["tables"] = SPELLED[len(tables)]
+    before, after = set(r.get("sizes", {}).values()), set(r.get("edited_sizes", {}).values())
+    if len(before) == len(after) == 1:
+        values.update(size=str(before.pop()), edited_size=str(after.pop()))
+    changed = [i for i, (old, new) in enumerate(zip(r["program"], r["edited"])) if old != new]
+    if len(changed) == 1 and changed[0] + 1 in PLACES:
+        values["changed"] = PLACES[changed[0] + 1]
+    return {k: v for k, v in values.items() if v}
 
 
 def experiment_broken(name, r):
@@ -194,6 +304,15 @@ def experiment_broken(name, r):
     row = EXPERIMENTS[name]
     broken = [] if passes(row["holds"], r) else ["both builds"]
     return broken + [f"its {BUILDS[build]} calls" for build, check in row["calls"].items() if not passes(check, r[build]["calls"])]
+
+
+def stands(claim, facts):
+    """A claim of the pages that the facts bear out."""
+    try:
+        claim(facts)
+    except Unmet:
+        return False
+    return True
 
 
 def passes(check, value):
@@ -241,14 +360,8 @@ def program_lines(facts, program):
     return facts[NATIVE]["experiments"][name]["program"]
 
 
-def cause(function):
-    """A claim that names the experiment that removes a cause the page gives (writing.caused)."""
-    function.cause = True
-    return function
-
-
-def prefixed(values, prefix):
-    return {f"{prefix}_{k}": v for k, v in values.items()}
+# A claim that names the experiment that removes a cause the page gives (writing.fill).
+cause = marked("cause")
 
 
 @lesson
@@ -258,8 +371,9 @@ def late_dog(facts):
     return pick(ablation(facts, "fauna1_early_zvuky", 0, "changes"), "experiment", "before", "after")
 
 
-def pick(values, *parts):
-    return {part: values[part] for part in parts}
+def pick(values, *parts, prefix=""):
+    """The parts of values, each as prefix_part where a prefix is given."""
+    return {f"{prefix}_{part}" if prefix else part: values[part] for part in parts}
 
 
 @lesson
@@ -269,9 +383,10 @@ def early_dog(facts):
     and Pes has no Zvuky of its own. Each experiment removes one and the line stays; the third
     removes both and the dog barks."""
     alone = [ablation(facts, name, 0, "stays") for name in ("fauna_virtual_zvuky", "fauna_dog_zvuky")]
-    return {**prefixed(pick(alone[0], "experiment", "after"), "virtual"), **prefixed(pick(alone[1], "experiment", "after"), "own"),
-            **prefixed(pick(ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes"), "experiment", "after"), "both"),
-            "reasons": SPELLED_COUNT[len(alone)]}
+    both = ablation(facts, "fauna_virtual_dog_zvuky", 0, "changes")
+    return {**pick(alone[0], "experiment", "after", prefix="virtual"),
+            **pick(alone[1], "experiment", "after", prefix="own"),
+            **pick(both, "experiment", "after", prefix="both"), "reasons": SPELLED[len(alone)]}
 
 
 @lesson
@@ -282,20 +397,10 @@ def cat_through_tisk(facts):
     return pick(ablation(facts, "fauna_cat_through_tisk", 2, "changes"), "experiment", "before", "after")
 
 
-# The animals of each program, in the order in which its run prints them: what the page calls
-# the animal, where it lives, and the statement of the run that prints its line. fauna_b is
-# fauna's run and then one more animal.
-FAUNA = [("a dog", "global", "pes.Tisk();"), ("a `Zvire`", "the heap", "zvire->Tisk();"),
-         ("a cat", "global", "rtl::write_line(kocka.jmeno, kocka.Zvuky());")]
-ANIMALS = {
-    "fauna1": ("fauna1.cpp", [("a dog", "`main`'s frame", "pes.Tisk();"), ("a cat", "`main`'s frame", "kocka.Tisk();")]),
-    "xfauna1x": ("xfauna1x.cpp", [("a dog", "global, `misto_pro_psa`", "Pes::Inicializuj(misto_pro_psa).Tisk();"),
-                                  ("a `Zvire`", "the heap", "Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();"),
-                                  ("the global cat", "global, `misto_pro_kocku`", "rtl::write_line(kocka.jmeno, kocka.Kocka::Zvuky());"),
-                                  ("the heap cat", "the heap", "Kocka::Inicializuj()->Tisk();")]),
-    "fauna": ("beh.cpp", FAUNA),
-    "fauna_b": ("fauna_b.cpp", [("fauna's, and then one more `Zvire`", "global", "zvire.Tisk();")]),
-}
+# The animals of each program, in the order in which its run prints them (words.json): its file,
+# and for each animal what the page calls it, where it lives, and the statement of the run that
+# prints its line. fauna_b is fauna's run and then one more animal.
+ANIMALS = SAY["animals"]
 # How a statement of a run prints a line: through Tisk, or by the run's own call.
 PRINTING = re.compile(r"(?:\.|->)Tisk\(\);$|^rtl::write_line\(")
 
@@ -313,39 +418,36 @@ def puzzle(facts):
     and the line: every printing statement of the run, in order, as many as the program prints;
     those through Tisk as many as the -O0 run's calls of Tisk; the lines what the program prints
     (what its experiments recorded of it, and what names.json says, which its tests hold it to)."""
-    rows, prints, through = [], {}, {}
+    rows, prints, say = [], {}, SAY["puzzle"]
     for program, (file, animals) in ANIMALS.items():
         found = printing_lines(facts, program, file)
         must([text for _, text in found] == [statement for _, _, statement in animals])
         lines = [line.decode() for line in PRINTS[program]]
         if program != "fauna_b":
             must(program_lines(facts, program) == lines)
-        own = FAUNA if program == "fauna_b" else []
+        own = ANIMALS["fauna"][1] if program == "fauna_b" else []
         placed = [("beh.cpp", n, text) for n, text in printing_lines(facts, "fauna", "beh.cpp")] if own else []
         placed += [(file, n, text) for n, text in found]
         must(len(placed) == len(lines))
         tisk = sum(text.endswith("Tisk();") for _, _, text in placed)
         calls = sum(native(facts, program)["unoptimized"]["calls"][run]["direct"].get(TISK, 0) for run in RUNS[program])
         must(tisk == calls)
-        prints[program], through[program] = lines, (tisk, len(lines))
+        prints[program] = lines
         # fauna_b's row says only what it prints after fauna's lines.
         shown = list(zip(own + animals, placed, lines))[len(own) :]
         for i, ((name, where, _), (f, n, text), line) in enumerate(shown):
-            by = "`Tisk`" if text.endswith("Tisk();") else "the run itself"
-            said = f"fauna's lines, then `{line}`" if own else f"`{line}`"
-            rows.append(f"| {program if i == 0 else ''} | {said} | {name} | {where} | {by}: `{f}:{n}` `{text}` |")
+            by = say["by_tisk" if text.endswith("Tisk();") else "by_run"]
+            said = say["after" if own else "line"].format(line=line)
+            rows.append(say["row"].format(program=program if i == 0 else "", said=said, animal=name, where=where, by=by,
+                                          file=f, n=n, text=text))
     must(prints["fauna_b"][: len(prints["fauna"])] == prints["fauna"])
     # xfauna1x's first cat: the line that the run prints itself.
     nth, (cat, statement) = next((i, line) for i, line in enumerate(printing_lines(facts, "xfauna1x", "xfauna1x.cpp"), 1)
                                  if "write_line" in line[1])
-    header = ["| program | the line | the animal | where it lives | printed by |", "|---|---|---|---|---|"]
-    return {"table": "\n".join(header + rows),
-            "cat_line": f"line {cat} of `xfauna1x.cpp`", "cat_nth": SPELLED_NTH[nth], "cat_call": f"`{statement.rstrip(';')}`",
-            "programs": SPELLED_COUNT[len(ANIMALS)].capitalize(), "classes": SPELLED_COUNT[len(TYPES)]}
-
-
-SPELLED_NTH = {1: "first", 2: "second", 3: "third", 4: "fourth"}
-SPELLED_COUNT = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
+    return {"table": "\n".join(say["header"] + rows),
+            "cat_line": say["cat_line"].format(line=cat), "cat_nth": PLACES[nth],
+            "cat_call": f"`{statement.rstrip(';')}`",
+            "programs": SPELLED[len(ANIMALS)].capitalize(), "classes": SPELLED[len(TYPES)]}
 
 
 def class_body(lines, name):
@@ -372,6 +474,9 @@ def rtl_virtual():
 
 @lesson
 @refutes((r"Nothing in fauna is `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"(?i:\bnothing is) `?virtual`?", "the run-time layer that fauna is linked with has virtual operations: only its animals have none"),
+         (r"No table is made", "the run-time layer's tables are in every build of fauna: only its animals have none"),
+         (r"no table is left|has no table left", "the run-time layer's tables are in every program: an edit leaves no table of the animals"),
          (r"`?fauna`? and `?fauna_b`? have no table at all", "the run-time layer's tables are in every build of fauna"))
 def differences(facts):
     """Where xfauna1x's animals and fauna's differ: Zire's Zvuky virtual in the one, not in the
@@ -389,7 +494,7 @@ def differences(facts):
     # A declaration as the page shows it: without its body, whose word is what the program prints.
     declared = {p: line.split(" {")[0] for p, line in {**zvuky, "dog": own[0]}.items()}
     return {"late_zvuky": f"`{declared['xfauna1x']}`", "early_zvuky": f"`{declared['fauna']}`", "dog_zvuky": f"`{declared['dog']}`",
-            "none": "", "places": SPELLED_COUNT[2]}
+            "none": "", "places": SPELLED[2]}
 
 
 # The lesson's own.
@@ -448,10 +553,12 @@ def dog_table(facts):
     must(pes["pointer_at"] == 16 and pes["slots"] == ["Pes::Zvuky() const"])
     must(all(entries[t]["slots"] == [f"{t}::Zvuky() const"] for t in TYPES))
     must(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"] == POINTER[NATIVE])
-    return {"jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
-            "slot_at": str(pes["pointer_at"]), "entries": {2: "two"}[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
+    # The sizes are the native platform's: another platform's dog is of another size.
+    must(any(facts[p]["programs"]["xfauna1x"]["layout"]["Pes"]["size"] != layout["Pes"]["size"] for p in PLATFORMS))
+    return {"platform": PLATFORMS[NATIVE], "jmeno_at": str(layout["Zvire"]["members"]["jmeno"]), "offset": str(pes["offset"]), "typeinfo_at": str(pes["pointer_at"] // 2),
+            "slot_at": str(pes["pointer_at"]), "entries": SPELLED[pes["pointer_at"] // POINTER[NATIVE]], "offset_at": "0", "vptr_at": str(layout["Zvire"]["members"]["_vptr.Zvire"]),
             "pointer": str(layout["Zvire"]["fields"]["_vptr.Zvire"]["size"]), "size": str(layout["Pes"]["size"]),
-            "slots": {1: "one"}[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
+            "slots": SPELLED[len(pes["slots"])], "identity": f"`{pes['identity']}`"}
 
 
 # What reads the two entries of a table before its slots: the offset to the whole object and the
@@ -466,15 +573,12 @@ def table_head(facts):
     them (no dynamic_cast, typeid, throw or catch), and the table pointer points past them at
     slot [0], the one entry that a call reads."""
     for p in PLATFORMS:
-        for prog in ("fauna1", "xfauna1x"):
-            for b in BUILDS:
-                for t, e in facts[p]["programs"][prog][b]["entries"].items():
-                    must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
-    used = sorted({m.group(1) for prog in ("fauna1", "xfauna1x") for lines in facts[NATIVE]["sources"][prog].values()
+        for t, e in table_entries(facts[p]):
+            must(e["offset"] == 0 and e["identity"] == f"typeinfo for {t}" and e["pointer_at"] == 2 * POINTER[p])
+    used = sorted({m.group(1) for prog in LATE for lines in facts[NATIVE]["sources"][prog].values()
                    for line in lines for m in [READS_TABLE_HEAD.search(line.split("//")[0])] if m})
     must(not used)
-    late = native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]
-    must(first(late["excerpts"], "table")["what"] == "0")
+    must(excerpt(facts, "xfauna1x", "unoptimized")["what"] == "0")
     return ""
 
 
@@ -493,8 +597,7 @@ def no_table(facts):
             for m in [re.fullmatch(r"\s+(\w+) \w+;", line)] if m and m.group(1) in TYPES]
     must(made == ["Pes", "Kocka"])
     tables = len(native(facts, "fauna1")["optimized"]["entries"])
-    spelled = {1: "one", 2: "two", 3: "three"}
-    return {"tables": spelled[tables], "types": spelled[len(TYPES)]}
+    return {"tables": SPELLED[tables], "types": SPELLED[len(TYPES)]}
 
 
 @lesson
@@ -543,16 +646,16 @@ def source(line):
 def late_call(facts):
     """xfauna1x's -O0 Tisk: the three reads and the call through slot [0], with this beside the
     return slot."""
-    excerpt = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    must(excerpt is not None)
-    must([role for _, role, _ in excerpt["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
-    role = {r: text for text, r, _ in excerpt["lines"]}
+    late = excerpt(facts, "xfauna1x", "unoptimized")
+    must(late is not None)
+    must([role for _, role, _ in late["lines"]] == ["object", "pointer", "slot", "local", "again", "this", "return slot", "call"])
+    role = {r: text for text, r, _ in late["lines"]}
     must(re.fullmatch(r"mov \(%(\w+)\),%\1", role["pointer"]) and re.fullmatch(r"mov \(%\w+\),%\w+", role["slot"]))
     must(role["call"] == "call *%" + role["slot"].rsplit("%", 1)[1])
-    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(excerpt)),
+    return {"source": source(zvuky_line(native(facts, "xfauna1x")["listings"][TISK])), "block": block(annotate(late)),
             "pointer": role["pointer"], "slot": role["slot"], "call": role["call"], "bytes": str(POINTER[NATIVE]),
-            "reads": SPELLED_COUNT[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
-            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, excerpt["lines"][-1][0], walk="late")}
+            "reads": SPELLED[sum(r in ("object", "pointer", "slot") for r in role)].capitalize(),
+            "view": explorer_view(facts, "xfauna1x", "unoptimized", TISK, late["lines"][-1][0], walk="late")}
 
 
 # The native platform's calling convention: where the first arguments go, in order, and the result.
@@ -569,7 +672,7 @@ def convention(facts):
     tisk = facts[NATIVE]["optimized_tisk"]
     after = [tisk[i + 1][1] for i, line in enumerate(tisk) if line[2] is not None]
     must(after and all(re.fullmatch(r"cmp \$0x[0-9a-f]+,%e" + RESULT[2:], text) for text in after))
-    return {"arguments": ", ".join(f"`{r}`" for r in ARGUMENTS[:-1]) + f" and `{ARGUMENTS[-1]}`", "result": f"`{RESULT}`",
+    return {"arguments": spoken([f"`{r}`" for r in ARGUMENTS]), "result": f"`{RESULT}`",
             "low": f"`%e{RESULT[2:]}`",
             "compare": f"`{after[0]}`"}
 
@@ -580,13 +683,15 @@ def return_slot(facts):
     return {"fauna1": this[NATIVE], "this": moved[NATIVE], "slot": slot[NATIVE]}
 
 
-# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape.
+# Where fauna's native -O0 Tisk passes this and the return slot to Zvuky.
+EARLY_PASSED = {"this": THIS_BESIDE_SLOT[NATIVE], "return slot": RETURN_SLOT[NATIVE]}
+# What an instruction of the early-bound call in fauna's native -O0 Tisk does, by its shape: its
+# note in words.json by this name.
 EARLY_ROLES = [
-    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "the address of zvuk, in Tisk's frame: where Zvuky builds its string (lea makes an address, reads nothing)"),
-    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "this, the object's address, which -O0 keeps in the frame"),
-    (rf"^mov %(\w+),{THIS_BESIDE_SLOT[NATIVE]}$", f"this, passed in {THIS_BESIDE_SLOT[NATIVE]}"),
-    (rf"^mov %(\w+),{RETURN_SLOT[NATIVE]}$", f"the hidden return slot, passed in {RETURN_SLOT[NATIVE]}"),
-    (r"^call <Zvire::Zvuky\(\) const>$", "the call, naming its function: bound when Tisk was compiled"),
+    (r"^lea -0x[0-9a-f]+\(%rbp\),%(\w+)$", "buffer"),
+    (r"^mov -0x[0-9a-f]+\(%rbp\),%(\w+)$", "frame"),
+    *((rf"^mov %(\w+),{where}$", role) for role, where in EARLY_PASSED.items()),
+    (r"^call <Zvire::Zvuky\(\) const>$", "call"),
 ]
 
 
@@ -596,9 +701,9 @@ def early_call(facts):
     line = zvuky_line(native(facts, "fauna")["listings"][TISK])
     notes = []
     for ins in line_code(facts, NATIVE, "fauna", TISK, line):
-        note = next((note for pattern, note in EARLY_ROLES if re.match(pattern, ins)), None)
-        must(note is not None)
-        notes.append((ins, note))
+        role = next((role for pattern, role in EARLY_ROLES if re.match(pattern, ins)), None)
+        must(role is not None)
+        notes.append((ins, SAY["early_roles"][role].format(where=EARLY_PASSED.get(role))))
     # objdump prints the call with its target's address and the name's tag of a function that
     # returns the C++11 std::string, as gdb prints the same function: the listing leaves both out.
     kept = facts[NATIVE]["explorer"]["views"]["fauna/unoptimized"]["functions"]
@@ -615,21 +720,15 @@ def early_call(facts):
             "view": explorer_view(facts, "fauna", "unoptimized", TISK, notes[-1][0], walk="early")}
 
 
-def all_instructions(facts, platform, program, build=None):
-    """Every instruction of a program's listings (its -O0 Tisk and run), in order."""
-    return [ins for function in facts[platform]["programs"][program]["listings"] for ins in listing_code(facts, platform, program, function).values()]
-
-
 @lesson
 def key(facts):
     """The key to reading an instruction, each row an instruction of the programs' own: where the
     row says what the instruction does, the claim reads it from the instruction's operands."""
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    role = {r: text for text, r, _ in late}
-    arm_tisk = list(listing_code(facts, "aarch64-linux", "fauna1", TISK).values())
-    arm_opt = first(facts["aarch64-linux"]["programs"]["fauna1"]["optimized"]["calls"][TISK]["excerpts"], "table")["lines"]
-    fauna1_call = first(native(facts, "fauna1")["optimized"]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
-    heap = first(native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"]
+    role = {r: text for text, r, _ in excerpt(facts, "xfauna1x", "unoptimized")["lines"]}
+    arm_tisk = list(listing_code(facts, A64, "fauna1", TISK).values())
+    arm_opt = excerpt(facts, "fauna1", "optimized", platform=A64)["lines"]
+    fauna1_call = first_table_call(facts, NATIVE, "optimized")
+    heap = excerpt(facts, "xfauna1x", "optimized", "beh()")["lines"]
     early = line_code(facts, NATIVE, "fauna", TISK, zvuky_line(native(facts, "fauna")["listings"][TISK]))[-1]
     copy = re.fullmatch(r"mov (%\w+),(%\w+)", role["this"])
     load = next((t for t, r, _ in arm_opt if r == "pointer"), "")
@@ -644,26 +743,34 @@ def key(facts):
     must(copy and loaded and frame and arm_frame and lea and byte and constant and arm_constant and named)
     must(role["call"] == "call *%rcx" and fauna1_call == "call *(%rax)" and arm_opt[-1][0] == f"blr {loaded.group(1)}")
     must(early == "call <Zvire::Zvuky() const>")
-    deref = re.search(r"\(%\w+\)", fauna1_call).group(0)
-    rows = [
-        (f"`{role['this']}`", f"x86: **source first, destination last**: copy `{copy.group(1)}` into `{copy.group(2)}`"),
-        (f"`{load}`", f"ARM: **destination first**: load into `{loaded.group(1)}` from memory at the address in `{loaded.group(2)}`"),
-        (f"`{RESULT}`, `{ARGUMENTS[0]}`, `%e{RESULT[2:]}`", "an x86 register (`%e…` is the 32-bit one); on ARM `x0` … `x30`, and `sp`"),
-        (f"`{deref}`, ARM `[{loaded.group(2)}]`", f"memory at the address that the register holds: as many bytes as the instruction moves"
-         f" ({POINTER[NATIVE]} into `{RESULT}`, 1 for `movb`, as in `{byte}`)"),
-        (f"`{frame.group(1)}(%rbp)`, ARM `{arm_frame.group(0)}`", "memory at the register plus an offset: here a place in the function's"
-         " frame, where it keeps its local variables (`%rbp` holds the frame's address)"),
-        (f"`{role['local']}`", f"compute the address `%rbp - {lea.group(1)}` into `{lea.group(2)}`, read no memory"),
-        (f"`{role['call']}`, `{fauna1_call}`, ARM `{arm_opt[-1][0]}`", f"an **indirect** call: to the address in `{role['call'][6:]}`,"
-         f" or the address stored at `{deref}`"),
-        (f"`{early}`, ARM `bl <…>`", "a **direct** call: the target is written in the instruction (objdump writes the target's"
-         " address before its name, which this page leaves out)"),
-        (f"`${constant.group(1)}`, ARM `#{arm_constant.group(1)}`", "a constant (here " + " and ".join(dict.fromkeys(
-            str(int(c.group(1), 16)) for c in (constant, arm_constant))) + "); numbers are hexadecimal"),
-        (f"`<(anonymous namespace)::misto_pro_psa+{named.group(1)}>`", f"objdump's name for an address: {int(named.group(1), 16)} bytes"
-         " into `misto_pro_psa`"),
-    ]
-    return "\n".join(["| you see | it means |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows])
+    constants = dict.fromkeys(str(int(c.group(1), 16)) for c in (constant, arm_constant))
+    return "\n".join(SAY["key"]).format(
+        this=role["this"], source=copy.group(1), destination=copy.group(2), load=load, loaded=loaded.group(1),
+        base=loaded.group(2), result=RESULT, argument=ARGUMENTS[0], low=f"%e{RESULT[2:]}",
+        deref=re.search(r"\(%\w+\)", fauna1_call).group(0), pointer=POINTER[NATIVE], byte=byte, frame=frame.group(1),
+        arm_frame=arm_frame.group(0), local=role["local"], offset=lea.group(1), address=lea.group(2), call=role["call"],
+        fauna1_call=fauna1_call, arm_call=arm_opt[-1][0], called=role["call"][len("call *") :], early=early,
+        constant=constant.group(1), arm_constant=arm_constant.group(1), constants=spoken(list(constants)),
+        named=named.group(1), into=int(named.group(1), 16))
+
+
+# What objdump prints that the lesson's listings and quotes leave out: an address before the
+# name that objdump gives it, and the name's ABI tag.
+RAW_ADDRESS = re.compile(r"\b[0-9a-f]+ <|\[abi:")
+
+
+@lesson
+def listing_forms(facts):
+    """The lesson's instructions are in the page's form: each name that objdump gives an address
+    stands alone in the address's place, with no tag; where the address is an offset from %rip,
+    the name is written in the offset's place, before (%rip)."""
+    listings = {late_call: ("block",), early_call: ("block",), devirtualized: ("dog", "heap"),
+                cat_inlined: ("words",), dog_copy: ("store", "size")}
+    shown = [claim(facts)[part] for claim, parts in listings.items() for part in parts] + [key(facts)]
+    must(not any(RAW_ADDRESS.search(text) for text in shown))
+    rip = re.fullmatch(r"`movl \$0x[0-9a-f]+,<[^>]+>\((%rip)\)`", dog_copy(facts)["store"])
+    must(rip)
+    return {"rip": f"`{rip.group(1)}`"}
 
 
 @lesson
@@ -687,15 +794,15 @@ def experiments(facts):
         # Its view in the explorer, before the question, which ends the paragraph for the answer's
         # fold: its optimized build, as the programs ship, and the address says so.
         view = EXPLORER["page"] + "#" + urllib.parse.urlencode(dict(program=name, build="optimized"), quote_via=urllib.parse.quote)
-        out[name] = "\n".join([f"**{e['title']}** (`{name}`, [in the explorer]({view})). {e['edit']} *{question}*",
-                               "", f"{ANSWER} {printed(facts, name)}: {short}."])
+        out[name] = SAY["experiment"].format(title=e["title"], name=name, view=view, edit=e["edit"], question=question,
+                                             answer=ANSWER, printed=printed(facts, name), short=short)
     must(sorted(EXPERIMENTS) == sorted(facts[NATIVE]["experiments"]))
     return out
 
 
 # What an experiment's answer starts with: the lesson for the browser folds each such paragraph
 # (tools/binding/webpage.py), so that the learner answers first.
-ANSWER = "**Answer.**"
+ANSWER = SAY["answer"]
 
 
 def printed(facts, name):
@@ -703,9 +810,10 @@ def printed(facts, name):
     r = facts[NATIVE]["experiments"][name]
     program = EXPERIMENTS[name]["program"]
     if r["edited"] == r["program"]:
-        return f"It prints the same lines as {program}, " + ", ".join(f"`{line}`" for line in r["program"])
+        return SAY["same_lines"].format(program=program, lines=", ".join(f"`{line}`" for line in r["program"]))
     must(len(r["edited"]) == len(r["program"]))
-    return "It prints " + "; ".join(f"`{new}` where {program} prints `{old}`" for old, new in zip(r["program"], r["edited"]) if old != new)
+    return SAY["changed_lines"].format(lines="; ".join(SAY["changed_line"].format(new=new, program=program, old=old)
+                                                       for old, new in zip(r["program"], r["edited"]) if old != new))
 
 
 @lesson
@@ -748,7 +856,8 @@ def virtual_dog(facts):
     must(r["unoptimized"]["calls"].get(TISK, {}).get("table") == {"0": 1})
     run = r["optimized"]["calls"].get("tri_zvirata()")
     must(run and TISK not in r["optimized"]["calls"] and run["table"] == {"0": 1} and not run["direct"] and not run["devirtualized"])
-    steka = [(text, f'"{part}" of "{word}"') for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
+    steka = [(text, SAY["part_of"].format(part=part, word=word))
+             for text, part, word in r["words"]["tri_zvirata()"] if word == "steka"]
     must(steka)
     explorer = facts[NATIVE]["explorer"]["views"]
     left = [p for p in explorer[f"{name}/optimized"]["pairs"] if p["now"] == "through the table"]
@@ -758,7 +867,7 @@ def virtual_dog(facts):
     must(heap == "zvire->Tisk();")
     # The -O0 call through the table is xfauna1x's, instruction for instruction.
     table = first(r["unoptimized"]["calls"][TISK]["excerpts"], "table")
-    late = first(native(facts, "xfauna1x")["unoptimized"]["calls"][TISK]["excerpts"], "table")
+    late = excerpt(facts, "xfauna1x", "unoptimized")
     must(table is not None and late is not None and [t for t, _, _ in table["lines"]] == [t for t, _, _ in late["lines"]])
     return {"experiment": f"`{name}`", "unoptimized": BUILD_WORDS["unoptimized"], "optimized": BUILD_WORDS["optimized"],
             "words": block(steka), "heap": f"`{file}:{line}`: `{heap}`",
@@ -768,8 +877,7 @@ def virtual_dog(facts):
 @lesson
 def devirtualized(facts):
     xfauna1x_devirtualized(facts)
-    excerpts = native(facts, "xfauna1x")["optimized"]["calls"]["beh()"]["excerpts"]
-    dog, heap = first(excerpts, "devirtualized"), first(excerpts, "table")
+    dog, heap = (excerpt(facts, "xfauna1x", "optimized", "beh()", kind) for kind in ("devirtualized", "table"))
     return {"dog": block(annotate(dog)), "heap": block(annotate(heap)),
             "dog_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", dog["lines"][-1][0]),
             "heap_view": explorer_view(facts, "xfauna1x", "optimized", "beh()", heap["lines"][-1][0])}
@@ -810,6 +918,8 @@ def dog_dump(facts):
 
 
 @lesson
+@refutes((r"unnamed member of `std::string`, which changes", "the dump's last line of the dog names the dog's Zvire part"
+          " by such a number too, not a member of std::string"))
 def dog_copy(facts):
     """The dump copies the dog's name into the std::string at +8 of misto_pro_psa, into its own
     buffer; the machine code stores the name's first bytes at the buffer, +24, and the length."""
@@ -825,9 +935,15 @@ def dog_copy(facts):
     at = int(re.search(r"\+0x([0-9a-f]+)>", store).group(1), 16)
     size = next((t for t in run_code(facts) if t == f"movq ${length:#x},<(anonymous namespace)::misto_pro_psa+{string_at + POINTER[NATIVE]:#x}>(%rip)"), None)
     must(size and at - string_at == 2 * POINTER[NATIVE])
+    # The call's line passes the dog's one unnamed field: a Pes declares no member and is as big
+    # as a Zvire, so that field is its Zvire part.
+    call = [line for line in facts[NATIVE]["dump"] if "misto_pro_psa" in line][-1]
+    layout = native(facts, "xfauna1x")["layout"]
+    must(re.fullmatch(r"zvuk = Pes::Zvuky \(&MEM\[\(struct Pes \*\)&misto_pro_psa\]\.D\.…\); \[return slot optimization\]", call))
+    must(not layout["Pes"]["members"] and layout["Pes"]["size"] == layout["Zvire"]["size"])
     return {"string_at": str(string_at), "dump_at": f"misto_pro_psa + {string_at}B", "buffer": f"`{buffer}`",
             "buffer_at": str(at - string_at), "at": str(at), "length": str(length), "store": f"`{store}`", "size": f"`{size}`",
-            "length_at": str(string_at + POINTER[NATIVE]), "stored": {4: "four"}[stored], "unnamed": "`D.…`"}
+            "length_at": str(string_at + POINTER[NATIVE]), "stored": SPELLED[stored], "unnamed": "`D.…`"}
 
 
 def heap_zvire(facts):
@@ -875,17 +991,22 @@ def heap_zvire(facts):
                 store=lines[at_store], buffer_line=lines[at_buffer], copies=copies)
 
 
+# The overlapping branch's length is a variable of the dump, the optimizer's account: said of the
+# program as it runs, it is not what the machine code does there.
+VARIABLE_LENGTH = "the length is a variable of the compiler's dump, not a length of the program as it runs"
+
+
 @lesson
+@refutes((r"a length known only when the program runs", VARIABLE_LENGTH))
 def heap_name(facts):
     """The heap Zvire's lines of the dump, named as the lesson reads them line by line; the
     machine code stores the name's length as a constant."""
     h = heap_zvire(facts)
     length = next((t for t in run_code(facts) if re.fullmatch(rf"movq \${h['length']:#x},0x10\(%rbx\)", t)), None)
     must(length)
-    spelled = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five", 6: "six"}
     return {"obj": f"`{h['obj']}`", "this": f"`{h['this']}`", "into": f"`{h['buffer']}`", "table": f"`{h['table']}`",
             "slot": f"`{h['slot']}`", "mangled": f"`{h['mangled']}`", "slot_at": f"`+ {h['slot_at']}B`",
-            "fixed": spelled[len(h["fixed"])], "copies": spelled[len(h["into"])], "all": spelled[len(h["copies"])],
+            "fixed": SPELLED[len(h["fixed"])], "copies": SPELLED[len(h["into"])], "all": SPELLED[len(h["copies"])],
             "length": str(h["length"]), "nleft": f"`{h['variable'].group(3)}`", "other": f"`{h['other'].group(0)}`",
             "variable": f"`{h['variable'].group(0)}`", "store": f"`{length}`", "through": "`OBJ_TYPE_REF`", "table_name": "`vtable for Zvire`"}
 
@@ -917,10 +1038,30 @@ def no_name(facts):
     no_name = outcome(facts, "xfauna1x_no_name")
     beh = no_name[build]["calls"]["beh()"]
     must(not beh["table"] and not beh["direct"] and not beh["devirtualized"])
-    converted = next((line for line in no_name["remarks"] if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
-    inlined = next((line for line in no_name["remarks"] if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
+    return {"build": BUILD_WORDS[build], **no_name_remarks(facts)}
+
+
+def no_name_remarks(facts):
+    """The remarks of xfauna1x_no_name on the heap Zvire's call: made direct, then inlined."""
+    remarks = facts[NATIVE]["experiments"]["xfauna1x_no_name"]["remarks"]
+    converted = next((line for line in remarks if "converting indirect call" in line and "Zvire::Zvuky" in line), None)
+    inlined = next((line for line in remarks if line.startswith("zvire.h") and "Inlined virtual std::string Zvire::Zvuky" in line), None)
     must(converted and inlined)
-    return {"build": BUILD_WORDS[build], "converted": converted, "inlined": inlined}
+    return {"converted": converted, "inlined": inlined}
+
+
+# A remark of GCC's as the pages quote it, abridged: the file and the line, and what it says,
+# without the folder, the column, the kind of remark, the numbers after its functions' names and
+# an inlining's tail.
+ABRIDGED_REMARK = re.compile(r"^[\w.]+:\d+: (?!optimized:)(?!.*(?<=[\w)])/\d)(?!.*which now has).*[^.]$")
+
+
+@lesson
+def remark_form(facts):
+    """Every remark that the lesson quotes is abridged, as the lesson says."""
+    shown = [no_name_remarks(facts)[part] for part in ("converted", "inlined")] + [cat_inlined(facts)["remark"]]
+    must(all(ABRIDGED_REMARK.match(remark) for remark in shown))
+    return {"kind": "`optimized:`"}
 
 
 @lesson
@@ -928,7 +1069,7 @@ def fauna1_tisk(facts):
     fauna1_calls(facts)
     fauna1 = native(facts, "fauna1")
     return {"source": str(fauna1["unoptimized"]["calls"][TISK]["table"]["0"]), "optimized": str(fauna1["optimized"]["calls"][TISK]["table"]["0"]),
-            "main": {1: "once", 2: "twice"}[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
+            "main": TIMES[fauna1["optimized"]["calls"]["main"]["direct"][TISK]]}
 
 
 @lesson
@@ -940,7 +1081,7 @@ def devirtualized_binding(facts):
     must(late["optimized"]["calls"]["beh()"]["devirtualized"] == {"Pes::Zvuky() const": 1})
     must(late["unoptimized"]["entries"]["Pes"]["slots"] == ["Pes::Zvuky() const"])
     must(native(facts, "fauna")["unoptimized"]["calls"][TISK]["direct"] == {"Zvire::Zvuky() const": 1})
-    return prefixed(pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after"), "named")
+    return pick(ablation(facts, "xfauna1x_base_zvuky", 2, "changes"), "experiment", "after", prefix="named")
 
 
 @lesson
@@ -956,7 +1097,7 @@ def cat_inlined(facts):
     remark = next((line for line in facts[NATIVE]["remarks"] if "Inlining virtual std::string Kocka::Zvuky" in line), None)
     must("Kocka::Zvuky() const" not in beh["direct"] and "Kocka::Zvuky() const" not in beh["devirtualized"])
     must(any(w[2] == "mnouka" for w in words) and remark is not None)
-    mnouka = [(text, f'"{part}" of "{word}"') for text, part, word in words if word == "mnouka"]
+    mnouka = [(text, SAY["part_of"].format(part=part, word=word)) for text, part, word in words if word == "mnouka"]
     return {"words": block(mnouka), "remark": remark.rstrip("."),
             "view": explorer_view(facts, "xfauna1x", "optimized", "beh()", mnouka[-1][0])}
 
@@ -964,7 +1105,7 @@ def cat_inlined(facts):
 @lesson
 def early_inlined(facts):
     must(all(not calls.get("table") and not calls.get("direct")
-             for f in facts.values() for p in ("fauna", "fauna_b")
+             for f in facts.values() for p in EARLY
              for calls in f["programs"][p]["optimized"]["calls"].values() if calls))
     return ""
 
@@ -974,44 +1115,35 @@ def platforms(facts):
     """The table of the platforms: each row a value of each platform, in the order of PLATFORMS."""
     this, slot, moved = registers(facts)
     pointer, slot_at = table_sizes(facts)
-    windows_slot = [text for text, r, _ in first(facts[WINDOWS]["programs"]["xfauna1x"]["optimized"]["calls"]["beh()"]["excerpts"], "table")["lines"] if r == "return slot"]
+    windows = excerpt(facts, "xfauna1x", "optimized", "beh()", platform=WINDOWS)["lines"]
+    windows_slot = [text for text, r, _ in windows if r == "return slot"]
     must(len(windows_slot) == 1 and re.fullmatch(r"lea 0x[0-9a-f]+\(%esp\)," + RETURN_SLOT[WINDOWS], windows_slot[0]))
-
-    def call(p, build):
-        return first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
 
     def row(cell):
         return " | ".join(cell(p) for p in PLATFORMS) + " |"
 
     def size(program):
-        return row(lambda p: f"{facts[p]['programs'][program]['layout']['Pes']['size']} bytes")
+        return row(lambda p: SAY["bytes"].format(size=facts[p]["programs"][program]["layout"]["Pes"]["size"]))
 
-    def role(p, r, build="optimized"):
-        lines = first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"]
-        found = [text for text, rr, _ in lines if rr == r]
-        must(len(found) == 1)
-        return found[0]
-
-    must(role(NATIVE, "call") == "call *(%rax)" and role(A64, "call") == "blr x1")
+    # The calls and registers that the reference states too (call_values, which holds that ARM
+    # calls the register in every build, the load before it differing), by the lesson's names.
+    calls = call_values(facts)
+    must(calls["x86_optimized"] == "`call *(%rax)`" and calls["arm_call"] == "`blr x1`")
+    named = dict(windows_this="this_win", windows_slot="slot_win", windows_beside="beside_win", arm_slot="slot_arm",
+                 arm_this="beside_arm", x86_call="x86_optimized", arm_load_optimized="arm_load_optimized",
+                 arm_load_unoptimized="arm_load_unoptimized", arm_call="arm_call")
     return {
         "fauna1_dog": size("fauna1"),
         "xfauna1x_dog": size("xfauna1x"),
         "fauna_dog": size("fauna"),
-        "windows_this": f"`{this[WINDOWS]}`",
-        "windows_slot": f"`{slot[WINDOWS]}`",
-        "windows_beside": f"`{moved[WINDOWS]}`",
-        "arm_slot": f"`{slot[A64]}`",
-        "arm_this": f"`{moved[A64]}`",
-        "x86_call": f"`{role(NATIVE, 'call')}`",
-        "arm_load": f"`{role(A64, 'slot')}`",
-        "arm_call": f"`{role(A64, 'call')}`",
-        "pointer": row(lambda p: f"{pointer[p]} bytes"),
+        **{name: calls[theirs] for name, theirs in named.items()},
+        "pointer": row(lambda p: SAY["bytes"].format(size=pointer[p])),
         "slot_at": row(lambda p: f"+{slot_at[p]}"),
         "this": row(lambda p: f"`{this[p]}`"),
         "return_slot": row(lambda p: f"`{slot[p]}`" + (f" (`{windows_slot[0]}`)" if p == WINDOWS else "")),
         "this_beside": row(lambda p: f"`{moved[p]}`"),
-        "optimized": row(lambda p: f"`{call(p, 'optimized')}`"),
-        "unoptimized": row(lambda p: f"`{call(p, 'unoptimized')}`"),
+        "optimized": row(lambda p: f"`{first_table_call(facts, p, 'optimized')}`"),
+        "unoptimized": row(lambda p: f"`{first_table_call(facts, p, 'unoptimized')}`"),
     }
 
 
@@ -1027,15 +1159,14 @@ def gdb(facts):
     # The stops after the first, in their order: the table that each object's pointer names, and
     # the animal of xfauna1x that Tisk prints next.
     tables = re.findall(r"^\$\d+ = \{_vptr\.Zvire = 0x… <vtable for (\w+)\+\d+>", "\n".join(lines), re.M)
-    printed_by_tisk = [name for name, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
+    printed_by_tisk = [statement for _, _, statement in ANIMALS["xfauna1x"][1] if statement.endswith("Tisk();")]
     must(len(tables) == len(printed_by_tisk) and tables[0] == "Pes")
-    heap = {"Zvire": "the heap `Zvire`", "Kocka": "the heap cat"}
-    must([n for n in printed_by_tisk[1:]] == ["a `Zvire`", "the heap cat"])
+    must(printed_by_tisk[1:] == ["Zvire::Inicializuj(rtl::allocate<Zvire>()).Tisk();", "Kocka::Inicializuj()->Tisk();"])
     table = re.match(r"vtable for '\w+'", shown[3])
     must(table and "{_vptr.Zvire = " in shown[1])
     return {"session": "\n".join(shown), "slot_at": at.group(1), "pointer": f"`{at.group(0)}`", "table": f"`{table.group(0)}`",
             "field": "`_vptr.Zvire`",
-            "then": ", then to ".join(heap[t] for t in tables[1:])}
+            "then": SAY["then_to"].join(SAY["heap"][t] for t in tables[1:])}
 
 
 # The reference's own: each function marked @reference below, and the claims above that it
@@ -1048,11 +1179,9 @@ def reference(function):
     return function
 
 
-def inline(function):
-    """A claim of a word or a name, whose paragraph the template lays out with it in place: the
-    page keeps the template's lines (writing.fill)."""
-    function.inline = True
-    return function
+# A claim of a word or a name, whose paragraph the template lays out with it in place: the page
+# keeps the template's lines (writing.fill).
+inline = marked("inline")
 
 
 def sentence(check):
@@ -1080,7 +1209,7 @@ def twins_linked(facts):
     imported = sorted({dll for p in PROGRAMS for b in BUILDS for dll in windows[p]["imports"][b]}, key=str.lower)
     must(imported == ["KERNEL32.dll", "msvcrt.dll"])
     must(all(facts[p]["programs"][prog]["imports"]["unoptimized"] for p in LINUX for prog in PROGRAMS))
-    return " and ".join(f"`{dll}`" for dll in imported)
+    return spoken([f"`{dll}`" for dll in imported])
 
 
 @reference
@@ -1108,7 +1237,7 @@ def tisk_file(facts):
 
 @reference
 def one_slot(facts):
-    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in ("fauna1", "xfauna1x")
+    must(all(slots == [f"{typ}::Zvuky() const"] for f in facts.values() for program in LATE
              for build in BUILDS for typ, slots in ((t, e["slots"]) for t, e in f["programs"][program][build]["entries"].items())))
     return SPELLED[1]
 
@@ -1124,9 +1253,9 @@ def no_zvire_table(facts):
 def no_tables(facts):
     """The animals of fauna and fauna_b have no table and no table pointer. The run-time layer's
     own classes have theirs: the facts hold the animals' tables alone."""
-    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in ("fauna", "fauna_b") for b in BUILDS))
+    must(all(not f["programs"][prog][b]["entries"] for f in facts.values() for prog in EARLY for b in BUILDS))
     must(all(t in TYPES for f in facts.values() for prog in PROGRAMS for b in BUILDS for t in f["programs"][prog][b]["entries"]))
-    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(not any("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1138,14 +1267,14 @@ def zvire(facts, platform, program):
 def vptr(facts):
     """The table pointer's name in the debug information: the one member of a late-bound Zvire
     that is not jmeno."""
-    name = same(m for p in PLATFORMS for prog in ("fauna1", "xfauna1x") for m in zvire(facts, p, prog)["members"] if m != "jmeno")
+    name = same(m for p in PLATFORMS for prog in LATE for m in zvire(facts, p, prog)["members"] if m != "jmeno")
     return f"`{name}`"
 
 
 @reference
 def vptr_first(facts):
-    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
-    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna", "fauna_b")))
+    must(all(zvire(facts, p, prog)["members"].get("_vptr.Zvire") == 0 for p in PLATFORMS for prog in LATE))
+    must(all("_vptr.Zvire" not in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in EARLY))
     return ""
 
 
@@ -1157,7 +1286,7 @@ def no_data(facts):
 
 @reference
 def late_objects(facts):
-    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in ("fauna1", "xfauna1x")))
+    must(all("_vptr.Zvire" in zvire(facts, p, prog)["members"] for p in PLATFORMS for prog in LATE))
     return ""
 
 
@@ -1182,7 +1311,7 @@ def early_calls(facts):
     """fauna and fauna_b: at -O0 Tisk calls Zvire::Zvuky directly; optimized, as the lesson says
     too, nothing is left to call."""
     for f in facts.values():
-        for program in ("fauna", "fauna_b"):
+        for program in EARLY:
             tisk = f["programs"][program]["unoptimized"]["calls"][TISK]
             must(not tisk["table"] and tisk["direct"] == {"Zvire::Zvuky() const": 1})
     return early_inlined(facts)
@@ -1209,7 +1338,7 @@ def shared_cat_table(facts):
 @reference
 def one_table(facts):
     """Every table of a late-bound program is one symbol in each build."""
-    return SPELLED[same(e["copies"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS for e in f["programs"][prog][b]["entries"].values())]
+    return SPELLED[same(e["copies"] for f in facts.values() for _, e in table_entries(f))]
 
 
 @reference
@@ -1224,6 +1353,7 @@ def between(facts):
 
 
 @reference
+@refutes((r"on that path it copies a length that is not a constant", VARIABLE_LENGTH))
 def heap_copy_seen(facts):
     heap_copy(facts[NATIVE]["dump"])
     return ""
@@ -1237,10 +1367,6 @@ def direct_in_dump(facts):
     return "`Pes::Zvuky (...)`"
 
 
-def first_table_call(facts, platform, build):
-    return first(facts[platform]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"][-1][0]
-
-
 def call_shapes(facts):
     must({p: {first_table_call(facts, p, b) for b in BUILDS} for p in PLATFORMS}
          == {NATIVE: {"call *(%rax)", "call *%rdx"}, WINDOWS: {"call *(%eax)", "call *%edx"}, A64: {"blr x1"}})
@@ -1248,11 +1374,14 @@ def call_shapes(facts):
 
 
 @reference
+@refutes((r"\(the `-O0` `Tisk` begins", "each program's -O0 Tisk makes its own frame: the instruction is fauna1's"))
 def arm_return(facts):
-    """ARM's -O0 Tisk saves the return address first."""
-    tisk = kept_code(facts[A64]["explorer"]["views"]["fauna1/unoptimized"]["functions"][TISK])
-    must(tisk and tisk[0][1].startswith("stp x29, x30,"))
-    return tisk[0][1]
+    """ARM's -O0 Tisk saves the return address first: fauna1's, whose instruction the page
+    shows, and every other program's, each with its own frame's size."""
+    firsts = {prog: next(iter(listing_code(facts, A64, prog, TISK).values()), "") for prog in PROGRAMS}
+    must(all(first.startswith("stp x29, x30,") for first in firsts.values()))
+    must(any(first != firsts["fauna1"] for first in firsts.values()))
+    return {"program": "fauna1", "first": firsts["fauna1"]}
 
 
 @reference
@@ -1323,11 +1452,6 @@ def three_stops(facts):
 
 # The reference's values: each number, register and instruction that its sentences state.
 SHORT = {NATIVE: "x86", WINDOWS: "win", A64: "arm"}
-# The number words of tools/binding/untyped.md: a count, a number of times, a place from the second.
-SPELLED = dict(enumerate(NUMBERS["counts"]))
-TIMES = dict(enumerate(NUMBERS["times"], 1))
-PLACES = dict(enumerate(NUMBERS["places"], 2))
-BOTH = NUMBERS["others"][0]
 
 
 def same(values):
@@ -1343,14 +1467,12 @@ def sizes(facts):
     on 32-bit Windows."""
     pointer, slot_at = table_sizes(facts)
     string = {p: zvire(facts, p, "fauna")["size"] for p in PLATFORMS}
-    wide = WIDE
     array = {zvire(facts, p, "fauna1")["size"] - zvire(facts, p, "fauna1")["members"]["jmeno"] for p in PLATFORMS}
-    offsets = {e["offset"] for f in facts.values() for prog in ("fauna1", "xfauna1x") for b in BUILDS
-               for e in f["programs"][prog][b]["entries"].values()}
-    return {"pointer64": str(same(pointer[p] for p in wide)), "pointer32": str(pointer[NARROW]),
-            "slot64": str(same(slot_at[p] for p in wide)), "slot32": str(slot_at[NARROW]),
+    offsets = {e["offset"] for f in facts.values() for _, e in table_entries(f)}
+    return {"pointer64": str(same(pointer[p] for p in WIDE)), "pointer32": str(pointer[NARROW]),
+            "slot64": str(same(slot_at[p] for p in WIDE)), "slot32": str(slot_at[NARROW]),
             "entries": SPELLED[same(slot_at[p] // pointer[p] for p in PLATFORMS)],
-            "string64": str(same(string[p] for p in wide)), "string32": str(string[NARROW]),
+            "string64": str(same(string[p] for p in WIDE)), "string32": str(string[NARROW]),
             "array": str(same(array)), "offset": str(same(offsets))}
 
 
@@ -1380,7 +1502,38 @@ def exe_names(facts):
     return {"more": SPELLED[1], "exe": f"`_{elf.group(1)}`"}
 
 
+# An x86 instruction that writes memory: a push, or one whose last operand is a place in memory
+# (a compare or test only reads it).
+WRITES_MEMORY = re.compile(r"^push\b|^(?!cmp|test)\w+ .*\)$")
+CALL = re.compile(r"^call\b")
+
+
+def before_reread(tisk, at):
+    """The instructions on each path that reaches the instruction at index at of a listing, back
+    to the call before it on that path: None where a path reaches the function's start first."""
+    offsets = {line[0]: i for i, line in enumerate(tisk)}
+    paths, seen, todo = [], set(), [(at, [])]
+    while todo:
+        i, path = todo.pop()
+        jumps = [j for j, line in enumerate(tisk) if re.fullmatch(r"j\w+ <Zvire::Tisk\(\) const\+(0x[0-9a-f]+)>", line[1])
+                 and offsets.get("0x" + line[1].rsplit("+0x", 1)[1][:-1]) == i]
+        falls = [i - 1] if i > 0 and not re.match(r"^(jmp|ret)\b", tisk[i - 1][1]) else []
+        if i == 0:
+            return None
+        for j in falls + jumps:
+            if (j, i) in seen:
+                continue
+            seen.add((j, i))
+            if CALL.match(tisk[j][1]):
+                paths.append(path)
+            else:
+                todo.append((j, path + [tisk[j][1]]))
+    return paths
+
+
 @reference
+@refutes((r"the write before it might", "no write stands between the call before a call through the table and its"
+          " read of the table pointer: the call before it is the reason"))
 def fauna1_counts(facts):
     """fauna1's Tisk: its calls through the table at -O0, as many as the source's, and optimized;
     at most the source's on one call of Tisk; main's calls of it."""
@@ -1391,6 +1544,12 @@ def fauna1_counts(facts):
     calls = [line[1] for line in tisk if line[2] is not None]
     must(len(calls) == optimized)
     reread = [tisk[i - 2][1] for i, line in enumerate(tisk) if line[2] is not None]
+    # Each read of the table pointer again follows a call on every path, with no write between:
+    # the call before it is what might have changed the object, as far as the optimizer knows.
+    for i, line in enumerate(tisk):
+        if line[2] is not None:
+            paths = before_reread(tisk, i - 2)
+            must(paths and all(not any(WRITES_MEMORY.match(text) for text in path) for path in paths))
     jump = next((text for _, text, _, _ in tisk if re.fullmatch(r"je <Zvire::Tisk\(\) const\+0x[0-9a-f]+>", text)), None)
     must(jump and any(offset == jump.split("+")[1][:-1] for offset, _, _, _ in tisk))
     # The source's calls of Zvuky, one on each line that tests its answer.
@@ -1411,7 +1570,7 @@ def fauna1_counts(facts):
 @reference
 def mnemonics(facts):
     """The instructions that call on x86 and on ARM: a call by name, and one through a register."""
-    arm = first(facts[A64]["programs"]["fauna"]["unoptimized"]["calls"][TISK]["excerpts"], "direct")
+    arm = excerpt(facts, "fauna", "unoptimized", kind="direct", platform=A64)
     must(arm)
     return {"call": f"`{first_table_call(facts, NATIVE, 'optimized').split()[0]}`", "bl": f"`{arm['lines'][-1][0].split()[0]}`",
             "blr": f"`{first_table_call(facts, A64, 'optimized').split()[0]}`"}
@@ -1422,17 +1581,16 @@ def call_values(facts):
     """The calls through the table of fauna1's Tisk on each platform, and the registers of a call."""
     this, slot, moved = registers(facts)
 
-    def role(p, build, r):
-        return same(text for text, rr, _ in first(facts[p]["programs"]["fauna1"][build]["calls"][TISK]["excerpts"], "table")["lines"] if rr == r)
-
+    role = functools.partial(fauna1_role, facts)
     call_shapes(facts)
-    must(role(A64, "optimized", "call") == role(A64, "unoptimized", "call"))
-    link = re.search(r"stp x29, (x\d+),", arm_return(facts))
+    must(role("optimized", A64, "call") == role("unoptimized", A64, "call"))
+    link = re.search(r"stp x29, (x\d+),", arm_return(facts)["first"])
     must(link)
     return {
-        "x86_optimized": f"`{role(NATIVE, 'optimized', 'call')}`", "win_optimized": f"`{role(WINDOWS, 'optimized', 'call')}`",
-        "x86_unoptimized": f"`{role(NATIVE, 'unoptimized', 'call')}`", "win_unoptimized": f"`{role(WINDOWS, 'unoptimized', 'call')}`",
-        "arm_load": f"`{role(A64, 'optimized', 'slot')}`", "arm_call": f"`{role(A64, 'optimized', 'call')}`",
+        **{f"{short}_{build}": f"`{role(build, p, 'call')}`" for p, short in SHORT.items()
+           if p != A64 for build in BUILDS},
+        **{f"arm_load_{build}": f"`{role(build, A64, 'slot')}`" for build in BUILDS},
+        "arm_call": f"`{role('optimized', A64, 'call')}`",
         **{f"this_{short}": f"`{this[p]}`" for p, short in SHORT.items()},
         **{f"slot_{short}": f"`{slot[p]}`" for p, short in SHORT.items()},
         **{f"beside_{short}": f"`{moved[p]}`" for p, short in SHORT.items()},
@@ -1458,31 +1616,21 @@ def direct_not_virtual(facts):
 
 
 REASONS = {
-    "table_tisk": ("Tisk is compiled once for every animal, so at its call it cannot know which table the object points at.",
-                   "two-calls", (fauna1_calls,)),
-    "table_run": ("The animal's storage comes from rtl::allocate, which the optimizer cannot see into, and the copy of its"
-                  " name might have written over the table pointer as far as the optimizer can tell (aliasing): it reads"
-                  " the pointer again.", "proof", (xfauna1x_devirtualized, heap_dump)),
-    "devirtualized": ("The object sits in the program's own storage, and the optimizer saw the table pointer stored into"
-                      " it: it names that table's function directly.", "proof", (xfauna1x_devirtualized, dog_dump)),
-    "inlined": ("The called function's body was copied into the caller, so no call of it is left there.",
-                "inlined", (cat_inlined, early_inlined)),
-    "direct": ("Zvuky is not virtual here: the call names its function when the caller is compiled.",
-               "two-calls", (early_call, fauna_dog, direct_not_virtual)),
+    "table_tisk": ("two-calls", (fauna1_calls,)),
+    "table_run": ("proof", (xfauna1x_devirtualized, heap_dump)),
+    "devirtualized": ("proof", (xfauna1x_devirtualized, dog_dump)),
+    "inlined": ("inlined", (cat_inlined, early_inlined)),
+    "direct": ("two-calls", (early_call, fauna_dog, direct_not_virtual)),
 }
 
 
-# What became of a call of the program in an experiment, as the explorer's calls panel says it:
-# each call of a build beside the same call of the same build of the edited one
-# (explorer.paired_calls).
-CHANGES = {
-    "unchanged": "the same call as in the program",
-    "became direct": "the edited program names the function in the call",
-    "another function, called the same way": "the edited program makes the same kind of call, to another function",
-    "became late-bound": "the edited program reads the object's table to find the function",
-    "inlined": "no call is left: the function's body stands in the caller",
-    "gone": "no call is left, and no code of it",
-}
+# What became of a call of the program in an experiment, as the explorer's calls panel says it
+# (words.json): each call of a build beside the same call of the same build of the edited one
+# (explorer.paired_calls). same: the same call as in the program; function: the same kind of call,
+# to another function; direct: the edited program names the function in the call; late: it reads
+# the object's table to find the function; inlined: no call is left, the function's body stands
+# in the caller; gone: no call is left, and no code of it.
+CHANGES = SAY["changes"]
 
 
 def change(was, now, code_left):
@@ -1490,27 +1638,26 @@ def change(was, now, code_left):
     edited program has code at the call's place."""
     if was is not None and now is not None:
         if was == now or (was[0] == now[0] == "direct" and was[1] == now[1]):
-            found = "unchanged"
+            found = "same"
         elif was[0] == now[0]:
-            found = "another function, called the same way"
+            found = "function"
         else:
-            found = "became late-bound" if now[0] == "table" else "became direct"
+            found = "late" if now[0] == "table" else "direct"
     elif now is not None:
-        found = "became late-bound" if now[0] == "table" else "became direct"
+        found = "late" if now[0] == "table" else "direct"
     else:
         found = "inlined" if code_left else "gone"
-    assert found in CHANGES
-    return found
+    return CHANGES[found]
 
 
 def reasons(facts):
     """The explorer's reasons by name, each its sentence and its anchor in the lesson. A claim
     that no longer holds stops the page, naming the reason and its sentence."""
-    for name, (text, _, backed) in REASONS.items():
+    for name, (_, backed) in REASONS.items():
         for claim in backed:
             try:
                 claim(facts)
             except Unmet:
                 raise SystemExit(f"explorer: this no longer holds: the claim {claim.__name__} of the reason {name},"
-                                 f" mend tools/binding/claims.py:\n{text}")
-    return {name: dict(text=text, anchor=anchor) for name, (text, anchor, _) in REASONS.items()}
+                                 f" mend tools/binding/claims.py:\n{SAY['reasons'][name]}")
+    return {name: dict(text=SAY["reasons"][name], anchor=anchor) for name, (anchor, _) in REASONS.items()}
