@@ -131,6 +131,14 @@ def base_name(name):
     return re.sub(r" \[clone [^]]*\]", "", name)
 
 
+# The unnamed namespace of the runs' functions and global animals, which the names table leaves off.
+ANONYMOUS = "(anonymous namespace)::"
+
+
+def unscoped(name):
+    return name.replace(ANONYMOUS, "")
+
+
 # A place in the source as objdump -l prints it: the file's whole path, which may hold spaces
 # and any letter, then the line, and perhaps GCC's discriminator and, for a place that code was
 # inlined by, the mangled name of the function there. The path is read by that shape, never up
@@ -347,7 +355,7 @@ class Binary:
         while scope is not None and scope["tag"] != "DW_TAG_compile_unit":
             s = scope["attributes"]
             if "DW_AT_export_symbols" not in s and s.get("DW_AT_name") not in ("__1", "__cxx11"):
-                name = s.get("DW_AT_name", "(anonymous namespace)") + "::" + name
+                name = (f"{s['DW_AT_name']}::" if "DW_AT_name" in s else ANONYMOUS) + name
             scope = scope["parent"]
         if size is None and tag == "DW_TAG_typedef":
             size = self._type(dies, a.get("DW_AT_type"))[1]
@@ -551,10 +559,10 @@ def inline_listing(objdump, path, start=None, end=None):
     return found
 
 
-def global_sizes(binary, names=GLOBALS):
+def global_sizes(binary):
     """The size of each of the run's global animals (and their rooms) that the program has."""
-    wanted = {f"(anonymous namespace)::{n}" for n in names}
-    return {s["name"].replace("(anonymous namespace)::", ""): s["size"] for s in binary.named(lambda n: n in wanted)}
+    wanted = {ANONYMOUS + n for n in GLOBALS}
+    return {unscoped(s["name"]): s["size"] for s in binary.named(lambda n: n in wanted)}
 
 
 def first_line(argv):

@@ -8,8 +8,9 @@ words that an inlined Zvuky left behind. From these, what one program's two buil
 
 import re
 
-from binaries import base_name, binary_at
+from binaries import ANONYMOUS, base_name, binary_at, unscoped
 from names import RUNS, TISK, WORDS, ZVUKY
+from writing import PAGE_WORDS
 
 CALLED = f"{ZVUKY}|{re.escape(TISK)}"
 
@@ -257,7 +258,7 @@ def words(binary, code, words):
 def run_of(program, name):
     """The function of the run that a symbol belongs to, or None. A lambda's parts (its body,
     and the plain function that rtl::run is given) count as one."""
-    name = name.replace("(anonymous namespace)::", "")
+    name = unscoped(name)
     for function in RUNS[program]:
         if name == function or (function.endswith("}") and name.startswith(function + "::")):
             return function
@@ -323,7 +324,7 @@ def between_store_and_call(build):
     the instructions from the making of its table pointer to the call, and every call met on any
     path from the table pointer's store to the call."""
     binary = binary_at(build["programs"]["xfauna1x"]["optimized"], build)
-    symbol = binary.named(lambda n: n == "(anonymous namespace)::beh()")[0]
+    symbol = binary.named(lambda n: n == ANONYMOUS + RUNS["xfauna1x"][0])[0]
     code = binary.instructions(symbol["address"], binary.end_of(symbol))
     for i, ins in enumerate(code):
         chain = binary.isa.indirect(ins) and through_table(binary, code, i)
@@ -331,12 +332,8 @@ def between_store_and_call(build):
             continue
         first, store = pointer_store(binary, code, chain)
         seen, met = path_between(binary, code, store, i)
-        notes = {
-            first: "the address of the table's slot [0]",
-            store: "the table pointer, stored into the new object",
-            chain["pointer"]: "the table pointer, read again",
-            i: "the call through the table",
-        }
+        said = PAGE_WORDS["calls"]["between"]
+        notes = {first: said["first"], store: said["store"], chain["pointer"]: said["pointer"], i: said["call"]}
         named = re.findall(r"<(vtable for \w+)\+", " ".join(code[j].text for j in range(first - 1, store + 1)))
         return dict(
             lines=[[code[j].text, notes.get(j, "")] for j in range(first, i + 1)],

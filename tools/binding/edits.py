@@ -68,12 +68,12 @@ def edit(name, experiment, source, to):
         found = state(texts[path], old, new, count)
         if found == GONE:
             from experiments import TABLE
+            from writing import PAGE_WORDS
 
+            said, there = PAGE_WORDS["edits"], texts[path].count(old)
             line = old.strip().splitlines()[0]
-            there = texts[path].count(old)
-            leave_out(to, [f"{name} is left out of the build and of the explorer: its edit of {shown(source, file)} does not apply to your tree",
-                           f"{name}: {shown(source, file)} has `{line}` {there} times, where {TABLE} changes it {count}"
-                           if there else f"{name}: {shown(source, file)} no longer has `{line}`, the text that {TABLE} changes"])
+            values = dict(name=name, file=shown(source, file), line=line, there=there, table=TABLE, count=count)
+            leave_out(to, [said["gone"].format(**values), said["count" if there else "missing"].format(**values)])
             return 0
         if found == ALREADY:
             # By the text that it puts there, as the learner would look for it.
@@ -129,10 +129,13 @@ def compile_command(args):
         return instead.returncode
     # Only now, on the way out: the launcher of every compile of a copy starts nothing it need not.
     from experiments import EXPERIMENTS
+    from writing import PAGE_WORDS
 
+    said = PAGE_WORDS["edits"]
     files = ", ".join(dict.fromkeys(shown(source, file) for file, *_ in EXPERIMENTS[args.experiment]["edits"]))
-    leave_out(args.to, [f"{args.experiment} is left out of the build and of the explorer: with its edit of {files}, your tree does not compile",
-                        f"{args.experiment}: in the edited copy of {os.path.basename(source)}/, {error.replace(to, '')}"])
+    folder, error = os.path.basename(source), error.replace(to, "")
+    leave_out(args.to, [said["broken"].format(name=args.experiment, files=files),
+                        said["error"].format(name=args.experiment, folder=folder, error=error)])
     return 0
 
 

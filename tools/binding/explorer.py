@@ -21,6 +21,9 @@ from experiments import EXPERIMENTS
 from names import BUILDS, FILES, FOLDER, TISK, TYPES, WALKS, ZVUKY
 from notes import annotate
 from sources import changed_lines, compared, shown_path, sources
+from writing import PAGE_WORDS
+
+SAY = PAGE_WORDS["explorer"]
 
 # The program whose Tisk each walk steps through, by walk.
 STEPPED = {program: walk for walk, program in WALKS.items()}
@@ -53,7 +56,7 @@ ARGUMENTS = re.compile(r"<[^<>]*(?:<[^<>]*(?:<[^<>]*>[^<>]*)*>[^<>]*)*>")
 def inlined_name(name):
     """The function that code was inlined from, as the explorer names it: without the run's file
     scope and without template arguments, which the source place beside it makes plain."""
-    return None if name is None else ARGUMENTS.sub("<…>", name.replace("(anonymous namespace)::", ""))
+    return None if name is None else ARGUMENTS.sub("<…>", binaries.unscoped(name))
 
 
 def view(binary, build, folder, files, compiled, devirtualized, wanted):
@@ -86,9 +89,9 @@ def view(binary, build, folder, files, compiled, devirtualized, wanted):
             rows.append(row)
         # The symbol's own name tells a part that the optimizer split off from its function: it is
         # the function's name in the facts (facts.py), and the explorer shows the name and "part".
-        functions.append(dict(name=binaries.base_name(symbol["name"]).replace("(anonymous namespace)::", ""),
+        functions.append(dict(name=binaries.unscoped(binaries.base_name(symbol["name"])),
                               part=symbol["name"] != binaries.base_name(symbol["name"]), a=hexa(start), code=rows,
-                              symbol=symbol["name"].replace("(anonymous namespace)::", "")))
+                              symbol=binaries.unscoped(symbol["name"])))
     return functions
 
 
@@ -142,7 +145,7 @@ def stepper(build, program, kind):
                 reads.append([r, *describe(binary, before[r], bias)])
             else:
                 saved.add(before[r])
-                reads.append([r, None, SAVED])
+                reads.append([r, None, SAY["saved"]])
         writes = [[r, *describe(binary, after[r], bias)] for r in isa.general if after[r] != before[r]]
         destination = isa.full(isa.written(ins))
         if destination and all(w[0] != destination for w in writes):
@@ -167,8 +170,8 @@ def stepper(build, program, kind):
             if value is not None:
                 writes.append([f"[{hexa(after[sp])}]", *describe(binary, value, bias)])
         callers = {before[r] for r in isa.reads(ins) if r not in kept and r not in set_in_walk}
-        writes = [[w, None, SAVED] if w.startswith("[") and v is not None and int(v, 16) in callers else [w, v, n]
-                  for w, v, n in writes]
+        writes = [[w, None, SAY["saved"]] if w.startswith("[") and v is not None and int(v, 16) in callers
+                  else [w, v, n] for w, v, n in writes]
         set_in_walk |= {w[0] for w in writes if not w[0].startswith("[")}
         row = dict(steps[i], reads=reads, writes=writes)
         if step.get("over"):
@@ -179,9 +182,6 @@ def stepper(build, program, kind):
                   tables={t: [describe(binary, w, bias) for w in words] for t, words in run["tables"].items()},
                   table_addresses={t: hexa(a + bias) for t, a in tables.items()})
     return result
-
-
-SAVED = "the caller's value, saved for it: no part of the call"
 
 
 def base_lines(original, edited, names):
@@ -197,30 +197,28 @@ def base_lines(original, edited, names):
     return found
 
 
+def places(fn, row, lines):
+    """Each place of an instruction of a view's function: (the function, the source line, the line
+    of the caller's own that it was inlined into), in the original's numbers, the innermost first."""
+    at = [f"{file}:{(lines or {}).get(file, {}).get(n, n)}" for file, n in row.get("at", [])]
+    return [(fn["name"], inner, at[-1] if len(at) > 1 else "") for inner in at]
+
+
 def calls_by_place(functions, lines=None):
-    """Each call of Zvuky or Tisk in a view's functions by its place: the function, the source
-    line of the call and the line of the caller's own that it was inlined into, in the original's
-    numbers; several calls at one place in their order."""
+    """Each call of Zvuky or Tisk in a view's functions by its innermost place; several calls at
+    one place in their order."""
     found = {}
     for fn in functions:
         for row in fn["code"]:
-            if row.get("role") != "call" or not row.get("at"):
-                continue
-            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row["at"]]
-            key = (fn["name"], "{}:{}".format(*at[0]), "{}:{}".format(*at[-1]) if len(at) > 1 else "")
-            found.setdefault(key, []).append(("table", None) if row["kind"] == "table" else ("direct", row["what"]))
+            if row.get("role") == "call" and row.get("at"):
+                found.setdefault(places(fn, row, lines)[0], []).append(
+                    ("table", None) if row["kind"] == "table" else ("direct", row["what"]))
     return found
 
 
-def places_with_code(functions, lines=None):
-    """Every (function, source line, caller's line) that some instruction of a view stands for."""
-    found = set()
-    for fn in functions:
-        for row in fn["code"]:
-            at = [(file, (lines or {}).get(file, {}).get(n, n)) for file, n in row.get("at", [])]
-            for inner in at:
-                found.add((fn["name"], "{}:{}".format(*inner), "{}:{}".format(*at[-1]) if len(at) > 1 else ""))
-    return found
+def places_with_code(functions, lines):
+    """Every place that some instruction of a view stands for."""
+    return {place for fn in functions for row in fn["code"] for place in places(fn, row, lines)}
 
 
 def paired_calls(base, edited, lines):
@@ -242,7 +240,7 @@ def call_text(call):
     if call is None:
         return None
     kind, what = call
-    return "through the table" if kind == "table" else f"direct: {what}"
+    return SAY["table"] if kind == "table" else SAY["direct"].format(what=what)
 
 
 def platform_facts(build, programs, experiments):
@@ -257,7 +255,8 @@ def platform_facts(build, programs, experiments):
         folders += [e["sources"] for e in build["experiments"].values()]
         compiler.compiled_with_lines(build, [os.path.join(d, n) for d in folders for n in os.listdir(d) if n.endswith(".cpp")])
     for program in build["programs"]:
-        result["views"].update(program_views(build, program, programs[program]))
+        views = program_views(build, program, programs[program])
+        result["views"].update({f"{program}/{key}": shown for key, shown in views.items()})
         if program in STEPPED:
             result["steppers"][STEPPED[program]] = stepper(build, program, STEPPED[program])
     # An experiment is viewed as a program is, in both its builds, each beside the same build of
@@ -265,22 +264,11 @@ def platform_facts(build, programs, experiments):
     for name, experiment in build["experiments"].items():
         program = experiment["program"]
         folder = experiment["sources"]
-        files = [os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".cpp")]
-        compiled = compiler.compiled_with_lines(build, files)
         original_folder = os.path.join(build["source_dir"], FOLDER[program])
         numbers = base_lines(original_folder, folder, FILES[program])
-        said = experiments[name]
-        for key in BUILDS:
-            binary = binaries.binary_at(experiment[key], build)
-            devirtualized = {f: c["devirtualized"] for f, c in said[key]["calls"].items()}
-            functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
-                             devirtualized_by_symbol(devirtualized), wanted_of(program))
-            result["views"][f"{name}/{key}"] = dict(
-                functions=functions,
-                table_at=table_at(binary),
-                library=binary.library(),
-                pairs=paired_calls(result["views"][f"{program}/{key}"]["functions"], functions, numbers),
-            )
+        for key, shown in program_views(build, program, experiments[name], experiment, folder).items():
+            shown["pairs"] = paired_calls(result["views"][f"{program}/{key}"]["functions"], shown["functions"], numbers)
+            result["views"][f"{name}/{key}"] = shown
         changed = changed_lines(original_folder, folder, FILES[program])
         result["experiments"][name] = dict(
             program=program,
@@ -295,22 +283,19 @@ def platform_facts(build, programs, experiments):
     return result
 
 
-def program_views(build, program, read):
-    """The explorer's two views of one program, optimized and -O0, by their key ("fauna/optimized"),
-    beside the facts of the program that calls.program_facts reads."""
-    folder = os.path.join(build["source_dir"], FOLDER[program])
+def program_views(build, program, read, paths=None, folder=None):
+    """The explorer's two views of one program, optimized and -O0, by build, beside the facts of the
+    program that calls.program_facts reads; of an experiment of it, from the experiment's builds
+    (paths) and its copy of the program's folder."""
+    folder = folder or os.path.join(build["source_dir"], FOLDER[program])
     compiled = compiled_folder(build, folder)
-    wanted = wanted_of(program)
     views = {}
     for key in BUILDS:
-        binary = binaries.binary_at(build["programs"][program][key], build)
+        binary = binaries.binary_at((paths or build["programs"][program])[key], build)
         devirtualized = {f: c["devirtualized"] for f, c in read[key]["calls"].items()}
-        views[f"{program}/{key}"] = dict(
-            functions=view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
-                           devirtualized_by_symbol(devirtualized), wanted),
-            table_at=table_at(binary),
-            library=binary.library(),
-        )
+        functions = view(binary, build, folder, FILES[program], compiled if key == "optimized" else None,
+                         devirtualized_by_symbol(devirtualized), wanted_of(program))
+        views[key] = dict(functions=functions, table_at=table_at(binary), library=binary.library())
     return views
 
 
@@ -330,7 +315,7 @@ def wanted_of(program):
 def devirtualized_by_symbol(devirtualized):
     """The devirtualized calls, by the function of the run that they are in; the run's functions
     are named without their namespace, as calls.run_of names them."""
-    return {**devirtualized, **{f"(anonymous namespace)::{f}": c for f, c in devirtualized.items()}}
+    return {**devirtualized, **{binaries.ANONYMOUS + f: c for f, c in devirtualized.items()}}
 
 
 # A mangled C++ name, with or without the underscore that a PE file's objdump strips.

@@ -92,7 +92,7 @@ def platform_facts(build):
         folders.append(os.path.join(build["source_dir"], "rtl"))
         listings, details = {}, {}
         for function in [TISK] + RUNS[program]:
-            symbols = binary.named(lambda n: n.replace("(anonymous namespace)::", "") == function)
+            symbols = binary.named(lambda n: binaries.unscoped(n) == function)
             if symbols:
                 listing = sources.listing(binary, symbols[0], folders)
                 listings[function] = listing.pop("groups")
@@ -207,7 +207,7 @@ def views_command(args):
             kept["programs"][program].update(read)
             for key, shown in views.items():
                 shown["functions"] = facts.store_functions(shown["functions"])
-                kept["explorer"]["views"][key] = shown
+                kept["explorer"]["views"][f"{program}/{key}"] = shown
     kept["sources"] = sources.sources_of(build)
     written_whole(js, facts.text(data["platforms"], data["reasons"]))
     return 0

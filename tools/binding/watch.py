@@ -38,6 +38,10 @@ import urllib.parse
 
 from experiments import EXPERIMENTS, TABLE
 from names import FOLDER
+from writing import PAGE_WORDS
+
+# The status lines that the open page shows ("The watch is …"); the terminal's stay here.
+SAY = PAGE_WORDS["watch"]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
@@ -450,8 +454,8 @@ class Watch:
             print(line, file=sys.stderr, flush=True)
             m = re.match(r"^explore: (?!still )(building|reading|writing|configuring)(.*)$", line)
             if m:
-                self.board.set(doing=f"{m[1]}{m[2]} \u2026")
-        self.board.set(doing="building and reading the whole tree \u2026")
+                self.board.set(doing=SAY["step"].format(doing=m[1] + m[2]))
+        self.board.set(doing=SAY["whole"])
         ok, output = self.run([os.path.join(ROOT, "scripts", "explore.sh")], step)
         if self.stop.is_set():
             return False
@@ -477,10 +481,10 @@ class Watch:
 
     def programs(self, programs):
         """The programs' own builds and views, without the experiments: the new instructions."""
-        names = " and ".join(programs)
+        names = SAY["and"].join(programs)
         folders = {FOLDER[p] for p in programs}
         target = f"binding_programs_{folders.pop()}" if len(folders) == 1 else "binding_programs"
-        self.doing(f"building {names} \u2026")
+        self.doing(SAY["building"].format(names=names))
         started = time.monotonic()
         build = os.path.join(self.build_dir, "tests", "binding", "build.json")
         reader = [self.python, os.path.join(HERE, "page.py"), "views", "--build", build, "--out", self.out, *programs]
@@ -492,13 +496,13 @@ class Watch:
             if not self.stop.is_set():
                 self.failed(output, f"{names} did not build: the page shows the compiler's message and keeps the last view that built")
             return False
-        self.doing(f"reading {names} \u2026")
+        self.doing(SAY["reading"].format(names=names))
         ok, output = self.run(reader)
         if not ok:
             if not self.stop.is_set():
                 self.failed(output, f"reading {names} failed")
             return False
-        self.board.set(doing="recording a run and reading the experiments \u2026", errors=None)
+        self.board.set(doing=SAY["rest"], errors=None)
         self.board.published()
         say(f"the new instructions of {names} are on the page, {time.monotonic() - started:.1f} s after the build began")
         return True
