@@ -455,7 +455,7 @@ LESSON_PLANTS = [
     ("nothing in fauna virtual, said again", "None of fauna's animal classes has a `virtual` operation",
      "Nothing in fauna is `virtual`", ["the claim differences shows false", "run-time layer"]),
     ("the puzzle's question without the answer that either reason is enough",
-     "the missing `Zvuky` of the dog's own alone (add that, and it barks), either of them, each enough without the other (it barks only with the {{differences.places}} added), or only",
+     "its own `Zvuky` added, and nothing else; either of the {{differences.places}}, whichever; or",
      "the missing `Zvuky` of the dog's own, or only", ["the claim early_dog shows false", "either reason alone"]),
     ("the missing reasons removed, not added", "Add either alone, and the dog still", "Remove either alone, and the dog still",
      ["the claim early_dog shows false", "fauna lacks what the experiments add"]),

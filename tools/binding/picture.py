@@ -122,8 +122,8 @@ def render(facts, narrow=False):
     parts += box(left["fauna"], fauna + 34, 320, [SAY["early_row"].format(jmeno=early_zvire["members"]["jmeno"],
                                                                           name=early_name)])
     beside, below = (left["fauna"], fauna + 34 + ROW + 24) if narrow else (400, fauna + 34 + 22)
-    # Both reasons, each shown by the experiment that removes it (claims.early_dog).
-    page.claim(claims.early_dog, "the picture: fauna's dog says nezname while Zvuky is early-bound or Pes has no Zvuky of its own")
+    # Only the question: the reasons are the puzzle's answer, which the lesson gives after its experiments.
+    page.claim(claims.early_dog, "the picture: fauna's dog says nezname")
     why = SAY["why_narrow" if narrow else "why_wide"]
     parts += [text(beside, below + 20 * i, words) for i, words in enumerate(why)]
     parts.append("</svg>")
