@@ -452,6 +452,8 @@ LESSON_PLANTS = [
      ["gives away what the experiment", "{{early_dog.virtual_after}}"]),
     ("one table for each class, said again", "It holds the address of a **table** (a *vtable*) that the compiler makes for the object's class:",
      "The compiler makes a **table** for each class:", ["the claim no_table shows false", "a **table** for each class"]),
+    ("every line through Tisk, said again", "Most lines are printed by `Tisk`, a",
+     "The programs print their animals' lines through `Tisk`, a", ["the claim puzzle shows false", "printed by the run itself"]),
     ("nothing in fauna virtual, said again", "None of fauna's animal classes has a `virtual` operation",
      "Nothing in fauna is `virtual`", ["the claim differences shows false", "run-time layer"]),
     ("the puzzle's question without the answer that either reason is enough",

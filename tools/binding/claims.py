@@ -110,10 +110,17 @@ def marked(attribute, value=True):
     return mark
 
 
+# The claims that refute a sentence, by name: no page may say it, whichever page the claim fills.
+REFUTING = {}
+
+
 def refutes(*said):
-    """A claim that shows false each sentence of said, (a pattern, why): the lesson may not say it
+    """A claim that shows false each sentence of said, (a pattern, why): no page may say it
     (writing.fill)."""
-    return marked("refutes", said)
+    def mark(function):
+        REFUTING[function.__name__] = function
+        return marked("refutes", said)(function)
+    return mark
 
 
 # The claim whose values are the experiments' questions, one for each by its name.
@@ -400,6 +407,7 @@ def printing_lines(facts, program, file):
 
 
 @lesson
+@refutes((r"print (?:all )?their animals' lines through `?Tisk`?", "some of the lines are printed by the run itself, not through Tisk"))
 def puzzle(facts):
     """The four programs' animals, each row the statement that prints its line, where it stands,
     and the line: every printing statement of the run, in order, as many as the program prints;
@@ -977,7 +985,9 @@ VARIABLE_LENGTH = "the length is a variable of the compiler's dump, not a length
 
 
 @lesson
-@refutes((r"a length known only when the program runs", VARIABLE_LENGTH))
+@refutes((r"a length known only when the program runs", VARIABLE_LENGTH),
+          (r"done through pointers, with a length that is not a constant", "the copy that runs has a fixed length: "
+           + VARIABLE_LENGTH))
 def heap_name(facts):
     """The heap Zvire's lines of the dump, named as the lesson reads them line by line; the
     machine code stores the name's length as a constant."""

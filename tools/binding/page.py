@@ -125,7 +125,7 @@ def render(found):
     """Every page that the facts make, by its place under docs/: the lesson and the reference
     behind it, each also as a page for the browser, the lesson's picture, also drawn for a
     narrow screen, and the explorer's data with the names and reasons that it shows."""
-    made = fill("lesson.md.in", claims.LESSON, found)
+    made = fill("lesson.md.in", claims.LESSON, found, claims.REFUTING)
     explorer.demangled_labels(found)
     full = reference.render(found)
     twins = ("binding.md", "binding/reference.md")

@@ -84,7 +84,7 @@ def render(facts):
     both = BLOCKS.keys() & claims.REFERENCE.keys()
     if both:
         raise SystemExit(f"page: {', '.join(sorted(both))} both a claim and a block of the reference: rename one")
-    return fill("reference.md.in", {**claims.REFERENCE, **BLOCKS}, facts)
+    return fill("reference.md.in", {**claims.REFERENCE, **BLOCKS}, facts, claims.REFUTING)
 
 
 def of(facts, platform, program):

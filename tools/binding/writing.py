@@ -150,12 +150,13 @@ def typed(text):
     return sorted(found)
 
 
-def fill(template, fillers, facts):
+def fill(template, fillers, facts, refuting={}):
     """The page of template (a file under tools/binding/), each slot {{name}} or {{name.part}}
     filled by its filler in fillers, which gets every platform's facts: a claim of claims.py, or a
     block (a table's rows, a listing) of the page's renderer; every filler has its slot. An unmet
     claim, a slot without a filler or a filler without its slot stops the page, naming the slot
-    and the template's paragraph around it."""
+    and the template's paragraph around it; so does a sentence that a claim of fillers or of
+    refuting shows false."""
     path = os.path.join(HERE, template)
     with open(path) as f:
         text = f.read()
@@ -210,7 +211,7 @@ def fill(template, fillers, facts):
 
     # A sentence that a check found false, said again: the claim that refutes it (its refutes, a
     # pattern and why) stops the page while the facts still bear the refutation out.
-    for name, filler in fillers.items():
+    for name, filler in {**refuting, **fillers}.items():
         for pattern, why in getattr(filler, "refutes", ()):
             said = re.search(r"\s+".join(pattern.split(" ")), text)
             if said:
